@@ -1,0 +1,306 @@
+#include "common/ChannelTable.h"
+
+#include "common/Failure.h"
+#include "common/FilePaths.h"
+#include "common/SystemCalls.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace ombrix {
+
+namespace {
+
+constexpr std::size_t kReadBlock = 128 * 1024;
+constexpr std::size_t kWriteBlock = 128 * 1024;
+
+} // namespace
+
+struct ChannelTable::Channel {
+    int fd = -1;
+    bool forOutput = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string native;
+    // input
+    std::vector<char> buffer;
+    std::size_t pos = 0;
+    std::size_t len = 0;
+    unsigned long long bufferStart = 0;
+    bool exhausted = false;
+    // output
+    std::string pending;
+};
+
+ChannelTable::ChannelTable() = default;
+
+ChannelTable::~ChannelTable() { closeAll(); }
+
+ChannelTable::Channel* ChannelTable::slot(int channel) const
+{
+    if (channel < 1 || channel > kHighestChannel)
+        throw Failure(ErrorKind::BadFileName);
+    return m_channels[channel].get();
+}
+
+ChannelTable::Channel& ChannelTable::openChannel(int channel)
+{
+    Channel* ch = slot(channel);
+    if (!ch)
+        throw Failure(ErrorKind::BadFileName);
+    return *ch;
+}
+
+const ChannelTable::Channel& ChannelTable::openChannel(int channel) const
+{
+    const Channel* ch = slot(channel);
+    if (!ch)
+        throw Failure(ErrorKind::BadFileName);
+    return *ch;
+}
+
+ChannelTable::Channel& ChannelTable::input(int channel)
+{
+    Channel& ch = openChannel(channel);
+    if (ch.forOutput)
+        throw Failure(ErrorKind::BadFileName);
+    return ch;
+}
+
+ChannelTable::Channel& ChannelTable::output(int channel)
+{
+    Channel& ch = openChannel(channel);
+    if (!ch.forOutput)
+        throw Failure(ErrorKind::BadFileName);
+    return ch;
+}
+
+bool ChannelTable::isOpen(int channel) const
+{
+    return channel >= 1 && channel <= kHighestChannel && m_channels[channel];
+}
+
+void ChannelTable::refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode, bool forOutput) const
+{
+    for (int other = 1; other <= kHighestChannel; ++other) {
+        const Channel* ch = m_channels[other].get();
+        if (other == channel || !ch)
+            continue;
+        // One file may be read on two channels; any other sharing is refused.
+        if ((forOutput || ch->forOutput) && ch->device == device && ch->inode == inode)
+            throw Failure(ErrorKind::FileAlreadyOpen);
+    }
+}
+
+void ChannelTable::openInput(int channel, std::string_view typedPath)
+{
+    if (slot(channel))
+        throw Failure(ErrorKind::FileAlreadyOpen);
+    const std::string native = nativePath(typedPath);
+    SystemCalls& sys = SystemCalls::current();
+    // Non-blocking, so that a FIFO named as input cannot hang the open.
+    const int fd = sys.open(native, O_RDONLY | O_NONBLOCK, 0);
+    if (fd < 0)
+        throw Failure(errorKindFor(-fd, native));
+    struct stat info;
+    const int r = sys.fstat(fd, &info);
+    if (r < 0 || !S_ISREG(info.st_mode)) {
+        sys.close(fd);
+        throw Failure(r < 0 ? errorKindFor(-r, native) : ErrorKind::PathFileAccess);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    try {
+        refuseIfOpenElsewhere(channel, info.st_dev, info.st_ino, false);
+    } catch (...) {
+        sys.close(fd);
+        throw;
+    }
+    auto ch = std::make_unique<Channel>();
+    ch->fd = fd;
+    ch->device = info.st_dev;
+    ch->inode = info.st_ino;
+    ch->native = native;
+    ch->buffer.resize(kReadBlock);
+    m_channels[channel] = std::move(ch);
+}
+
+void ChannelTable::openOutput(int channel, std::string_view typedPath)
+{
+    if (slot(channel))
+        throw Failure(ErrorKind::FileAlreadyOpen);
+    const std::string native = nativePath(typedPath);
+    SystemCalls& sys = SystemCalls::current();
+    // Look before anything is created or emptied: a file open on another
+    // channel must stay as it is.
+    struct stat info;
+    int r = sys.stat(native, &info);
+    if (r == 0) {
+        if (!S_ISREG(info.st_mode))
+            throw Failure(ErrorKind::PathFileAccess);
+        refuseIfOpenElsewhere(channel, info.st_dev, info.st_ino, true);
+    } else if (r != -ENOENT) {
+        throw Failure(errorKindFor(-r, native));
+    }
+    const int fd = sys.open(native, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, 0666);
+    if (fd < 0)
+        throw Failure(errorKindFor(-fd, native));
+    r = sys.fstat(fd, &info);
+    if (r < 0 || !S_ISREG(info.st_mode)) {
+        sys.close(fd);
+        throw Failure(r < 0 ? errorKindFor(-r, native) : ErrorKind::PathFileAccess);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    auto ch = std::make_unique<Channel>();
+    ch->fd = fd;
+    ch->forOutput = true;
+    ch->device = info.st_dev;
+    ch->inode = info.st_ino;
+    ch->native = native;
+    ch->pending.reserve(kWriteBlock + 1024);
+    m_channels[channel] = std::move(ch);
+}
+
+bool ChannelTable::fill(Channel& ch)
+{
+    if (ch.exhausted)
+        return false;
+    ch.bufferStart += ch.len;
+    ch.pos = 0;
+    ch.len = 0;
+    const long n = SystemCalls::current().read(ch.fd, ch.buffer.data(), ch.buffer.size());
+    if (n < 0)
+        throw Failure(errorKindFor(static_cast<int>(-n), ch.native));
+    if (n == 0) {
+        ch.exhausted = true;
+        return false;
+    }
+    ch.len = static_cast<std::size_t>(n);
+    return true;
+}
+
+bool ChannelTable::atEnd(int channel)
+{
+    Channel& ch = input(channel);
+    return ch.pos >= ch.len && !fill(ch);
+}
+
+void ChannelTable::readLine(int channel, std::string& line)
+{
+    Channel& ch = input(channel);
+    line.clear();
+    if (ch.pos >= ch.len && !fill(ch))
+        throw Failure(ErrorKind::InputPastEnd);
+    for (;;) {
+        if (ch.pos >= ch.len && !fill(ch))
+            return; // a last line without a line end
+        const char* start = ch.buffer.data() + ch.pos;
+        const std::size_t avail = ch.len - ch.pos;
+        const char* cr = static_cast<const char*>(std::memchr(start, '\r', avail));
+        if (!cr) {
+            line.append(start, avail);
+            ch.pos = ch.len;
+            continue;
+        }
+        const std::size_t n = static_cast<std::size_t>(cr - start);
+        line.append(start, n);
+        ch.pos += n + 1;
+        if (ch.pos >= ch.len && !fill(ch))
+            return;
+        if (ch.buffer[ch.pos] == '\n')
+            ++ch.pos;
+        return;
+    }
+}
+
+std::string ChannelTable::readLine(int channel)
+{
+    std::string line;
+    readLine(channel, line);
+    return line;
+}
+
+unsigned long long ChannelTable::linePosition(int channel) const
+{
+    const Channel& ch = openChannel(channel);
+    return ch.bufferStart + ch.pos;
+}
+
+void ChannelTable::seekLine(int channel, unsigned long long offset)
+{
+    Channel& ch = input(channel);
+    const long long at = SystemCalls::current().seek(ch.fd, static_cast<long long>(offset));
+    if (at < 0)
+        throw Failure(errorKindFor(static_cast<int>(-at), ch.native));
+    ch.bufferStart = offset;
+    ch.pos = 0;
+    ch.len = 0;
+    ch.exhausted = false;
+}
+
+void ChannelTable::writeLine(int channel, std::string_view line)
+{
+    Channel& ch = output(channel);
+    ch.pending.append(line);
+    ch.pending.append("\r\n", 2);
+    if (ch.pending.size() >= kWriteBlock)
+        flush(ch);
+}
+
+void ChannelTable::flush(Channel& ch)
+{
+    std::size_t done = 0;
+    int err = 0;
+    while (done < ch.pending.size()) {
+        const long n = SystemCalls::current().write(ch.fd, ch.pending.data() + done, ch.pending.size() - done);
+        if (n < 0) {
+            err = static_cast<int>(-n);
+            break;
+        }
+        if (n == 0) {
+            err = ENOSPC;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ch.pending.clear();
+    if (err)
+        throw Failure(errorKindFor(err, ch.native));
+}
+
+void ChannelTable::flushAll()
+{
+    for (auto& ch : m_channels)
+        if (ch && ch->forOutput)
+            flush(*ch);
+}
+
+void ChannelTable::close(int channel)
+{
+    if (channel < 1 || channel > kHighestChannel || !m_channels[channel])
+        return;
+    Channel& ch = *m_channels[channel];
+    if (ch.forOutput) {
+        try {
+            flush(ch);
+        } catch (const Failure&) {
+            // The run that wrote this has already failed or been reported.
+        }
+    }
+    SystemCalls::current().close(ch.fd);
+    m_channels[channel].reset();
+}
+
+void ChannelTable::closeAll()
+{
+    for (int channel = 1; channel <= kHighestChannel; ++channel)
+        close(channel);
+}
+
+} // namespace ombrix

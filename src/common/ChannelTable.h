@@ -1,0 +1,69 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+// The numbered text files of a run. A line read is the bytes up to a CR; an
+// LF right after that CR belongs to the line end, an LF anywhere else is an
+// ordinary byte. A last line without a line end is still a line, and a line
+// end at the very end of the file adds none. Lines are kept as their bytes;
+// every line written ends with CR LF.
+//
+// Failures are thrown as Failure with their error kind: a channel number in
+// use, or an output file that is already open on another channel, gives 55,
+// found out before anything is created or emptied.
+class ChannelTable {
+public:
+    static constexpr int kHighestChannel = 9;
+
+    ChannelTable();
+    ~ChannelTable();
+    ChannelTable(const ChannelTable&) = delete;
+    ChannelTable& operator=(const ChannelTable&) = delete;
+
+    void openInput(int channel, std::string_view typedPath);
+    void openOutput(int channel, std::string_view typedPath);
+    bool isOpen(int channel) const;
+
+    // True when nothing is left to read on the input channel.
+    bool atEnd(int channel);
+    // Reads the next line into line (without its line end); reading past the
+    // end fails with kind 62.
+    void readLine(int channel, std::string& line);
+    std::string readLine(int channel);
+    // Byte offset of the line that the next read returns, and a jump to such
+    // an offset; rewinding is a jump to 0.
+    unsigned long long linePosition(int channel) const;
+    void seekLine(int channel, unsigned long long offset);
+    void rewind(int channel) { seekLine(channel, 0); }
+
+    void writeLine(int channel, std::string_view line);
+    // Hands what is buffered for the output channels to the system, so that a
+    // write failure is reported before the run claims success.
+    void flushAll();
+
+    // Closing a channel that is not open does nothing; closing never fails.
+    void close(int channel);
+    void closeAll();
+
+private:
+    struct Channel;
+    Channel& openChannel(int channel);
+    const Channel& openChannel(int channel) const;
+    Channel& input(int channel);
+    Channel& output(int channel);
+    bool fill(Channel& ch);
+    void flush(Channel& ch);
+    void refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode, bool forOutput) const;
+    Channel* slot(int channel) const;
+
+    std::array<std::unique_ptr<Channel>, kHighestChannel + 1> m_channels;
+};
+
+} // namespace ombrix

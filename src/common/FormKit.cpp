@@ -1,0 +1,147 @@
+#include "common/FormKit.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace ombrix {
+
+int twipsToPixels(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
+
+QColor vbColour(unsigned int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitutions(Fonts::Bookman, {QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L"),
+                                                QStringLiteral("TeX Gyre Bonum")});
+    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(Fonts::SansSerif, sans);
+    QFont::insertSubstitutions(Fonts::System, sans);
+}
+
+QFont defaultControlFont() { return vbFont(Fonts::SansSerif, 8.25); }
+
+QFont vbFont(const QString& family, double points, bool bold, int weight)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    if (bold)
+        font.setWeight(QFont::Bold);
+    else if (weight > 0)
+        font.setWeight(static_cast<QFont::Weight>(weight));
+    return font;
+}
+
+void placeTwips(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+void moveLeftTwips(QWidget* widget, int left) { widget->move(twipsToPixels(left), widget->y()); }
+
+int leftTwips(const QWidget* widget) { return widget->x() * kTwipsPerPixel; }
+
+void setBackColour(QWidget* widget, unsigned int bgr)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, vbColour(bgr));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setForeColour(QWidget* widget, unsigned int bgr)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, vbColour(bgr));
+    widget->setPalette(palette);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                  int height, unsigned int foreColour, const QFont& font)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(false);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setFont(font);
+    setForeColour(label, foreColour);
+    placeTwips(label, left, top, width, height);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                        int width, int height)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    placeTwips(button, left, top, width, height);
+    return button;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                       int height)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    placeTwips(box, left, top, width, height);
+    return box;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                     int height)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    placeTwips(frame, left, top, width, height);
+    return frame;
+}
+
+QRadioButton* makeOption(QWidget* frame, const QString& name, const QString& caption, int left, int top,
+                         int width, int height)
+{
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(name);
+    placeTwips(option, left, top, width, height);
+    return option;
+}
+
+QListWidget* makeList(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setSortingEnabled(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    placeTwips(list, left, top, width, height);
+    return list;
+}
+
+QWidget* makeShape(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                   unsigned int colour)
+{
+    auto* shape = new QWidget(parent);
+    shape->setObjectName(name);
+    setBackColour(shape, colour);
+    placeTwips(shape, left, top, width, height);
+    return shape;
+}
+
+void nameAfterLabel(QWidget* widget, QLabel* label)
+{
+    label->setBuddy(widget);
+    widget->setAccessibleName(label->text().simplified());
+}
+
+void repaintNow(QWidget* widget) { widget->repaint(); }
+
+} // namespace ombrix

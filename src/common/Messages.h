@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QString;
+
+namespace ombrix {
+
+// The one way the program shows a message box or sounds the beep. A message
+// box is modal, titled "OmbrixUtils", with the text, one OK button and no
+// icon; the caller resumes when OK is pressed.
+//
+// In recording mode (tests, benchmarks) nothing is shown: every text and
+// every beep is recorded in order and each message is answered with OK.
+class Messages {
+public:
+    static constexpr const char* kTitle = "OmbrixUtils";
+    // How a beep stands in the record.
+    static constexpr const char* kBeep = "\a";
+
+    // text is UTF-8; a CR LF in it starts a new line in the box.
+    static void show(const std::string& text);
+    static void beep();
+    // True while a message box is up.
+    static bool isShowing();
+
+    static void startRecording();
+    static void stopRecording();
+    static bool isRecording();
+    // The messages and beeps since recording started or was last taken.
+    static std::vector<std::string> takeRecord();
+    // Called with each message as it is recorded, before the caller resumes.
+    static void onRecordedMessage(std::function<void(const std::string&)> handler);
+
+    // The text as a box shows it: CR LF and a lone CR start new lines.
+    static QString displayText(const std::string& text);
+};
+
+} // namespace ombrix

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace ombrix {
+
+// A window of the program: a title bar without system menu or buttons, a close
+// request that is refused, a free text tag, and the Activate handler, which
+// runs when the window is shown or the user comes back to it from another
+// window of the program, but not when one of the program's message boxes
+// closes over it.
+class ProgramWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgramWindow(QWidget* parent = nullptr);
+
+    QString tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
+
+    // Places the window; width and height are the outer size in twips, the
+    // title bar is taken off the height.
+    void setOuterGeometryTwips(int left, int top, int width, int height);
+    // Places the window by its client area; a negative left leaves the
+    // position to the window system.
+    void setClientGeometryTwips(int left, int top, int width, int height);
+
+protected:
+    virtual void activate() {}
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QString m_tag;
+};
+
+} // namespace ombrix

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace ombrix {
+
+// Every call the program makes to the file system passes through this seam, so
+// that tests can inject faults (a full disk, a read error, a vanished file)
+// without mounting anything. Each call returns 0 or a byte count on success and
+// -errno on failure.
+class SystemCalls {
+public:
+    virtual ~SystemCalls() = default;
+
+    virtual int open(const std::string& path, int flags, mode_t mode);
+    virtual long read(int fd, void* buffer, unsigned long size);
+    virtual long write(int fd, const void* buffer, unsigned long size);
+    virtual int close(int fd);
+    virtual long long seek(int fd, long long offset);
+    virtual int fstat(int fd, struct stat* info);
+    virtual int stat(const std::string& path, struct stat* info);
+    virtual int lstat(const std::string& path, struct stat* info);
+    virtual int renameNoReplace(const std::string& from, const std::string& to);
+    virtual int unlink(const std::string& path);
+    virtual int chmod(const std::string& path, mode_t mode);
+    // The names in a folder (without "." and ".."), or -errno.
+    virtual int listFolder(const std::string& path, std::vector<std::string>& names);
+
+    // The seam in force; tests replace it and put the old one back.
+    static SystemCalls& current();
+    static SystemCalls* install(SystemCalls* calls);
+};
+
+} // namespace ombrix

@@ -1,0 +1,91 @@
+#include "common/TextRules.h"
+
+#include "common/Int16.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+
+namespace ombrix {
+
+std::string_view trimLeadingBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+std::string_view trimTrailingBlanks(std::string_view text)
+{
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+std::string_view trimBlanks(std::string_view text) { return trimTrailingBlanks(trimLeadingBlanks(text)); }
+
+bool isBlank(std::string_view text) { return trimBlanks(text).empty(); }
+
+std::int16_t leadingNumberValue(std::string_view text)
+{
+    std::string compact;
+    compact.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n')
+            compact += c;
+
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    std::string number;
+    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-'))
+        number += compact[i++];
+    bool digits = false;
+    while (i < compact.size() && isDigit(compact[i])) {
+        number += compact[i++];
+        digits = true;
+    }
+    if (i < compact.size() && compact[i] == '.') {
+        number += compact[i++];
+        while (i < compact.size() && isDigit(compact[i])) {
+            number += compact[i++];
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (i < compact.size() && (compact[i] == 'e' || compact[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-'))
+            exponent += compact[j++];
+        if (j < compact.size() && isDigit(compact[j])) {
+            while (j < compact.size() && isDigit(compact[j]))
+                exponent += compact[j++];
+            number += exponent;
+        }
+    }
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(value) || value < -40000.0 || value > 40000.0)
+        throw Failure(ErrorKind::Overflow);
+    const int saved = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(value);
+    std::fesetround(saved);
+    return checkedInt16(static_cast<long long>(rounded));
+}
+
+std::string printedNumber(long value) { return signPlaceNumber(value) + " "; }
+
+std::string signPlaceNumber(long value)
+{
+    return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
+}
+
+std::string errorNumberText(int kind) { return "Error number  " + signPlaceNumber(kind); }
+
+std::string padRight(std::string text, std::size_t width)
+{
+    if (text.size() < width)
+        text.append(width - text.size(), ' ');
+    return text;
+}
+
+} // namespace ombrix

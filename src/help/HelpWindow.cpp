@@ -1,0 +1,52 @@
+#include "help/HelpWindow.h"
+
+#include "common/FormKit.h"
+#include "help/HelpTexts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPushButton>
+
+namespace ombrix {
+
+HelpWindow::HelpWindow(const HelpDefinition& definition, QWidget* parent)
+    : ProgramWindow(parent), m_text(definition.lines)
+{
+    setObjectName(definition.objectName);
+    setWindowTitle(definition.caption);
+    setBackColour(this, Colours::White);
+    setClientGeometryTwips(definition.left, definition.top, definition.clientWidth, definition.clientHeight);
+
+    makeShape(this, QStringLiteral("Shape1"), definition.shapeLeft, definition.shapeTop, definition.shapeWidth,
+              definition.shapeHeight, Colours::Cyan);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), definition.cancelLeft,
+                          definition.cancelTop, definition.cancelWidth, definition.cancelHeight);
+    m_cancel->setFont(vbFont(Fonts::System, 9.75, true));
+    connect(m_cancel, &QPushButton::clicked, this, &HelpWindow::cancel);
+}
+
+void HelpWindow::activate()
+{
+    m_drawn += m_text;
+    update();
+}
+
+void HelpWindow::cancel()
+{
+    m_drawn.clear();
+    update();
+    hide();
+}
+
+void HelpWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    int baseline = metrics.ascent();
+    for (const QString& line : m_drawn) {
+        painter.drawText(0, baseline, line);
+        baseline += metrics.height();
+    }
+}
+
+} // namespace ombrix

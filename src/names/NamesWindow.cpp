@@ -1,0 +1,149 @@
+#include "names/NamesWindow.h"
+
+#include "common/Failure.h"
+#include "common/FormKit.h"
+#include "common/Messages.h"
+#include "common/Navigator.h"
+#include "common/TextRules.h"
+#include "names/NamesList.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ombrix {
+
+namespace {
+constexpr int kWaitInView = 3000;
+constexpr int kWaitOutOfView = 8000;
+} // namespace
+
+NamesWindow::NamesWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
+{
+    setObjectName(QStringLiteral("frmNames"));
+    setWindowTitle(QStringLiteral("Names"));
+    setBackColour(this, Colours::Cyan);
+    setOuterGeometryTwips(3750, 3075, 7350, 4350);
+    buildControls();
+}
+
+void NamesWindow::buildControls()
+{
+    const QFont title = vbFont(Fonts::Bookman, 20.25);
+    const QFont caption = vbFont(Fonts::Bookman, 9.75);
+    const QFont option = vbFont(Fonts::SansSerif, 9.75);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Names"), 360, 240, 1695, 375, Colours::DarkRed, title);
+    QLabel* pathLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Pathname of items file for input"),
+                                  1800, 720, 3375, 255, Colours::DarkRed, caption);
+    m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), QStringLiteral("C:\\"), 1320, 1080, 4215, 375);
+    nameAfterLabel(m_pathname, pathLabel);
+
+    m_format = makeFrame(this, QStringLiteral("fraFormat"), QStringLiteral("Format"), 1560, 1800, 2895, 1335);
+    setBackColour(m_format, Colours::White);
+    m_format->setFont(vbFont(Fonts::System, 9.75, true));
+    m_twoColumn = makeOption(m_format, QStringLiteral("opt2Col"), QStringLiteral("Two column paginated"), 360, 360,
+                             2415, 375);
+    m_straightList = makeOption(m_format, QStringLiteral("optLongList"), QStringLiteral("Straight list"), 360, 840,
+                                1335, 255);
+    for (QRadioButton* button : {m_twoColumn, m_straightList}) {
+        button->setFont(option);
+        setBackColour(button, Colours::White);
+    }
+    m_twoColumn->setChecked(true);
+
+    QLabel* perColumnLabel = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Names per   column"), 5280,
+                                       1920, 1095, 495, Colours::DarkRed, caption);
+    m_namesPerColumn = makeTextBox(this, QStringLiteral("txtNamesPerCol"), QStringLiteral("60"), 5640, 2520, 495, 285);
+    nameAfterLabel(m_namesPerColumn, perColumnLabel);
+
+    m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral("Please wait while program is running"),
+                       kWaitOutOfView, 3480, 1815, 615, Colours::Red, option);
+
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1320, 3720, 1335, 375);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 5040, 3720, 1215, 375);
+
+    connect(m_twoColumn, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_namesPerColumn->setEnabled(true);
+    });
+    connect(m_straightList, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_namesPerColumn->setEnabled(false);
+    });
+    connect(m_ok, &QPushButton::clicked, this, &NamesWindow::run);
+    connect(m_cancel, &QPushButton::clicked, this, &NamesWindow::cancel);
+}
+
+void NamesWindow::activate() { moveLeftTwips(m_wait, kWaitOutOfView); }
+
+void NamesWindow::run()
+{
+    try {
+        NamesList list;
+        m_inputPath.clear();
+        const int listFormat = m_straightList->isChecked() ? NamesList::StraightList : NamesList::TwoColumn;
+        m_format->setEnabled(false);
+        m_ok->setEnabled(false);
+
+        const std::int16_t namesPerColumn = leadingNumberValue(m_namesPerColumn->text().toStdString());
+        if (namesPerColumn > 100) {
+            Messages::show("Names per column must not exceed 100");
+            returnToLauncher();
+            return;
+        }
+        m_inputPath = m_pathname->text().toStdString();
+        if (isBlank(m_inputPath)) {
+            Messages::show("Pathname required");
+            returnToLauncher();
+            return;
+        }
+        // Users expect to see that a long run is working.
+        moveLeftTwips(m_wait, kWaitInView);
+        m_cancel->setEnabled(false);
+        repaintNow(this);
+
+        list.write(m_channels, m_inputPath, listFormat, namesPerColumn);
+        m_channels.flushAll();
+
+        moveLeftTwips(m_wait, kWaitOutOfView);
+        m_cancel->setEnabled(true);
+        Messages::show("Your output file is: " + NamesList::outputPathFor(m_inputPath));
+        returnToLauncher();
+    } catch (const Failure& failure) {
+        reportFileError(failure.kind());
+    }
+}
+
+void NamesWindow::reportFileError(int kind)
+{
+    Messages::beep();
+    if (kind == ErrorKind::PathNotFound || kind == ErrorKind::FileNotFound)
+        Messages::show("I cannot find input file " + m_inputPath);
+    else if (kind == ErrorKind::FileAlreadyOpen)
+        Messages::show("Input or output file already open and cannot be accessed");
+    else
+        Messages::show(errorNumberText(kind));
+    returnToLauncher();
+}
+
+void NamesWindow::returnToLauncher()
+{
+    m_format->setEnabled(true);
+    m_ok->setEnabled(true);
+    m_cancel->setEnabled(true);
+    m_channels.close(2);
+    m_channels.close(1);
+    m_navigator.showLauncher();
+    hide();
+}
+
+void NamesWindow::cancel()
+{
+    m_navigator.showLauncher();
+    hide();
+}
+
+} // namespace ombrix

@@ -1,0 +1,23 @@
+#include "pick/PickWindow.h"
+
+#include "common/FormKit.h"
+#include "common/Navigator.h"
+
+#include <QPushButton>
+
+namespace ombrix {
+
+PickWindow::PickWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
+{
+    setObjectName(QStringLiteral("frmPick"));
+    setWindowTitle(QStringLiteral("Pick"));
+    setBackColour(this, Colours::Cyan);
+    setOuterGeometryTwips(3540, 3075, 7560, 4515);
+    QPushButton* cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2760, 3720, 1335, 375);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        m_navigator.showLauncher();
+        hide();
+    });
+}
+
+} // namespace ombrix

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace ombrix::test {
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return m_path; }
+    // path() + "/" + name
+    std::string file(const std::string& name) const;
+
+private:
+    std::string m_path;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+bool fileExists(const std::string& path);
+
+// Joins lines, each ended by CR LF.
+std::string crlfLines(const std::vector<std::string>& lines);
+
+// Bytes made readable for a failure message: CR, LF, form feed and other
+// control bytes shown as escapes.
+std::string escaped(const std::string& bytes);
+
+// Records every message and beep while it lives, answering each message OK.
+class RecordedMessages {
+public:
+    RecordedMessages();
+    ~RecordedMessages();
+    // What was shown since the last take; a beep stands as Messages::kBeep.
+    std::vector<std::string> take();
+};
+
+// The current date text fixed for the test's lifetime.
+class FixedToday {
+public:
+    explicit FixedToday(const std::string& text = "22/12/2026");
+    ~FixedToday();
+};
+
+template <typename T>
+T* child(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+} // namespace ombrix::test
+
+#define EXPECT_BYTES_EQ(expected, actual) \
+    EXPECT_EQ(::ombrix::test::escaped(expected), ::ombrix::test::escaped(actual))
