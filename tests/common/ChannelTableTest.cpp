@@ -1,1 +1,179 @@
+#include "common/ChannelTable.h"
+#include "common/Failure.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace ombrix;
+using namespace ombrix::test;
+
+namespace {
+
+std::vector<std::string> readAllLines(const std::string& path)
+{
+    ChannelTable channels;
+    channels.openInput(1, path);
+    std::vector<std::string> lines;
+    while (!channels.atEnd(1))
+        lines.push_back(channels.readLine(1));
+    return lines;
+}
+
+int failureKind(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.kind();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(ChannelTable, LineRules)
+{
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},            // a last line without an end is still read
+        {"a\rb\r", {"a", "b"}},            // CR alone ends a line
+        {"a\nb\n", {"a\nb\n"}},            // a lone LF is an ordinary character
+        {"a\r\n\r\n", {"a", ""}},          // a final line end adds no line
+        {"\r\n", {""}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"x\n\r\ny", {"x\n", "y"}},
+        {std::string("n\0l\r\n", 5), {std::string("n\0l", 3)}},
+        {"\xE9t\xE9\r\n", {"\xE9t\xE9"}},  // bytes kept as read
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        writeFile(dir.file("in"), c.bytes);
+        EXPECT_EQ(readAllLines(dir.file("in")), c.lines) << escaped(c.bytes);
+    }
+}
+
+TEST(ChannelTable, LinesLongerThanTheReadBufferAndLineEndsAcrossIt)
+{
+    TempDir dir;
+    const std::string longLine(300000, 'x');
+    // The CR LF of the first line falls on the boundary of a 128 KiB block.
+    const std::string first(128 * 1024 - 1, 'a');
+    writeFile(dir.file("in"), first + "\r\n" + longLine + "\r\nend");
+    EXPECT_EQ(readAllLines(dir.file("in")), (std::vector<std::string>{first, longLine, "end"}));
+}
+
+TEST(ChannelTable, WritesCrLfAndReadingPastTheEndFails)
+{
+    TempDir dir;
+    {
+        ChannelTable channels;
+        channels.openOutput(2, dir.file("out"));
+        channels.writeLine(2, "one");
+        channels.writeLine(2, "");
+        channels.writeLine(2, "\f");
+    }
+    EXPECT_BYTES_EQ(crlfLines({"one", "", "\f"}), readFile(dir.file("out")));
+
+    ChannelTable channels;
+    channels.openInput(1, dir.file("out"));
+    for (int i = 0; i < 3; ++i)
+        channels.readLine(1);
+    EXPECT_TRUE(channels.atEnd(1));
+    EXPECT_EQ(failureKind([&] { channels.readLine(1); }), ErrorKind::InputPastEnd);
+}
+
+TEST(ChannelTable, PositionsRewindAndSeek)
+{
+    TempDir dir;
+    writeFile(dir.file("in"), "head\r\n# one/\r\ntext\r\n# two/");
+    ChannelTable channels;
+    channels.openInput(1, dir.file("in"));
+    channels.readLine(1);
+    const auto second = channels.linePosition(1);
+    EXPECT_EQ(channels.readLine(1), "# one/");
+    channels.readLine(1);
+    EXPECT_EQ(channels.readLine(1), "# two/");
+    EXPECT_TRUE(channels.atEnd(1));
+    channels.seekLine(1, second);
+    EXPECT_EQ(channels.readLine(1), "# one/");
+    channels.rewind(1);
+    EXPECT_EQ(channels.readLine(1), "head");
+}
+
+TEST(ChannelTable, AFileOpenOnAnotherChannelIsNeverOpenedForOutput)
+{
+    TempDir dir;
+    writeFile(dir.file("Names.txt"), "keep me\r\n");
+    ChannelTable channels;
+    channels.openInput(1, dir.file("Names.txt"));
+    EXPECT_EQ(failureKind([&] { channels.openOutput(2, dir.file("Names.txt")); }), ErrorKind::FileAlreadyOpen);
+    // The same file through another spelling of its path.
+    EXPECT_EQ(failureKind([&] { channels.openOutput(2, dir.path() + "/./Names.txt"); }), ErrorKind::FileAlreadyOpen);
+    EXPECT_FALSE(channels.isOpen(2));
+    channels.closeAll();
+    EXPECT_BYTES_EQ("keep me\r\n", readFile(dir.file("Names.txt")));
+
+    // Reading one file on two channels is fine; a channel in use is not.
+    channels.openInput(1, dir.file("Names.txt"));
+    channels.openInput(2, dir.file("Names.txt"));
+    EXPECT_EQ(failureKind([&] { channels.openInput(1, dir.file("Names.txt")); }), ErrorKind::FileAlreadyOpen);
+
+    // Two outputs under one name: the second is refused and the first stays empty.
+    channels.openOutput(3, dir.file("out.new"));
+    EXPECT_EQ(failureKind([&] { channels.openOutput(4, dir.file("out.new")); }), ErrorKind::FileAlreadyOpen);
+}
+
+TEST(ChannelTable, OpeningFailuresGiveTheirKinds)
+{
+    TempDir dir;
+    writeFile(dir.file("plain"), "x");
+    ::mkfifo(dir.file("fifo").c_str(), 0600);
+    struct Case {
+        std::string path;
+        bool forOutput;
+        int kind;
+    };
+    const std::vector<Case> cases = {
+        {dir.file("missing"), false, ErrorKind::FileNotFound},
+        {dir.file("no/such/file"), false, ErrorKind::PathNotFound},
+        {dir.file("no/such/file"), true, ErrorKind::PathNotFound},
+        {dir.file("plain/below"), false, ErrorKind::PathNotFound},
+        {dir.path(), false, ErrorKind::PathFileAccess},
+        {dir.path(), true, ErrorKind::PathFileAccess},
+        {"C:\\", false, ErrorKind::PathFileAccess},
+        {dir.file("fifo"), false, ErrorKind::PathFileAccess},
+        {dir.file("fifo"), true, ErrorKind::PathFileAccess},
+        {"/dev/zero", false, ErrorKind::PathFileAccess},
+        {"/dev/null", true, ErrorKind::PathFileAccess},
+        {dir.file("a*b"), false, ErrorKind::BadFileName},
+        {dir.file("a?b"), true, ErrorKind::BadFileName},
+        {dir.file(std::string(300, 'n')), false, ErrorKind::BadFileName},
+    };
+    for (const Case& c : cases) {
+        ChannelTable channels;
+        const int kind = failureKind([&] {
+            if (c.forOutput)
+                channels.openOutput(2, c.path);
+            else
+                channels.openInput(1, c.path);
+        });
+        EXPECT_EQ(kind, c.kind) << c.path << (c.forOutput ? " for output" : " for input");
+    }
+}
+
+TEST(ChannelTable, UnopenedChannelsAndClosing)
+{
+    ChannelTable channels;
+    EXPECT_EQ(failureKind([&] { channels.readLine(1); }), ErrorKind::BadFileName);
+    EXPECT_EQ(failureKind([&] { channels.writeLine(2, "x"); }), ErrorKind::BadFileName);
+    channels.close(1); // closing a closed channel does nothing
+    channels.close(99);
+    EXPECT_FALSE(channels.isOpen(1));
+}

@@ -1,1 +1,35 @@
+#include "common/Failure.h"
+#include "common/ItemsFile.h"
+
 #include <gtest/gtest.h>
+
+using namespace ombrix;
+
+TEST(ItemsFile, ItemLinesAndNamePortions)
+{
+    EXPECT_TRUE(isItemLine("   # Abies alba/"));
+    EXPECT_TRUE(isItemLine("1,2 3<see #4>/"));
+    EXPECT_FALSE(isItemLine("X Abies alba/"));
+    EXPECT_FALSE(isItemLine(""));
+
+    struct Case {
+        const char* line;
+        const char* portion;
+    };
+    const Case cases[] = {
+        {"# Abies alba/", "Abies alba"},
+        {"# Abies alba <Silver fir>/", "Abies alba <Silver fir>"},
+        {"#Abies alba/", "bies alba"},
+        {"#a/", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(namePortion(c.line), c.portion) << c.line;
+    for (const char* shortLine : {"", "#", "#/"}) {
+        try {
+            namePortion(shortLine);
+            ADD_FAILURE() << shortLine;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.kind(), ErrorKind::InvalidArgument);
+        }
+    }
+}

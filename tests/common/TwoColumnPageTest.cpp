@@ -1,1 +1,31 @@
+#include "common/Failure.h"
+#include "common/TwoColumnPage.h"
+
 #include <gtest/gtest.h>
+
+using namespace ombrix;
+
+TEST(TwoColumnPage, TwoColumnLineCutsCellsAndStartsTheSecondAtColumn40)
+{
+    EXPECT_EQ(twoColumnLine("ab", "cd"), "ab" + std::string(37, ' ') + "cd");
+    const std::string long1(50, 'x');
+    const std::string long2(50, 'y');
+    const std::string line = twoColumnLine(long1, long2);
+    EXPECT_EQ(line, std::string(38, 'x') + " " + std::string(38, 'y'));
+    EXPECT_EQ(twoColumnLine("", "z  "), std::string(39, ' ') + "z  ");
+}
+
+TEST(TwoColumnPage, PageBufferHoldsEntriesOneTo200)
+{
+    PageBuffer page;
+    page.entry(200).genus = "last";
+    EXPECT_EQ(page.entry(200).genus, "last");
+    for (int k : {201, -1}) {
+        try {
+            page.entry(k);
+            ADD_FAILURE() << k;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.kind(), ErrorKind::SubscriptOutOfRange);
+        }
+    }
+}
