@@ -1,23 +1,135 @@
 #include "twocol/TwoColWindow.h"
 
+#include "common/CodePage.h"
+#include "common/Failure.h"
 #include "common/FormKit.h"
+#include "common/Messages.h"
 #include "common/Navigator.h"
+#include "common/TextRules.h"
+#include "twocol/TwoColReport.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace ombrix {
+
+namespace {
+constexpr int kWaitInView = 3240;
+constexpr int kWaitOutOfView = 8000;
+} // namespace
 
 TwoColWindow::TwoColWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
 {
     setObjectName(QStringLiteral("frmTwoCol"));
     setWindowTitle(QStringLiteral("TwoCol"));
     setBackColour(this, Colours::Cyan);
-    setOuterGeometryTwips(3540, 3075, 7560, 4515);
-    QPushButton* cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2760, 3720, 1335, 375);
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        m_navigator.showLauncher();
-        hide();
-    });
+    setOuterGeometryTwips(3750, 3690, 7785, 4365);
+    buildControls();
+}
+
+void TwoColWindow::buildControls()
+{
+    const QFont caption = vbFont(Fonts::Bookman, 9.75);
+    const QFont button = vbFont(Fonts::System, 9.75, true);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TwoCol"), 360, 240, 1455, 495, Colours::DarkRed,
+              vbFont(Fonts::Bookman, 20.25));
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("for List Reports"), 1920, 360, 2055, 375,
+              Colours::DarkRed, vbFont(Fonts::Bookman, 12));
+
+    QLabel* pathLabel = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Pathname for input file"), 2760,
+                                  840, 2655, 255, Colours::DarkRed, caption);
+    m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), QStringLiteral("C:\\"), 1920, 1200, 3975, 285);
+    nameAfterLabel(m_pathname, pathLabel);
+
+    QLabel* headerLabel = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Heading for output file"), 1800,
+                                    1920, 2415, 255, Colours::DarkRed, caption);
+    m_header = makeTextBox(this, QStringLiteral("txtHeader"), QStringLiteral("Selected names"), 1320, 2280, 3135, 285);
+    nameAfterLabel(m_header, headerLabel);
+
+    QLabel* perColumnLabel = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Names per    column"), 5400,
+                                       1680, 1095, 495, Colours::DarkRed, caption);
+    m_namesPerColumn = makeTextBox(this, QStringLiteral("txtNamesPerCol"), QStringLiteral("60"), 5760, 2280, 495, 285);
+    nameAfterLabel(m_namesPerColumn, perColumnLabel);
+
+    m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral("  Please wait while program     is running"),
+                       kWaitOutOfView, 3240, 1335, 735, Colours::Red, vbFont(Fonts::SansSerif, 9.75));
+
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1320, 3480, 1455, 375);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 4800, 3480, 1455, 375);
+    m_ok->setFont(button);
+    m_cancel->setFont(button);
+
+    connect(m_ok, &QPushButton::clicked, this, &TwoColWindow::run);
+    connect(m_cancel, &QPushButton::clicked, this, &TwoColWindow::cancel);
+}
+
+void TwoColWindow::activate() { moveLeftTwips(m_wait, kWaitOutOfView); }
+
+void TwoColWindow::run()
+{
+    TwoColReport report;
+    m_inputPath.clear();
+    try {
+        m_ok->setEnabled(false);
+        // Shown before the checks, and painted now so that it stays visible
+        // while the run holds the window.
+        moveLeftTwips(m_wait, kWaitInView);
+        repaintNow(this);
+
+        const std::int16_t namesPerColumn = leadingNumberValue(m_namesPerColumn->text().toStdString());
+        if (namesPerColumn > 100) {
+            Messages::show("Names per column must not exceed 100");
+            returnToLauncher();
+            return;
+        }
+        m_inputPath = m_pathname->text().toStdString();
+        if (isBlank(m_inputPath)) {
+            Messages::show("Pathname required");
+            returnToLauncher();
+            return;
+        }
+
+        report.writeHeading(m_channels, m_inputPath, m_header->text().toStdString(), namesPerColumn);
+        report.readNameLines();
+        moveLeftTwips(m_wait, kWaitOutOfView);
+        report.writeClosingLines();
+        m_channels.flushAll();
+
+        Messages::show("Your output file is: " + TwoColReport::outputPathFor(m_inputPath));
+        returnToLauncher();
+    } catch (const Failure& failure) {
+        reportFileError(failure.kind(), report.previousNameRead());
+    }
+}
+
+void TwoColWindow::reportFileError(int kind, const std::string& previousNameRead)
+{
+    Messages::beep();
+    if (kind == ErrorKind::FileNotFound)
+        Messages::show("I cannot find input file " + m_inputPath);
+    else if (kind == ErrorKind::FileAlreadyOpen)
+        Messages::show("Input or output file already open and cannot be accessed");
+    else
+        Messages::show(errorNumberText(kind) + "\r\nLast name read:  " + cp1252ToUtf8(previousNameRead) +
+                       "\r\nTry shortening next line");
+    returnToLauncher();
+}
+
+void TwoColWindow::returnToLauncher()
+{
+    m_channels.close(2);
+    m_channels.close(1);
+    m_ok->setEnabled(true);
+    m_navigator.showLauncher();
+    hide();
+}
+
+void TwoColWindow::cancel()
+{
+    m_navigator.showLauncher();
+    hide();
 }
 
 } // namespace ombrix

@@ -1,19 +1,45 @@
 #pragma once
 
+#include "common/ChannelTable.h"
 #include "common/ProgramWindow.h"
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace ombrix {
 
 class Navigator;
 
-// Placeholder until the tool's window is built: a caption and Cancel.
+// The TwoCol window: the path of a list report exported as text, the heading
+// and the names per column; OK writes TwoCol.txt beside the report.
 class TwoColWindow : public ProgramWindow {
     Q_OBJECT
 public:
     explicit TwoColWindow(Navigator& navigator, QWidget* parent = nullptr);
 
+protected:
+    void activate() override;
+
 private:
+    void buildControls();
+    void run();
+    void reportFileError(int kind, const std::string& previousNameRead);
+    void returnToLauncher();
+    void cancel();
+
     Navigator& m_navigator;
+    ChannelTable m_channels;
+    std::string m_inputPath;
+
+    QLineEdit* m_pathname = nullptr;
+    QLineEdit* m_header = nullptr;
+    QLineEdit* m_namesPerColumn = nullptr;
+    QLabel* m_wait = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 } // namespace ombrix

@@ -1,0 +1,248 @@
+#include "common/FormKit.h"
+#include "common/Messages.h"
+#include "common/Navigator.h"
+#include "support/TestSupport.h"
+#include "twocol/TwoColWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ombrix {
+namespace {
+
+using test::child;
+using test::crlfLines;
+using test::FixedToday;
+using test::readFile;
+using test::RecordedMessages;
+using test::TempDir;
+using test::writeFile;
+
+struct FakeNavigator : Navigator {
+    int launcherShown = 0;
+    void showLauncher() override { ++launcherShown; }
+};
+
+const std::vector<std::string> kHeadingLines = {"", "", "Selected names   22/12/2026", "", "", ""};
+
+std::vector<std::string> withHeading(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> all = kHeadingLines;
+    all.insert(all.end(), lines.begin(), lines.end());
+    return all;
+}
+
+class TwoColWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { window.show(); }
+
+    void type(const char* box, const std::string& text)
+    {
+        child<QLineEdit>(&window, box)->setText(QString::fromStdString(text));
+    }
+    QPushButton* ok() { return child<QPushButton>(&window, "cmdOK"); }
+    bool waitLabelAt(int leftTwips) { return child<QLabel>(&window, "lblWait")->x() == twipsToPixels(leftTwips); }
+
+    FixedToday today;
+    RecordedMessages messages;
+    TempDir dir;
+    FakeNavigator navigator;
+    TwoColWindow window{navigator};
+};
+
+struct ControlCase {
+    const char* name;
+    const char* text;
+    int left, top, width, height;
+    const char* font;
+    double points;
+};
+
+TEST_F(TwoColWindowTest, ControlsStandAsDefined)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("TwoCol"));
+    EXPECT_EQ(window.size(), QSize(7785 / 15, (4365 - kTitleBarTwips) / 15));
+    const ControlCase cases[] = {
+        {"Label1", "TwoCol", 360, 240, 1455, 495, "Bookman Old Style", 20.25},
+        {"Label2", "for List Reports", 1920, 360, 2055, 375, "Bookman Old Style", 12},
+        {"Label4", "Pathname for input file", 2760, 840, 2655, 255, "Bookman Old Style", 9.75},
+        {"txtPathname", "C:\\", 1920, 1200, 3975, 285, nullptr, 0},
+        {"Label5", "Heading for output file", 1800, 1920, 2415, 255, "Bookman Old Style", 9.75},
+        {"txtHeader", "Selected names", 1320, 2280, 3135, 285, nullptr, 0},
+        {"Label6", "Names per    column", 5400, 1680, 1095, 495, "Bookman Old Style", 9.75},
+        {"txtNamesPerCol", "60", 5760, 2280, 495, 285, nullptr, 0},
+        {"lblWait", "  Please wait while program     is running", 8000, 3240, 1335, 735, "MS Sans Serif", 9.75},
+        {"cmdOK", "O&K", 1320, 3480, 1455, 375, "System", 9.75},
+        {"cmdCancel", "&Cancel", 4800, 3480, 1455, 375, "System", 9.75},
+    };
+    for (const ControlCase& c : cases) {
+        QWidget* control = child<QWidget>(&window, c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->property("text").toString(), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(control->geometry(), QRect(twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
+                                               twipsToPixels(c.height))) << c.name;
+        if (c.font) {
+            EXPECT_EQ(control->font().family(), QString::fromUtf8(c.font)) << c.name;
+            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points) << c.name;
+        }
+    }
+    EXPECT_EQ(child<QLabel>(&window, "Label1")->palette().color(QPalette::WindowText), vbColour(Colours::DarkRed));
+    EXPECT_EQ(child<QLabel>(&window, "lblWait")->palette().color(QPalette::WindowText), vbColour(Colours::Red));
+    EXPECT_TRUE(child<QPushButton>(&window, "cmdOK")->font().bold());
+}
+
+TEST_F(TwoColWindowTest, RunWritesHeadingAsTypedAndReturnsToLauncher)
+{
+    const std::string input = dir.file("report.txt");
+    writeFile(input, "Names of the report\r\nAaa bbb ~ (1) 1998\r\n");
+    type("txtPathname", input);
+    type("txtHeader", "  Caf\u00e9  list  ");
+    type("txtNamesPerCol", "60");
+
+    std::optional<bool> okEnabled;
+    std::optional<bool> waitInView;
+    Messages::onRecordedMessage([&](const std::string&) {
+        okEnabled = ok()->isEnabled();
+        waitInView = waitLabelAt(3240);
+    });
+    ok()->click();
+
+    EXPECT_EQ(messages.take(), std::vector<std::string>{"Your output file is: " + dir.file("TwoCol.txt")});
+    EXPECT_EQ(okEnabled, false);
+    EXPECT_EQ(waitInView, false);
+    EXPECT_TRUE(waitLabelAt(8000));
+    EXPECT_BYTES_EQ(crlfLines({"", "", "  Caf\xE9  list     22/12/2026", "", "", "",
+                               "Aaa bbb  (1)1998" + std::string(23 + 5, ' '), "", "Number of names =   1 "}),
+                    readFile(dir.file("TwoCol.txt")));
+    EXPECT_EQ(navigator.launcherShown, 1);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(ok()->isEnabled());
+
+    window.show();
+    EXPECT_EQ(child<QLineEdit>(&window, "txtPathname")->text().toStdString(), input);
+    EXPECT_EQ(child<QLineEdit>(&window, "txtHeader")->text(), QStringLiteral("  Caf\u00e9  list  "));
+    EXPECT_EQ(child<QLineEdit>(&window, "txtNamesPerCol")->text(), QStringLiteral("60"));
+}
+
+TEST_F(TwoColWindowTest, CheckFailsWithOkDisabledAndWaitLabelInViewAndOpensNothing)
+{
+    struct Case {
+        const char* perColumn;
+        const char* path;
+        const char* message;
+    };
+    const std::string input = dir.file("report.txt");
+    writeFile(input, "Aaa bbb ~ s\r\n");
+    const Case cases[] = {
+        {"150", nullptr, "Names per column must not exceed 100"},
+        {"60", "   ", "Pathname required"},
+    };
+    for (const Case& c : cases) {
+        window.show();
+        type("txtNamesPerCol", c.perColumn);
+        type("txtPathname", c.path ? c.path : input);
+        const int shownBefore = navigator.launcherShown;
+        std::optional<bool> okEnabled;
+        std::optional<bool> waitInView;
+        Messages::onRecordedMessage([&](const std::string&) {
+            okEnabled = ok()->isEnabled();
+            waitInView = waitLabelAt(3240);
+        });
+        ok()->click();
+
+        EXPECT_EQ(messages.take(), std::vector<std::string>{c.message});
+        EXPECT_EQ(okEnabled, false) << c.message;
+        EXPECT_EQ(waitInView, true) << c.message;
+        EXPECT_FALSE(test::fileExists(dir.file("TwoCol.txt"))) << c.message;
+        EXPECT_EQ(navigator.launcherShown, shownBefore + 1);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(ok()->isEnabled());
+    }
+}
+
+TEST_F(TwoColWindowTest, ShowingTheWindowAgainMovesTheWaitLabelOutOfView)
+{
+    type("txtNamesPerCol", "150");
+    ok()->click();
+    ASSERT_TRUE(waitLabelAt(3240));
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waitLabelAt(8000); }));
+}
+
+TEST_F(TwoColWindowTest, CancelShowsLauncherAndHidesWindow)
+{
+    child<QPushButton>(&window, "cmdCancel")->click();
+    EXPECT_EQ(navigator.launcherShown, 1);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(messages.take().empty());
+}
+
+struct FailureCase {
+    const char* what;
+    // The path as typed, relative to the test folder unless it starts with "C:".
+    const char* typedPath;
+    // Written to the typed path when set.
+    const char* input;
+    const char* perColumn;
+    // "<path>" stands for the path as typed.
+    std::string message;
+    // TwoCol.txt afterwards, or none.
+    std::optional<std::vector<std::string>> output;
+};
+
+class TwoColFailures : public TwoColWindowTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(TwoColFailures, BeepMessageAndReturnToLauncher)
+{
+    const FailureCase& c = GetParam();
+    const std::string path = std::string(c.typedPath).starts_with("C:") ? c.typedPath : dir.file(c.typedPath);
+    if (c.input)
+        writeFile(path, c.input);
+    type("txtPathname", path);
+    type("txtNamesPerCol", c.perColumn);
+    ok()->click();
+
+    std::string message = c.message;
+    if (const std::size_t at = message.find("<path>"); at != std::string::npos)
+        message.replace(at, 6, path);
+    EXPECT_EQ(messages.take(), (std::vector<std::string>{Messages::kBeep, message}));
+    if (c.output)
+        EXPECT_BYTES_EQ(crlfLines(*c.output), readFile(dir.file("TwoCol.txt")));
+    else
+        EXPECT_FALSE(test::fileExists(dir.file("TwoCol.txt")));
+    EXPECT_EQ(navigator.launcherShown, 1);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(ok()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TwoColFailures,
+    ::testing::Values(
+        FailureCase{"bracket ends the first name line's suffix", "report.txt", "Report\r\nAaa bbb ~ (xx)\r\n", "60",
+                    "Error number   5\r\nLast name read:  None read\r\nTry shortening next line", withHeading({})},
+        // The full page before the faulty line stays written; the line named is
+        // the one before the faulty one, shown as typed characters.
+        FailureCase{"bracket ends a later suffix", "report.txt", "Aaa bbb ~ s1\r\nCaf\xE9 ~ s2\r\nCcc ddd ~ (x)\r\n", "1",
+                    "Error number   5\r\nLast name read:  Caf\u00e9 ~ s2\r\nTry shortening next line",
+                    withHeading({"Aaa bbb  s1" + std::string(28, ' ') + "Caf\xE9  s2", "\f"})},
+        FailureCase{"missing folder", "nofolder/report.txt", nullptr, "60",
+                    "Error number   76\r\nLast name read:  \r\nTry shortening next line", std::nullopt},
+        FailureCase{"initial path names a folder", "C:\\", nullptr, "60",
+                    "Error number   75\r\nLast name read:  \r\nTry shortening next line", std::nullopt},
+        FailureCase{"missing file", "missing.txt", nullptr, "60", "I cannot find input file <path>", std::nullopt},
+        // The input, opened first, stays as it was.
+        FailureCase{"output is the input", "TwoCol.txt", "Aaa bbb ~ s\r\n", "60",
+                    "Input or output file already open and cannot be accessed",
+                    std::vector<std::string>{"Aaa bbb ~ s"}}));
+
+} // namespace
+} // namespace ombrix
