@@ -1,8 +1,15 @@
 #include "movenew/MoveNewWindow.h"
 
+#include "common/Failure.h"
 #include "common/FormKit.h"
+#include "common/Messages.h"
 #include "common/Navigator.h"
+#include "movenew/ChooseNameWindow.h"
+#include "movenew/MoveNewRun.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace ombrix {
@@ -12,12 +19,119 @@ MoveNewWindow::MoveNewWindow(Navigator& navigator, QWidget* parent) : ProgramWin
     setObjectName(QStringLiteral("frmMoveNew"));
     setWindowTitle(QStringLiteral("MoveNew"));
     setBackColour(this, Colours::Cyan);
-    setOuterGeometryTwips(3540, 3075, 7560, 4515);
-    QPushButton* cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2760, 3720, 1335, 375);
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        m_navigator.showLauncher();
-        hide();
-    });
+    setOuterGeometryTwips(3750, 2880, 8070, 4515);
+    buildControls();
+}
+
+void MoveNewWindow::buildControls()
+{
+    const QFont title = vbFont(Fonts::Bookman, 20.25, false, QFont::Light);
+    const QFont caption = vbFont(Fonts::Bookman, 9.75, false, QFont::Light);
+    const QFont button = vbFont(Fonts::System, 9.75, true);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("MoveNew"), 240, 240, 2055, 495, Colours::DarkRed, title);
+    QLabel* pathLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter path (without filename)"), 2640,
+                                  720, 3135, 375, Colours::DarkRed, caption);
+    m_path = makeTextBox(this, QStringLiteral("txtPath"), QStringLiteral("C:\\"), 2160, 1080, 3855, 375);
+    nameAfterLabel(m_path, pathLabel);
+
+    QLabel* newLabel = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Initial files"), 1080, 1680, 1335,
+                                 255, Colours::DarkRed, caption);
+    QLabel* midLabel = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Renamed as:"), 3480, 1680, 1455, 255,
+                                 Colours::DarkRed, caption);
+    QLabel* oldLabel = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Previous files saved as:"), 5520,
+                                 1680, 2415, 255, Colours::DarkRed, caption);
+    m_new = makeList(this, QStringLiteral("lstNew"), 600, 2040, 1935, 1620);
+    m_mid = makeList(this, QStringLiteral("lstMid"), 3120, 2040, 1935, 1620);
+    m_old = makeList(this, QStringLiteral("lstOld"), 5640, 2040, 1935, 1620);
+    nameAfterLabel(m_new, newLabel);
+    nameAfterLabel(m_mid, midLabel);
+    nameAfterLabel(m_old, oldLabel);
+
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 2040, 3960, 1335, 375);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 4680, 3960, 1335, 375);
+    m_ok->setFont(button);
+    m_cancel->setFont(button);
+
+    setTabOrder(m_path, m_new);
+    setTabOrder(m_new, m_mid);
+    setTabOrder(m_mid, m_old);
+    setTabOrder(m_old, m_ok);
+    setTabOrder(m_ok, m_cancel);
+
+    connect(m_ok, &QPushButton::clicked, this, &MoveNewWindow::run);
+    connect(m_cancel, &QPushButton::clicked, this, &MoveNewWindow::returnToLauncher);
+}
+
+void MoveNewWindow::run()
+{
+    const std::string typedPath = m_path->text().toStdString();
+    if (typedPath.empty()) {
+        Messages::show("You must enter a path");
+        return;
+    }
+    try {
+        MoveNewRun movenew(m_files, *this);
+        if (movenew.run(typedPath) == MoveNewRun::Outcome::NoNewFiles) {
+            Messages::show("There are no *.New files");
+            returnToLauncher();
+            return;
+        }
+        m_cancel->setFocus();
+    } catch (const Failure& failure) {
+        reportFailure(failure.kind());
+    }
+}
+
+void MoveNewWindow::reportFailure(int kind)
+{
+    // No beep, and the window stays as the run left it.
+    if (kind == ErrorKind::PathNotFound)
+        Messages::show("I cannot find the path");
+    else
+        Messages::show("Error number " + std::to_string(kind));
+}
+
+void MoveNewWindow::returnToLauncher()
+{
+    m_ok->setEnabled(true);
+    m_new->clear();
+    m_mid->clear();
+    m_old->clear();
+    m_navigator.showLauncher();
+    hide();
+}
+
+QListWidget* MoveNewWindow::listFor(List list) const
+{
+    switch (list) {
+    case List::New:
+        return m_new;
+    case List::Mid:
+        return m_mid;
+    case List::Old:
+        break;
+    }
+    return m_old;
+}
+
+void MoveNewWindow::appendRow(List list, const std::string& text) { listFor(list)->addItem(QString::fromStdString(text)); }
+
+void MoveNewWindow::clearRows(List list) { listFor(list)->clear(); }
+
+void MoveNewWindow::installStarting()
+{
+    m_path->setFocus();
+    m_ok->setEnabled(false);
+}
+
+std::string MoveNewWindow::chooseTarget(const std::string& baseName)
+{
+    setTag(QString::fromStdString(baseName));
+    if (!m_chooseName)
+        m_chooseName = new ChooseNameWindow(*this, m_files, this);
+    m_chooseName->showModal();
+    return m_chooseName->tag().toStdString();
 }
 
 } // namespace ombrix

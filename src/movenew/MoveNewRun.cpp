@@ -1,0 +1,149 @@
+#include "movenew/MoveNewRun.h"
+
+#include "common/FilePaths.h"
+#include "common/Int16.h"
+#include "movenew/FileOperations.h"
+#include "movenew/FolderListing.h"
+#include "movenew/NameRules.h"
+
+namespace ombrix {
+
+MoveNewRun::MoveNewRun(FolderListing& files, MoveNewDisplay& display) : m_files(files), m_display(display) {}
+
+std::string MoveNewRun::folderPathFor(const std::string& typedPath)
+{
+    if (typedPath.ends_with('\\') || typedPath.ends_with('/'))
+        return typedPath;
+    return typedPath + "\\";
+}
+
+MoveNewRun::Outcome MoveNewRun::run(const std::string& typedPath)
+{
+    m_oldNames.clear();
+    m_newNames.clear();
+    m_snapshotIndex.clear();
+    m_oldCount = m_newCount = m_snapshotCount = 0;
+
+    m_folderPath = folderPathFor(typedPath);
+    m_files.setFolder(m_folderPath);
+    // The typed folder is translated once; the names read from it are Linux
+    // names already and are used as they are.
+    m_folder = nativePath(m_folderPath);
+    noteOldNames();
+    m_files.setPattern("*.new");
+    m_newCount = checkedInt16(m_files.count());
+    if (m_newCount == 0)
+        return Outcome::NoNewFiles;
+
+    m_display.installStarting();
+    noteNewNames();
+    deleteOldFiles();
+    m_display.clearRows(MoveNewDisplay::List::Old);
+    takeSnapshot();
+    for (const std::string& newName : m_newNames)
+        installNewFile(newName);
+    return Outcome::Installed;
+}
+
+void MoveNewRun::noteOldNames()
+{
+    m_files.setPattern("*.old");
+    m_oldCount = checkedInt16(m_files.count());
+    m_oldNames = m_files.names();
+    for (const std::string& name : m_oldNames)
+        m_display.appendRow(MoveNewDisplay::List::Old, name);
+}
+
+void MoveNewRun::noteNewNames()
+{
+    m_newNames = m_files.names();
+    for (const std::string& name : m_newNames)
+        m_display.appendRow(MoveNewDisplay::List::New, name);
+}
+
+void MoveNewRun::deleteOldFiles()
+{
+    std::vector<std::string> oldKeys;
+    oldKeys.reserve(m_oldNames.size());
+    for (const std::string& name : m_oldNames)
+        oldKeys.push_back(foldCase(baseNameOf(name)));
+
+    for (const std::string& newName : m_newNames) {
+        const std::string key = foldCase(baseNameOf(newName));
+        for (std::size_t j = 0; j < m_oldNames.size(); ++j) {
+            if (oldKeys[j] != key)
+                continue;
+            const std::string path = m_folder + m_oldNames[j];
+            if (isReadOnly(path))
+                setFileAttributes(path, FileAttributes::Normal);
+            deleteFile(path);
+        }
+    }
+}
+
+void MoveNewRun::takeSnapshot()
+{
+    m_files.setPattern("*.*");
+    m_files.refresh();
+    m_snapshotCount = checkedInt16(m_files.count());
+    for (int i = 0; i < m_files.count(); ++i)
+        m_snapshotIndex.try_emplace(foldCase(m_files.name(i)), i);
+}
+
+void MoveNewRun::clearReadOnly(const std::string& path)
+{
+    if (isReadOnly(path)) {
+        setFileAttributes(path, FileAttributes::Normal);
+        m_readOnly = true;
+    }
+}
+
+void MoveNewRun::installNewFile(const std::string& newName)
+{
+    m_readOnly = false;
+    const std::string baseName = baseNameOf(newName);
+    const auto found = m_snapshotIndex.find(foldCase(baseName));
+    if (found == m_snapshotIndex.end()) {
+        installToChosenTarget(baseName, m_folder, newName);
+        return;
+    }
+    // The file system tells case apart, so FILE and FILE.NEW are addressed by
+    // their listed names; the installed file takes the base name.
+    const std::string fileName = m_files.name(found->second);
+    clearReadOnly(m_folder + fileName);
+    renameFile(m_folder + fileName, m_folder + fileName + ".old");
+    m_display.appendRow(MoveNewDisplay::List::Old, fileName + ".old");
+    clearReadOnly(m_folder + newName);
+    renameFile(m_folder + newName, m_folder + baseName);
+    m_display.appendRow(MoveNewDisplay::List::Mid, baseName);
+    if (m_readOnly)
+        setFileAttributes(m_folder + baseName, FileAttributes::ReadOnly | FileAttributes::Archive);
+}
+
+void MoveNewRun::installToChosenTarget(const std::string& baseName, const std::string& folder,
+                                       const std::string& newName)
+{
+    const std::string answer = m_display.chooseTarget(baseName);
+    if (hasNewExtension(answer)) {
+        m_display.appendRow(MoveNewDisplay::List::Mid, "----");
+        m_display.appendRow(MoveNewDisplay::List::Old, "----");
+        return;
+    }
+    m_readOnly = false;
+    // The base name itself means "install as FILE", even when it holds a "."
+    // (FILE.TXT from FILE.TXT.NEW); any other answer names an existing target.
+    if (answer != baseName && answer.find('.') != std::string::npos) {
+        clearReadOnly(folder + answer);
+        renameFile(folder + answer, folder + baseName + ".old");
+        m_display.appendRow(MoveNewDisplay::List::Old, baseName + ".old");
+    } else {
+        m_display.appendRow(MoveNewDisplay::List::Old, "----");
+    }
+    clearReadOnly(folder + newName);
+    renameFile(folder + newName, folder + answer);
+    m_display.appendRow(MoveNewDisplay::List::Mid, answer);
+    if (m_readOnly)
+        setFileAttributes(folder + answer, FileAttributes::ReadOnly | FileAttributes::Archive);
+}
+
+} // namespace ombrix

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ombrix {
+
+class FolderListing;
+
+// What the choose-target dialog shows for a FILE.NEW whose FILE is missing.
+
+// The question: three sentences, each pair apart by CR LF LF.
+std::string targetQuestion(const std::string& baseName);
+
+// The entries offered: the base name first, then, in listing order, every
+// listed name whose stem equals the base name without regard to case.
+std::vector<std::string> targetChoices(const std::string& baseName, const FolderListing& files);
+
+} // namespace ombrix
