@@ -1,19 +1,54 @@
 #pragma once
 
+#include "common/ChannelTable.h"
 #include "common/ProgramWindow.h"
+#include "mix/MixMerge.h"
+#include "mix/MixReport.h"
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace ombrix {
 
 class Navigator;
 
-// Placeholder until the tool's window is built: a caption and Cancel.
-class MixWindow : public ProgramWindow {
+// The Mix window: the donor and recipient paths; OK merges the donor's items
+// into a copy of the recipient and lists the names replaced.
+class MixWindow : public ProgramWindow, private MixReport {
     Q_OBJECT
 public:
     explicit MixWindow(Navigator& navigator, QWidget* parent = nullptr);
 
+protected:
+    void activate() override;
+
 private:
+    void buildControls();
+    void run();
+    bool openAndMerge();
+    void finishRun();
+    bool resumesAfterFailure(int kind);
+    void returnToLauncher();
+    void cancel();
+    void addOverwritten(const std::string& nameKey) override;
+
     Navigator& m_navigator;
+    ChannelTable m_channels;
+    MixMerge m_mix{m_channels, *this};
+    std::string m_donorPath;
+    std::string m_recipPath;
+    bool m_resumed = false;
+
+    QLineEdit* m_donor = nullptr;
+    QLineEdit* m_recip = nullptr;
+    QListWidget* m_list = nullptr;
+    QLabel* m_wait = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 } // namespace ombrix

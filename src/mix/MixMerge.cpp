@@ -1,0 +1,155 @@
+#include "mix/MixMerge.h"
+
+#include "common/ChannelTable.h"
+#include "common/CodePage.h"
+#include "common/ItemsFile.h"
+#include "common/Messages.h"
+#include "mix/MixReport.h"
+#include "mix/NameKey.h"
+#include "mix/OutputName.h"
+
+namespace ombrix {
+
+MixMerge::MixMerge(ChannelTable& channels, MixReport& report) : m_channels(channels), m_report(report) {}
+
+void MixMerge::start()
+{
+    // The buffers keep their storage; only the run's values go.
+    for (Input* in : {&m_donor, &m_recip}) {
+        in->path.clear();
+        in->line.clear();
+        in->key.clear();
+        in->prevKey.clear();
+        in->open = in->ended = in->pending = false;
+    }
+    m_remainderName.clear();
+    m_mergedName.clear();
+}
+
+void MixMerge::openInput(Input& in, int channel, const std::string& path)
+{
+    in.channel = channel;
+    in.path = path;
+    m_channels.openInput(channel, path);
+    in.open = true;
+    in.ended = m_channels.atEnd(channel);
+}
+
+void MixMerge::openDonor(const std::string& donorPath) { openInput(m_donor, kDonor, donorPath); }
+
+void MixMerge::openRecipient(const std::string& recipPath) { openInput(m_recip, kRecipient, recipPath); }
+
+void MixMerge::openOutputs()
+{
+    m_remainderName = makeOutputName(m_donor.path);
+    m_mergedName = makeOutputName(m_recip.path);
+    m_channels.openOutput(kRemainder, m_remainderName);
+    m_channels.openOutput(kMerged, m_mergedName);
+}
+
+void MixMerge::readNext(Input& in)
+{
+    m_channels.readLine(in.channel, in.line);
+    in.ended = m_channels.atEnd(in.channel);
+}
+
+void MixMerge::copyHeading(Input& in, int output)
+{
+    for (;;) {
+        // Past the end of an input without an item line this fails with 62.
+        readNext(in);
+        if (isItemLine(in.line))
+            break;
+        m_channels.writeLine(output, in.line);
+    }
+    makeNameKey(in.line, in.key);
+    in.prevKey = in.key;
+    in.pending = true;
+}
+
+void MixMerge::copyHeadings()
+{
+    copyHeading(m_donor, kRemainder);
+    copyHeading(m_recip, kMerged);
+}
+
+void MixMerge::merge()
+{
+    while (m_donor.pending && m_recip.pending)
+        mergeStep();
+}
+
+void MixMerge::mergeStep()
+{
+    if (m_donor.key == m_recip.key) {
+        m_report.addOverwritten(cp1252ToUtf8(m_recip.key));
+        dropRecipientItem();
+        if (!m_recip.pending)
+            return;
+    }
+    if (compareNameKeys(m_donor.key, m_recip.key) <= 0)
+        copyItem(m_donor);
+    else
+        copyItem(m_recip);
+}
+
+void MixMerge::dropRecipientItem()
+{
+    m_recip.pending = false;
+    while (!m_recip.ended) {
+        readNext(m_recip);
+        if (isItemLine(m_recip.line)) {
+            // The item after a replaced one is not checked for order; the
+            // previous key stays the replaced one.
+            makeNameKey(m_recip.line, m_recip.key);
+            m_recip.pending = true;
+            return;
+        }
+    }
+}
+
+void MixMerge::copyItem(Input& in)
+{
+    m_channels.writeLine(kMerged, in.line);
+    in.pending = false;
+    while (!in.ended) {
+        readNext(in);
+        if (isItemLine(in.line)) {
+            // Even as the input's last line, an item line waits for its turn.
+            makeNameKey(in.line, in.key);
+            in.pending = true;
+            checkOrder(in);
+            return;
+        }
+        m_channels.writeLine(kMerged, in.line);
+    }
+}
+
+void MixMerge::checkOrder(Input& in)
+{
+    if (compareNameKeys(in.key, in.prevKey) <= 0) {
+        Messages::beep();
+        Messages::show(cp1252ToUtf8(in.key) + " out of order in " + in.path);
+    }
+    in.prevKey = in.key;
+}
+
+void MixMerge::copyRest(Input& in)
+{
+    if (!in.pending)
+        return;
+    in.pending = false;
+    m_channels.writeLine(kMerged, in.line);
+    while (!in.ended) {
+        readNext(in);
+        m_channels.writeLine(kMerged, in.line);
+    }
+}
+
+void MixMerge::copyRemainder()
+{
+    copyRest(m_donor);
+    copyRest(m_recip);
+}
+
+} // namespace ombrix

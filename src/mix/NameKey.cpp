@@ -1,0 +1,58 @@
+#include "mix/NameKey.h"
+
+#include "common/CodePage.h"
+#include "common/Failure.h"
+#include "common/ItemsFile.h"
+#include "common/TextRules.h"
+
+#include <algorithm>
+
+namespace ombrix {
+
+namespace {
+
+bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool isSmallOrPoint(char c) { return (c >= 'a' && c <= 'z') || c == '.'; }
+
+} // namespace
+
+void makeNameKey(std::string_view itemLine, std::string& key)
+{
+    const std::string_view name = namePortion(trimBlanks(itemLine));
+    // The blank goes in even where one stands already, so that a comment
+    // always sorts after the bare name.
+    const std::size_t comment = name.find('<');
+    key.assign(name.substr(0, comment));
+    if (comment != std::string_view::npos) {
+        key += ' ';
+        key.append(name.substr(comment));
+    }
+    for (std::size_t i = 0; i + 1 < key.size(); ++i) {
+        if (isCapital(key[i]) && isSmallOrPoint(key[i + 1])) {
+            key.erase(0, i);
+            return;
+        }
+    }
+    throw Failure(ErrorKind::InvalidArgument);
+}
+
+std::string makeNameKey(std::string_view itemLine)
+{
+    std::string key;
+    makeNameKey(itemLine, key);
+    return key;
+}
+
+int compareNameKeys(std::string_view a, std::string_view b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    const auto [at, _] = std::mismatch(a.begin(), a.begin() + common, b.begin());
+    if (at == a.begin() + common)
+        return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    // One code point for each byte, so the first differing bytes decide.
+    const char32_t x = cp1252CodePoint(static_cast<unsigned char>(*at));
+    const char32_t y = cp1252CodePoint(static_cast<unsigned char>(b[at - a.begin()]));
+    return x < y ? -1 : 1;
+}
+
+} // namespace ombrix

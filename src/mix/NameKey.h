@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+// The name key by which Mix orders and matches items: the name portion of the
+// item line (blanks removed at its ends first), with one blank put in front
+// of the first "<", starting at the first capital that is followed by a small
+// letter or a point. A line that yields no such capital fails with kind 5.
+// The key is written into key, whose storage is reused.
+void makeNameKey(std::string_view itemLine, std::string& key);
+std::string makeNameKey(std::string_view itemLine);
+
+// Orders two keys by the Windows-1252 code points of their characters, the
+// shorter first when one starts the other: negative, zero or positive.
+int compareNameKeys(std::string_view a, std::string_view b);
+
+} // namespace ombrix

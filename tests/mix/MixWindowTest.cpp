@@ -1,0 +1,311 @@
+#include "common/FormKit.h"
+#include "common/Messages.h"
+#include "common/Navigator.h"
+#include "common/SystemCalls.h"
+#include "mix/MixWindow.h"
+#include "support/TestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace ombrix;
+using namespace ombrix::test;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Files = std::map<std::string, std::string>;
+const std::string kBeep = Messages::kBeep;
+
+struct FakeNavigator : Navigator {
+    int launcherShown = 0;
+    void showLauncher() override { ++launcherShown; }
+};
+
+class MixWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        donor = child<QLineEdit>(&window, "txtDonor");
+        recip = child<QLineEdit>(&window, "txtRecip");
+        list = child<QListWidget>(&window, "lstList");
+        ok = child<QPushButton>(&window, "cmdOK");
+        cancel = child<QPushButton>(&window, "cmdCancel");
+        wait = child<QLabel>(&window, "lblWait");
+        ASSERT_TRUE(donor && recip && list && ok && cancel && wait);
+    }
+
+    // "@" in a typed path or a message stands for the test's folder.
+    std::string at(const std::string& text) const
+    {
+        std::string out;
+        for (char c : text)
+            out += c == '@' ? dir.path() : std::string(1, c);
+        return out;
+    }
+
+    void put(const Files& files)
+    {
+        for (const auto& [name, bytes] : files)
+            writeFile(dir.file(name), bytes);
+    }
+
+    Files filesOnDisk() const
+    {
+        Files files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            files[entry.path().filename().string()] = readFile(entry.path().string());
+        return files;
+    }
+
+    void runWith(const std::string& donorText, const std::string& recipText)
+    {
+        donor->setText(QString::fromStdString(at(donorText)));
+        recip->setText(QString::fromStdString(at(recipText)));
+        ok->click();
+    }
+
+    std::vector<std::string> listRows() const
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < list->count(); ++i)
+            rows.push_back(list->item(i)->text().toStdString());
+        return rows;
+    }
+
+    void expectBackAtLauncher()
+    {
+        EXPECT_EQ(navigator.launcherShown, 1);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(ok->isEnabled());
+        EXPECT_TRUE(cancel->isEnabled());
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(leftTwips(wait), 8100);
+    }
+
+    void expectFinished()
+    {
+        EXPECT_EQ(navigator.launcherShown, 0);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_TRUE(cancel->isEnabled());
+        EXPECT_EQ(leftTwips(wait), 8100);
+    }
+
+    TempDir dir;
+    RecordedMessages messages;
+    FakeNavigator navigator;
+    MixWindow window{navigator};
+    QLineEdit* donor = nullptr;
+    QLineEdit* recip = nullptr;
+    QListWidget* list = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    QLabel* wait = nullptr;
+};
+
+const std::string kDonor = crlfLines({"*SHOW: Extra", "# Abies alba/", "donor fir", "# Picea abies/", "spruce"});
+const std::string kRecip = crlfLines({"*SHOW: Trees", "# Abies alba/", "old fir", "# Larix decidua/", "larch"});
+const std::string kMerged =
+    crlfLines({"*SHOW: Trees", "# Abies alba/", "donor fir", "# Larix decidua/", "larch", "# Picea abies/", "spruce"});
+
+} // namespace
+
+TEST_F(MixWindowTest, ControlsAsDefined)
+{
+    EXPECT_EQ(window.objectName(), "frmMix");
+    EXPECT_EQ(window.windowTitle(), "Mix");
+    EXPECT_EQ(donor->text(), "C:\\");
+    EXPECT_EQ(recip->text(), "C:\\");
+    EXPECT_EQ(ok->text(), "O&K");
+    EXPECT_EQ(cancel->text(), "&Cancel");
+    EXPECT_EQ(wait->text(), " Please wait while program is running");
+    EXPECT_EQ(child<QLabel>(&window, "Label1")->text(), "Mix");
+    EXPECT_EQ(child<QLabel>(&window, "Label2")->text(), "Pathname of donor file");
+    EXPECT_EQ(child<QLabel>(&window, "Label3")->text(), "Pathname of recipient file");
+    EXPECT_EQ(child<QLabel>(&window, "Label4")->text(), "Items overwritten");
+    EXPECT_FALSE(list->isSortingEnabled());
+    EXPECT_EQ(leftTwips(wait), 8100);
+}
+
+TEST_F(MixWindowTest, CompletedRunShowsResultsUntilCancel)
+{
+    put({{"EXTRA.ITM", kDonor}, {"TREES.ITM", kRecip}});
+    runWith(" @/EXTRA.ITM ", "@/TREES.ITM  ");
+    EXPECT_EQ(messages.take(), Lines{at("Your output files are @/TREES.new and @/EXTRA.new")});
+    EXPECT_EQ(filesOnDisk(), (Files{{"EXTRA.ITM", kDonor},
+                                    {"TREES.ITM", kRecip},
+                                    {"TREES.new", kMerged},
+                                    {"EXTRA.new", crlfLines({"*SHOW: Extra"})}}));
+    EXPECT_EQ(listRows(), Lines{"Abies alba"});
+    expectFinished();
+
+    cancel->click();
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(navigator.launcherShown, 1);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(messages.take().empty());
+}
+
+TEST_F(MixWindowTest, ReplacedNamesAppearWhileTheRunGoesOn)
+{
+    put({{"EXTRA.ITM", crlfLines({"# Abies alba/", "# Abies alba/"})},
+         {"TREES.ITM", crlfLines({"# Abies alba/", "# Larix decidua/"})}});
+    struct Seen {
+        std::vector<std::string> rows;
+        int waitLeft = 0;
+        bool okEnabled = true;
+        bool cancelEnabled = true;
+    } seen;
+    Messages::onRecordedMessage([&](const std::string& text) {
+        if (text.find(" out of order in ") == std::string::npos)
+            return;
+        seen = {listRows(), leftTwips(wait), ok->isEnabled(), cancel->isEnabled()};
+    });
+    runWith("@/EXTRA.ITM", "@/TREES.ITM");
+    EXPECT_EQ(messages.take(), (Lines{kBeep, at("Abies alba out of order in @/EXTRA.ITM"),
+                                      at("Your output files are @/TREES.new and @/EXTRA.new")}));
+    EXPECT_EQ(seen.rows, Lines{"Abies alba"});
+    EXPECT_EQ(seen.waitLeft, 2160);
+    EXPECT_FALSE(seen.okEnabled);
+    EXPECT_FALSE(seen.cancelEnabled);
+    expectFinished();
+}
+
+TEST_F(MixWindowTest, FailuresReturnToTheLauncher)
+{
+    struct Case {
+        const char* what;
+        Files before;
+        std::string donorText;
+        std::string recipText;
+        Lines record;
+        // Files created by the run, beside the unchanged inputs.
+        Files created;
+    };
+    const Files inputs = {{"EXTRA.ITM", kDonor}, {"TREES.ITM", kRecip}};
+    const std::string heading = crlfLines({"*no items", "X Abies alba/"});
+    const Case cases[] = {
+        {"blank donor path", inputs, "   ", "@/TREES.ITM", {"Pathname required"}, {}},
+        {"blank recipient path", inputs, "@/EXTRA.ITM", " ", {"Pathname required"}, {}},
+        {"missing donor, recipient not looked at", inputs, "@/NONE.ITM", "", {kBeep, "I cannot find an input file"}, {}},
+        {"missing folder", inputs, "@/NODIR/EXTRA.ITM", "@/TREES.ITM", {kBeep, "I cannot find an input file"}, {}},
+        {"bad file name", inputs, "@/EXTRA.ITM", "@/TREES?.ITM", {kBeep, "I cannot find an input file"}, {}},
+        {"missing recipient", inputs, "@/EXTRA.ITM", "@/NONE.ITM", {kBeep, "I cannot find an input file"}, {}},
+        {"donor names a folder", inputs, "C:\\", "@/TREES.ITM", {kBeep, "Error number   75"}, {}},
+        {"recipient names a folder", inputs, "@/EXTRA.ITM", "@", {kBeep, "Error number   75"}, {}},
+        {"donor without item lines", {{"EXTRA.ITM", heading}, {"TREES.ITM", kRecip}}, "  @/EXTRA.ITM ",
+         "@/TREES.ITM", {kBeep, "@/EXTRA.ITM is empty"}, {{"EXTRA.new", heading}, {"TREES.new", ""}}},
+        {"empty donor", {{"EXTRA.ITM", ""}, {"TREES.ITM", kRecip}}, "@/EXTRA.ITM", "@/TREES.ITM",
+         {kBeep, "@/EXTRA.ITM is empty"}, {{"EXTRA.new", ""}, {"TREES.new", ""}}},
+        {"merged file is the donor", {{"TREES.new", kDonor}, {"TREES.ITM", kRecip}}, "@/TREES.new", "@/TREES.ITM",
+         {kBeep, "Input or output file already open and cannot be accessed"}, {{"TREES.now", ""}}},
+        {"both outputs under one name", {{"TREES.ITM", kDonor}, {"TREES.OLD", kRecip}}, "@/TREES.ITM",
+         "@/TREES.OLD", {kBeep, "Input or output file already open and cannot be accessed"}, {{"TREES.new", ""}}},
+        {"the same file twice", {{"TREES.ITM", kRecip}}, "@/TREES.ITM", "@\\TREES.ITM",
+         {kBeep, "Input or output file already open and cannot be accessed"}, {{"TREES.new", ""}}},
+        {"a key that cannot be formed",
+         {{"EXTRA.ITM", crlfLines({"*D", "# Abies alba/", "new fir", "# ABIES/", "x"})}, {"TREES.ITM", kRecip}},
+         "@/EXTRA.ITM", "@/TREES.ITM", {kBeep, "Error number   5"},
+         {{"EXTRA.new", crlfLines({"*D"})}, {"TREES.new", crlfLines({"*SHOW: Trees", "# Abies alba/", "new fir"})}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directory(dir.path());
+        navigator.launcherShown = 0;
+        window.show();
+        put(c.before);
+        runWith(c.donorText, c.recipText);
+        Lines record;
+        for (const std::string& text : c.record)
+            record.push_back(at(text));
+        EXPECT_EQ(messages.take(), record);
+        Files after = c.before;
+        after.insert(c.created.begin(), c.created.end());
+        EXPECT_EQ(filesOnDisk(), after);
+        expectBackAtLauncher();
+    }
+}
+
+TEST_F(MixWindowTest, RecipientWithoutItemLinesTakesTheDonorsItems)
+{
+    const std::string recipLines = crlfLines({"*SHOW: Trees", "X Abies alba/"});
+    put({{"EXTRA.ITM", crlfLines({"*D", "# Abies alba/", "a", "# Picea abies/"})}, {"TREES.ITM", recipLines}});
+    runWith("@/EXTRA.ITM", "@/TREES.ITM");
+    EXPECT_EQ(messages.take(), (Lines{kBeep, at("Your output files are @/TREES.new and @/EXTRA.new")}));
+    EXPECT_BYTES_EQ(recipLines + crlfLines({"# Abies alba/", "a", "# Picea abies/"}), readFile(dir.file("TREES.new")));
+    EXPECT_BYTES_EQ(crlfLines({"*D"}), readFile(dir.file("EXTRA.new")));
+    expectFinished();
+}
+
+TEST_F(MixWindowTest, EarlierMergedFileAsRecipientWritesNow)
+{
+    put({{"EXTRA.ITM", kDonor}, {"TREES.new", kRecip}});
+    runWith("@/EXTRA.ITM", "@/TREES.new");
+    EXPECT_EQ(messages.take(), Lines{at("Your output files are @/TREES.now and @/EXTRA.new")});
+    EXPECT_BYTES_EQ(kMerged, readFile(dir.file("TREES.now")));
+    EXPECT_BYTES_EQ(kRecip, readFile(dir.file("TREES.new")));
+}
+
+TEST_F(MixWindowTest, NextRunAfterFailureStartsAfresh)
+{
+    put({{"EXTRA.ITM", crlfLines({"# Abies alba/", "# ABIES/"})}, {"TREES.ITM", kRecip}});
+    runWith("@/EXTRA.ITM", "@/TREES.ITM");
+    EXPECT_EQ(messages.take(), (Lines{kBeep, "Error number   5"}));
+    expectBackAtLauncher();
+
+    window.show();
+    put({{"EXTRA.ITM", kDonor}});
+    ok->click();
+    EXPECT_EQ(messages.take(), Lines{at("Your output files are @/TREES.new and @/EXTRA.new")});
+    EXPECT_BYTES_EQ(kMerged, readFile(dir.file("TREES.new")));
+    EXPECT_EQ(listRows(), Lines{"Abies alba"});
+}
+
+namespace {
+
+struct FullDisk : SystemCalls {
+    long write(int, const void*, unsigned long) override { return -ENOSPC; }
+};
+
+} // namespace
+
+// Once an input has run out, a failed write is still a failure: it is
+// neither taken for an empty donor nor for a recipient without items.
+TEST_F(MixWindowTest, WriteFailureAfterAnInputRanOutIsReportedByNumber)
+{
+    struct Case {
+        const char* what;
+        Lines donor;
+        Lines recip;
+    };
+    const Case cases[] = {
+        {"recipient ran out first", {"# Picea abies/", "p"}, {"# Abies alba/", "a"}},
+        {"donor ran out first", {"# Abies alba/", "a"}, {"# Picea abies/", "p"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        navigator.launcherShown = 0;
+        window.show();
+        put({{"EXTRA.ITM", crlfLines(c.donor)}, {"TREES.ITM", crlfLines(c.recip)}});
+        FullDisk full;
+        SystemCalls* previous = SystemCalls::install(&full);
+        runWith("@/EXTRA.ITM", "@/TREES.ITM");
+        SystemCalls::install(previous);
+        EXPECT_EQ(messages.take(), (Lines{kBeep, "Error number   61"}));
+        expectBackAtLauncher();
+    }
+}
