@@ -1,0 +1,89 @@
+#include "FolderFixture.h"
+#include "common/Failure.h"
+#include "movenew/FileOperations.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+
+using namespace ombrix;
+using namespace ombrix::test;
+
+namespace {
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat info;
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+int failureKind(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const Failure& failure) {
+        return failure.kind();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(FileOperations, ReadOnlyMeansNoWriteBitAndTheAttributesSetThePermissions)
+{
+    struct Case {
+        mode_t before;
+        int readAs;
+        int set;
+        mode_t after;
+    };
+    const Case cases[] = {
+        {0644, FileAttributes::Normal, FileAttributes::ReadOnly | FileAttributes::Archive, 0444},
+        {0666, FileAttributes::Normal, FileAttributes::ReadOnly | FileAttributes::Archive, 0444},
+        {0755, FileAttributes::Normal, FileAttributes::ReadOnly, 0555},
+        {0444, FileAttributes::ReadOnly, FileAttributes::Normal, 0644},
+        {0400, FileAttributes::ReadOnly, FileAttributes::Normal, 0600},
+        {0464, FileAttributes::Normal, FileAttributes::Normal, 0664},
+        {0644, FileAttributes::Normal, FileAttributes::Archive, 0644},
+    };
+    TempDir dir;
+    const std::string path = dir.file("f");
+    writeFile(path, "x");
+    for (const Case& c : cases) {
+        ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
+        EXPECT_EQ(fileAttributes(path), c.readAs) << std::oct << c.before;
+        EXPECT_EQ(isReadOnly(path), c.readAs == FileAttributes::ReadOnly);
+        setFileAttributes(path, c.set);
+        EXPECT_EQ(modeOf(path), c.after) << std::oct << c.before << " set " << std::dec << c.set;
+    }
+}
+
+TEST(FileOperations, RenameNeverReplacesAnExistingFile)
+{
+    TempDir dir;
+    buildFolder(dir.path(), {{"from", "new"}, {"to", "old"}, {"sub/", ""}});
+    EXPECT_EQ(failureKind([&] { renameFile(dir.file("from"), dir.file("to")); }), ErrorKind::PathFileAccess);
+    EXPECT_EQ(failureKind([&] { renameFile(dir.file("from"), dir.file("sub")); }), ErrorKind::PathFileAccess);
+    EXPECT_EQ(describeFolder(dir.path()), describe({{"from", "new"}, {"to", "old"}, {"sub/", ""}}));
+
+    renameFile(dir.file("from"), dir.file("moved"));
+    EXPECT_EQ(describeFolder(dir.path()), describe({{"moved", "new"}, {"to", "old"}, {"sub/", ""}}));
+}
+
+TEST(FileOperations, MissingFilesFailWithFileNotFound)
+{
+    TempDir dir;
+    buildFolder(dir.path(), {{"there", "x"}});
+    EXPECT_EQ(failureKind([&] { renameFile(dir.file("gone"), dir.file("other")); }), ErrorKind::FileNotFound);
+    EXPECT_EQ(failureKind([&] { deleteFile(dir.file("gone")); }), ErrorKind::FileNotFound);
+    EXPECT_EQ(failureKind([&] { isReadOnly(dir.file("gone")); }), ErrorKind::FileNotFound);
+    EXPECT_EQ(failureKind([&] { setFileAttributes(dir.file("gone"), FileAttributes::Normal); }),
+              ErrorKind::FileNotFound);
+    EXPECT_EQ(failureKind([&] { deleteFile(dir.file("nofolder/gone")); }), ErrorKind::PathNotFound);
+
+    deleteFile(dir.file("there"));
+    EXPECT_FALSE(fileExists(dir.file("there")));
+}

@@ -1,0 +1,66 @@
+#include "RecordingDisplay.h"
+
+#include "movenew/TargetChoices.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::test {
+
+namespace {
+
+const char* nameOf(MoveNewDisplay::List list)
+{
+    switch (list) {
+    case MoveNewDisplay::List::New:
+        return "new";
+    case MoveNewDisplay::List::Mid:
+        return "mid";
+    case MoveNewDisplay::List::Old:
+        break;
+    }
+    return "old";
+}
+
+} // namespace
+
+RecordingDisplay::RecordingDisplay(const FolderListing& files, std::deque<std::string> answers)
+    : m_files(files), m_answers(std::move(answers))
+{
+}
+
+std::vector<std::string>& RecordingDisplay::rows(List list)
+{
+    return list == List::New ? newRows : list == List::Mid ? midRows : oldRows;
+}
+
+void RecordingDisplay::appendRow(List list, const std::string& text)
+{
+    rows(list).push_back(text);
+    log.push_back(std::string(nameOf(list)) + " + " + text);
+}
+
+void RecordingDisplay::clearRows(List list)
+{
+    rows(list).clear();
+    log.push_back(std::string(nameOf(list)) + " cleared");
+}
+
+void RecordingDisplay::installStarting() { log.push_back("installing"); }
+
+std::string RecordingDisplay::chooseTarget(const std::string& baseName)
+{
+    asked.push_back(baseName);
+    offered.push_back(targetChoices(baseName, m_files));
+    log.push_back("asked " + baseName);
+    if (onQuestion)
+        onQuestion(baseName);
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "no answer for " << baseName;
+        return baseName + ".new";
+    }
+    std::string answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+} // namespace ombrix::test
