@@ -1,0 +1,108 @@
+#include "support/FaultySystemCalls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace ombrix::test {
+
+FaultySystemCalls::FaultySystemCalls() : m_previous(SystemCalls::install(this)) {}
+
+FaultySystemCalls::~FaultySystemCalls() { SystemCalls::install(m_previous); }
+
+void FaultySystemCalls::failWritesAfter(std::size_t bytes, int err)
+{
+    m_writeLimit = m_written + bytes;
+    m_writeError = err;
+}
+
+void FaultySystemCalls::failReadsOf(const std::string& path, int goodReads, int err)
+{
+    m_readFault = path;
+    m_goodReads = goodReads;
+    m_readError = err;
+}
+
+void FaultySystemCalls::denyWritesIn(const std::string& folder)
+{
+    m_deniedFolder = folder;
+    while (m_deniedFolder.size() > 1 && m_deniedFolder.back() == '/')
+        m_deniedFolder.pop_back();
+}
+
+void FaultySystemCalls::vanishBeforeRename(const std::string& path) { m_vanishing = path; }
+
+bool FaultySystemCalls::denied(const std::string& path) const
+{
+    if (m_deniedFolder.empty())
+        return false;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
+    return folder == m_deniedFolder;
+}
+
+int FaultySystemCalls::open(const std::string& path, int flags, mode_t mode)
+{
+    if ((flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) && denied(path))
+        return -EACCES;
+    const int fd = SystemCalls::open(path, flags, mode);
+    if (fd >= 0)
+        m_open[fd] = path;
+    return fd;
+}
+
+long FaultySystemCalls::read(int fd, void* buffer, unsigned long size)
+{
+    const auto file = m_open.find(fd);
+    if (m_readError && file != m_open.end() && file->second == m_readFault) {
+        if (m_goodReads == 0)
+            return -m_readError;
+        --m_goodReads;
+    }
+    return SystemCalls::read(fd, buffer, size);
+}
+
+long FaultySystemCalls::write(int fd, const void* buffer, unsigned long size)
+{
+    if (m_writeError) {
+        if (m_written >= m_writeLimit)
+            return -m_writeError;
+        size = std::min<unsigned long>(size, m_writeLimit - m_written);
+    }
+    const long n = SystemCalls::write(fd, buffer, size);
+    if (n > 0)
+        m_written += static_cast<std::size_t>(n);
+    return n;
+}
+
+int FaultySystemCalls::close(int fd)
+{
+    m_open.erase(fd);
+    return SystemCalls::close(fd);
+}
+
+int FaultySystemCalls::renameNoReplace(const std::string& from, const std::string& to)
+{
+    if (denied(from) || denied(to))
+        return -EACCES;
+    if (!m_vanishing.empty() && from == m_vanishing)
+        ::unlink(from.c_str());
+    return SystemCalls::renameNoReplace(from, to);
+}
+
+int FaultySystemCalls::unlink(const std::string& path)
+{
+    if (denied(path))
+        return -EACCES;
+    return SystemCalls::unlink(path);
+}
+
+int FaultySystemCalls::chmod(const std::string& path, mode_t mode)
+{
+    if (denied(path))
+        return -EACCES;
+    return SystemCalls::chmod(path, mode);
+}
+
+} // namespace ombrix::test

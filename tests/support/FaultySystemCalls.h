@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/SystemCalls.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <map>
+#include <string>
+
+namespace ombrix::test {
+
+// The file-system seam with faults that a test arms: a disk that fills up in
+// the middle of a write, a read that fails, a folder the user may not write
+// to, a file that vanishes before it is renamed. Everything else passes to the
+// real calls. It installs itself while it lives and keeps count of the files
+// opened through it, so a test can check that a run closed them all.
+class FaultySystemCalls : public SystemCalls {
+public:
+    FaultySystemCalls();
+    ~FaultySystemCalls() override;
+    FaultySystemCalls(const FaultySystemCalls&) = delete;
+    FaultySystemCalls& operator=(const FaultySystemCalls&) = delete;
+
+    // Once `bytes` bytes in all have been written, writing fails with err;
+    // the write that reaches the limit still writes up to it.
+    void failWritesAfter(std::size_t bytes, int err = ENOSPC);
+    // Reading the file at `path` (as the program names it to the system)
+    // fails with err after `goodReads` reads that worked.
+    void failReadsOf(const std::string& path, int goodReads = 0, int err = EIO);
+    // Creating, emptying, renaming, deleting or changing a file in `folder`
+    // fails with EACCES, as in a folder without write permission.
+    void denyWritesIn(const std::string& folder);
+    // The file at `path` is deleted just before the program renames it.
+    void vanishBeforeRename(const std::string& path);
+
+    // Files opened through the seam and not closed yet.
+    int openFiles() const { return static_cast<int>(m_open.size()); }
+    std::size_t bytesWritten() const { return m_written; }
+
+    int open(const std::string& path, int flags, mode_t mode) override;
+    long read(int fd, void* buffer, unsigned long size) override;
+    long write(int fd, const void* buffer, unsigned long size) override;
+    int close(int fd) override;
+    int renameNoReplace(const std::string& from, const std::string& to) override;
+    int unlink(const std::string& path) override;
+    int chmod(const std::string& path, mode_t mode) override;
+
+private:
+    bool denied(const std::string& path) const;
+
+    SystemCalls* m_previous;
+    std::map<int, std::string> m_open;
+    std::size_t m_writeLimit = static_cast<std::size_t>(-1);
+    int m_writeError = 0;
+    std::size_t m_written = 0;
+    std::string m_readFault;
+    int m_goodReads = 0;
+    int m_readError = 0;
+    std::string m_deniedFolder;
+    std::string m_vanishing;
+};
+
+} // namespace ombrix::test
