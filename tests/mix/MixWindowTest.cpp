@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,15 @@ TEST_F(MixWindowTest, ControlsAsDefined)
     EXPECT_EQ(child<QLabel>(&window, "Label4")->text(), "Items overwritten");
     EXPECT_FALSE(list->isSortingEnabled());
     EXPECT_EQ(leftTwips(wait), 8100);
+}
+
+TEST_F(MixWindowTest, ActivateMovesTheWaitLabelOutOfView)
+{
+    window.hide();
+    moveLeftTwips(wait, 2160);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return leftTwips(wait) == 8100; }));
 }
 
 TEST_F(MixWindowTest, CompletedRunShowsResultsUntilCancel)
