@@ -42,6 +42,17 @@ LauncherWindow::LauncherWindow(QWidget* parent) : ProgramWindow(parent)
     buildHelpMenu();
     buildControls();
     setOuterGeometryTwips(3540, 3780, 7455, 4065);
+    placeClientArea();
+}
+
+void LauncherWindow::resizeEvent(QResizeEvent* event)
+{
+    placeClientArea();
+    ProgramWindow::resizeEvent(event);
+}
+
+void LauncherWindow::placeClientArea()
+{
     // The menu bar stands above the client area, which holds the controls.
     const int menuHeight = m_menuBar->sizeHint().height();
     m_menuBar->setGeometry(0, 0, width(), menuHeight);
@@ -168,9 +179,12 @@ void LauncherWindow::showLauncher()
 void LauncherWindow::exitProgram()
 {
     // Tool windows own their channels: destroying them closes every open file.
+    // exit() rather than quit(): quit() first asks every window to close, and
+    // the program's windows refuse that.
     m_tools.clear();
     m_helps.clear();
-    QApplication::quit();
+    hide();
+    QCoreApplication::exit(0);
 }
 
 } // namespace ombrix

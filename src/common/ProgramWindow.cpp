@@ -4,7 +4,11 @@
 #include "common/Messages.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QEvent>
+#include <QMenuBar>
+
+#include <algorithm>
 
 namespace ombrix {
 
@@ -13,6 +17,25 @@ namespace {
 // The window that was active when a message box came up: its next activation
 // is the return from the box, not the user's.
 ProgramWindow* g_underMessage = nullptr;
+
+// The lowest bottom edge, in the window's coordinates, of the controls under
+// parent. Plain widgets are containers (searched) or filled rectangles
+// (decoration that may run past the edge); menu bars lie above the client
+// area and count through the container placed below them.
+int lowestControlBottom(const QWidget* window, const QWidget* parent)
+{
+    int lowest = 0;
+    for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || !child->isVisibleTo(window) || qobject_cast<const QMenuBar*>(child))
+            continue;
+        if (child->metaObject() == &QWidget::staticMetaObject) {
+            lowest = std::max(lowest, lowestControlBottom(window, child));
+            continue;
+        }
+        lowest = std::max(lowest, child->mapTo(window, QPoint(0, child->height())).y());
+    }
+    return lowest;
+}
 
 } // namespace
 
@@ -33,15 +56,29 @@ void ProgramWindow::setClientGeometryTwips(int left, int top, int width, int hei
         move(twipsToPixels(left), twipsToPixels(top));
 }
 
+void ProgramWindow::fitHeightToControls()
+{
+    const int needed = lowestControlBottom(this, this) + twipsToPixels(kBottomMarginTwips);
+    if (needed > height())
+        setFixedSize(width(), needed);
+}
+
 bool ProgramWindow::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Polish:
+        fitHeightToControls();
+        break;
     case QEvent::WindowDeactivate:
+        m_shownNotYetActive = false;
         if (Messages::isShowing())
             g_underMessage = this;
         break;
     case QEvent::WindowActivate:
-        if (g_underMessage == this) {
+        if (m_shownNotYetActive) {
+            // Showing ran the handler already.
+            m_shownNotYetActive = false;
+        } else if (g_underMessage == this) {
             g_underMessage = nullptr;
         } else {
             g_underMessage = nullptr;
@@ -60,8 +97,20 @@ void ProgramWindow::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+void ProgramWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Window managers differ in whether and when they activate a window that
+    // is shown, so showing runs the handler itself.
+    if (!event->spontaneous()) {
+        m_shownNotYetActive = true;
+        activate();
+    }
+}
+
 void ProgramWindow::hideEvent(QHideEvent* event)
 {
+    m_shownNotYetActive = false;
     if (g_underMessage == this)
         g_underMessage = nullptr;
     QWidget::hideEvent(event);

@@ -25,15 +25,25 @@ public:
     // position to the window system.
     void setClientGeometryTwips(int left, int top, int width, int height);
 
+    // Before the window is first shown its client area grows, where needed,
+    // to hold its lowest control and one grid step below it: several windows
+    // are defined with outer heights that would cut off their bottom row once
+    // a title bar is taken off.
+    static constexpr int kBottomMarginTwips = 120;
+
 protected:
     virtual void activate() {}
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void fitHeightToControls();
+
     QString m_tag;
+    bool m_shownNotYetActive = false;
 };
 
 } // namespace ombrix

@@ -1,1 +1,107 @@
+#include "app/LauncherWindow.h"
+#include "help/HelpWindow.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace ombrix;
+using namespace ombrix::test;
+
+namespace {
+
+QAction* helpEntry(LauncherWindow& launcher, const char* name)
+{
+    return launcher.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void pressOK(LauncherWindow& launcher) { child<QPushButton>(&launcher, "cmdOK")->click(); }
+
+} // namespace
+
+TEST(LauncherWindow, StartsWithPickSelectedAndOKOpensIt)
+{
+    LauncherWindow launcher;
+    launcher.show();
+    EXPECT_TRUE(child<QRadioButton>(&launcher, "optPick")->isChecked());
+    pressOK(launcher);
+    ProgramWindow* pick = launcher.toolWindow(QStringLiteral("optPick"));
+    EXPECT_EQ(pick->objectName(), QStringLiteral("frmPick"));
+    EXPECT_TRUE(pick->isVisible());
+    EXPECT_FALSE(launcher.isVisible());
+}
+
+TEST(LauncherWindow, EachOptionOpensItsToolAndCancelComesBackWithTheSelectionKept)
+{
+    LauncherWindow launcher;
+    launcher.show();
+    const std::pair<const char*, const char*> tools[] = {
+        {"optNames", "frmNames"}, {"optPick", "frmPick"}, {"optMix", "frmMix"},
+        {"optMovenew", "frmMoveNew"}, {"optTwoCol", "frmTwoCol"},
+    };
+    for (const auto& [option, window] : tools) {
+        child<QRadioButton>(&launcher, option)->click();
+        pressOK(launcher);
+        ProgramWindow* tool = launcher.toolWindow(QString::fromLatin1(option));
+        EXPECT_EQ(tool->objectName(), QString::fromLatin1(window));
+        ASSERT_TRUE(tool->isVisible()) << option;
+        EXPECT_FALSE(launcher.isVisible());
+        child<QPushButton>(tool, "cmdCancel")->click();
+        EXPECT_TRUE(launcher.isVisible());
+        EXPECT_FALSE(tool->isVisible());
+        EXPECT_TRUE(child<QRadioButton>(&launcher, option)->isChecked());
+        // The same window, never a second one.
+        pressOK(launcher);
+        EXPECT_EQ(launcher.toolWindow(QString::fromLatin1(option)), tool);
+        child<QPushButton>(tool, "cmdCancel")->click();
+    }
+}
+
+TEST(LauncherWindow, HelpMenuShowsEachHelpWindowOnce)
+{
+    LauncherWindow launcher;
+    launcher.show();
+    auto* menu = launcher.findChild<QMenu*>(QStringLiteral("mnuHelp"));
+    ASSERT_NE(menu, nullptr);
+    QStringList captions;
+    for (QAction* action : menu->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(captions, (QStringList{"&Names", "&Pick", "&Mix", "Move&new", "-", "&TwoCol"}));
+
+    const std::pair<const char*, const char*> entries[] = {
+        {"mnuNames", "frmNamesHelp"}, {"mnuPick", "frmPickHelp"}, {"mnuMix", "frmMixHelp"},
+        {"mnuMovenew", "frmMoveNewHelp"}, {"mnuTwoCol", "frmTwoColHelp"},
+    };
+    for (const auto& [entry, window] : entries) {
+        helpEntry(launcher, entry)->trigger();
+        HelpWindow* help = launcher.helpWindow(QString::fromLatin1(window));
+        ASSERT_TRUE(help->isVisible()) << entry;
+        EXPECT_TRUE(launcher.isVisible());
+        helpEntry(launcher, entry)->trigger();
+        EXPECT_EQ(launcher.helpWindow(QString::fromLatin1(window)), help);
+    }
+    int helpWindows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<HelpWindow*>(top))
+            ++helpWindows;
+    EXPECT_EQ(helpWindows, 5);
+}
+
+TEST(LauncherWindow, ExitEndsWithHelpWindowsOpen)
+{
+    LauncherWindow launcher;
+    launcher.show();
+    helpEntry(launcher, "mnuNames")->trigger();
+    QPointer<HelpWindow> help = launcher.helpWindow(QStringLiteral("frmNamesHelp"));
+    ASSERT_TRUE(help->isVisible());
+    child<QPushButton>(&launcher, "cmdExit")->click();
+    EXPECT_TRUE(help.isNull());
+    EXPECT_FALSE(launcher.isVisible());
+}

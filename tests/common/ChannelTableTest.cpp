@@ -177,3 +177,49 @@ TEST(ChannelTable, UnopenedChannelsAndClosing)
     channels.close(99);
     EXPECT_FALSE(channels.isOpen(1));
 }
+
+// Passing over lines to the next one that holds a mark gives the lines that
+// reading line by line and testing each would give, also where lines and
+// line ends straddle the reading blocks.
+TEST(ChannelTable, ReadLineHoldingMatchesLineByLine)
+{
+    const std::size_t block = 128 * 1024;
+    std::vector<std::string> inputs = {
+        "",
+        "#",
+        "a\r\nb\r\n",
+        "a\r\n# b\r\nc\r\n#d",
+        "#\r\n#\r\n\r\n#",
+        "x\n#\r\ny\r#\rz",
+        "\r\n\n#\r\n",
+        "a#b#c\r\nno\r\n",
+    };
+    for (const std::size_t at : {block - 2, block - 1, block, block + 1}) {
+        std::string filler;
+        while (filler.size() < at)
+            filler += "description text\r\n";
+        filler.resize(at);
+        inputs.push_back(filler + "\r\n# item\r\nmore\r\n");
+        inputs.push_back(filler + "\n# item\r\n");
+        inputs.push_back(filler + "#\r\n");
+        inputs.push_back(filler + "\r" + "\n" + "#");
+        inputs.push_back(filler.substr(0, filler.size() - 1) + "\r\n\n#\r\n");
+        inputs.push_back(filler);
+    }
+    TempDir dir;
+    for (const std::string& bytes : inputs) {
+        writeFile(dir.file("in"), bytes);
+        std::vector<std::string> expected;
+        for (const std::string& line : readAllLines(dir.file("in")))
+            if (line.find('#') != std::string::npos)
+                expected.push_back(line);
+        ChannelTable channels;
+        channels.openInput(1, dir.file("in"));
+        std::vector<std::string> found;
+        std::string line;
+        while (channels.readLineHolding(1, '#', line))
+            found.push_back(line);
+        EXPECT_EQ(found, expected) << escaped(bytes.substr(bytes.size() > 40 ? bytes.size() - 40 : 0));
+        EXPECT_TRUE(channels.atEnd(1));
+    }
+}

@@ -42,15 +42,20 @@ TEST(ProgramWindow, ActivatesWhenShownAndWhenTheUserReturnsButNotWhenAMessageBox
 {
     CountingWindow window;
     CountingWindow other;
+    // Showing runs the handler once, whether or not the window system then
+    // activates the window.
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.activations == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
+    EXPECT_EQ(window.activations, 1);
 
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other.activations == 1 && !window.isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }));
+    EXPECT_EQ(other.activations, 1);
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.activations == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
+    EXPECT_EQ(window.activations, 2);
 
     // The real message box: accept it as soon as it is up.
     bool sawBox = false;
@@ -78,5 +83,6 @@ TEST(ProgramWindow, ActivatesWhenShownAndWhenTheUserReturnsButNotWhenAMessageBox
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }));
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.activations == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
+    EXPECT_EQ(window.activations, 3);
 }

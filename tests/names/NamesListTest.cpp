@@ -1,1 +1,186 @@
+#include "common/ChannelTable.h"
+#include "common/Failure.h"
+#include "names/NamesList.h"
+#include "names/NamesFixtures.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
+
+using namespace ombrix;
+using namespace ombrix::test;
+
+namespace {
+
+constexpr const char* kDate = "22/12/2026";
+
+struct NamesRun {
+    TempDir dir;
+    FixedToday today{kDate};
+
+    // Runs Names on the given Items file; returns the kind of failure, 0 for none.
+    int run(const std::string& items, int format, int perColumn)
+    {
+        writeFile(dir.file("trees.itm"), items);
+        ChannelTable channels;
+        try {
+            NamesList().write(channels, dir.file("trees.itm"), format, static_cast<std::int16_t>(perColumn));
+            channels.flushAll();
+        } catch (const Failure& failure) {
+            return failure.kind();
+        }
+        return 0;
+    }
+    std::string output() const { return readFile(dir.file("Names.txt")); }
+};
+
+std::string closing(int count) { return "Number of names =  " + printedNumber(count); }
+
+std::string twoColumnRow(const std::string& left, const std::string& right)
+{
+    return left + std::string(39 - left.size(), ' ') + right;
+}
+
+// Rows of numberedItems names: left names leftFirst.., right rightFirst..;
+// a right index past last is the blank padding entry.
+std::vector<std::string> numberedRows(int leftFirst, int rightFirst, int count, int last)
+{
+    std::vector<std::string> rows;
+    for (int k = 0; k < count; ++k) {
+        const int right = rightFirst + k;
+        rows.push_back(twoColumnRow(numberedCell(leftFirst + k), right <= last ? numberedCell(right) : "    "));
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(NamesList, TwoColumnPagesAndTheirSeparators)
+{
+    const std::string ff = "\f";
+    struct Case {
+        int names;
+        int perColumn;
+        std::vector<std::string> pages;
+    };
+    const std::vector<Case> cases = {
+        {130, 60, numberedRows(1, 61, 60, 130) + std::vector<std::string>{ff} + numberedRows(121, 126, 5, 130)},
+        {123, 60, numberedRows(1, 61, 60, 123) + std::vector<std::string>{" "} + numberedRows(121, 123, 2, 123)},
+        {120, 60, numberedRows(1, 61, 60, 120) + std::vector<std::string>{" "}},
+        {5, 60, numberedRows(1, 4, 3, 5)},
+        {3, 60, std::vector<std::string>{" "} + numberedRows(1, 3, 2, 3)},
+        {200, 100, numberedRows(1, 101, 100, 200) + std::vector<std::string>{" "}},
+        {14, 3, numberedRows(1, 4, 3, 14) + std::vector<std::string>{ff} + numberedRows(7, 10, 3, 14) +
+                    std::vector<std::string>{" "} + numberedRows(13, 14, 1, 14)},
+    };
+    for (const Case& c : cases) {
+        NamesRun names;
+        ASSERT_EQ(names.run(numberedItems(c.names), NamesList::TwoColumn, c.perColumn), 0);
+        EXPECT_BYTES_EQ(crlfLines(namesHeading("trees.itm", kDate) +
+                                  c.pages + std::vector<std::string>{"", closing(c.names)}),
+                        names.output())
+            << c.names << " names at " << c.perColumn << " per column";
+    }
+}
+
+TEST(NamesList, TwoColumnBlanksRepeatedWordsWithinAColumn)
+{
+    NamesRun names;
+    const std::string items = crlfLines({
+        "# Aaa bbb/", "# Aaa ccc/", "# Aaa ccc ddd/", "# Aaa ccc<n> x/", // left column
+        "# Aaa eee/", "# Aaa eee<n>/", "# Aaa eee ggg/", "# A.bbb ccc/", // right column
+        "# \"Quoted name/", "  # Bbb yyy  /",                           // a last page of one row
+    });
+    ASSERT_EQ(names.run(items, NamesList::TwoColumn, 4), 0);
+    const std::vector<std::string> expected = namesHeading("trees.itm", kDate) + std::vector<std::string>{
+        twoColumnRow(" 1    Aaa bbb ", " 5    Aaa eee "),   // the right column's first row is never blanked
+        twoColumnRow(" 2    " "    " "ccc ", " 6    " "    " "eee<n> "),
+        // Both words blanked; the epithet above is cut before "<".
+        twoColumnRow(" 3    " "    " "  " " ddd", " 7    " "    " "  " " ggg"),
+        twoColumnRow(" 4    " "    " "ccc<n> x ", " 8    " "    " "bbb ccc"), // "A." blanked; its epithet differs
+        " ",
+        twoColumnRow(" 9    Quoted name ", " 10   Bbb yyy  "),    // the quote is dropped
+        "", closing(10)};
+    EXPECT_BYTES_EQ(crlfLines(expected), names.output());
+}
+
+TEST(NamesList, TwoColumnCutsLongCellsAt38)
+{
+    NamesRun names;
+    const std::string longName = "Aaaaaaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbbbbbbbbbbb";
+    ASSERT_EQ(names.run(crlfLines({"# " + longName + "/", "# Ccc ddd/"}), NamesList::TwoColumn, 60), 0);
+    const std::string cell = (" 1    " + longName + " ").substr(0, 38);
+    EXPECT_BYTES_EQ(crlfLines(namesHeading("trees.itm", kDate) +
+                              std::vector<std::string>{" ", twoColumnRow(cell, " 2    Ccc ddd "), "", closing(2)}),
+                    names.output());
+}
+
+TEST(NamesList, StraightList)
+{
+    NamesRun names;
+    const std::string items = crlfLines({
+        "heading line",
+        "# Aaa bbb ccc/",
+        "# Aaa <x y> bbb/",
+        "# A.bbb/",
+        "# \"Aaa bbb/",
+        "xx # Ddd/",
+        "# Aaa/",
+        "#x/",
+        "continuation",
+    });
+    ASSERT_EQ(names.run(items, NamesList::StraightList, 60), 0);
+    const std::vector<std::string> expected = namesHeading("trees.itm", kDate) + std::vector<std::string>{
+        " 1    Aaa bbb ccc",
+        " 2    Aaa <x y> bbb ",
+        " 3    A. bbb ",
+        " 4    \"Aaa bbb ",
+        " 5     # Ddd",
+        " 6    Aaa  ",
+        " 7    " "  ",
+        "    ", // the padding entry of an odd last page
+        "", closing(7)};
+    EXPECT_BYTES_EQ(crlfLines(expected), names.output());
+}
+
+TEST(NamesList, StraightListOfNoNames)
+{
+    NamesRun names;
+    ASSERT_EQ(names.run("only\r\na heading\r\n", NamesList::StraightList, 60), 0);
+    EXPECT_BYTES_EQ(crlfLines(namesHeading("trees.itm", kDate) + std::vector<std::string>{"", closing(0)}),
+                    names.output());
+}
+
+TEST(NamesList, FailuresOfTheRunsOwnMaking)
+{
+    struct Case {
+        std::string items;
+        int format;
+        int perColumn;
+        int kind;
+        std::vector<std::string> written; // what stands in Names.txt after the heading
+    };
+    const std::vector<Case> cases = {
+        // An item line of two characters: the earlier lines stay.
+        {crlfLines({"# Aaa bbb/", "# Ccc/", "#/"}), NamesList::StraightList, 1, ErrorKind::InvalidArgument,
+         {" 1    Aaa bbb ", " 2    Ccc  "}},
+        // Empty once cut, in the two-column format only.
+        {crlfLines({"#x/"}), NamesList::TwoColumn, 60, ErrorKind::InvalidArgument, {}},
+        // 0 per column: the page never fills, and the 201st name fails.
+        {numberedItems(201), NamesList::TwoColumn, 0, ErrorKind::SubscriptOutOfRange, {}},
+        {numberedItems(1), NamesList::TwoColumn, 20000, ErrorKind::Overflow, {}},
+    };
+    for (const Case& c : cases) {
+        NamesRun names;
+        EXPECT_EQ(names.run(c.items, c.format, c.perColumn), c.kind) << escaped(c.items.substr(0, 40));
+        EXPECT_BYTES_EQ(crlfLines(namesHeading("trees.itm", kDate) + c.written), names.output());
+    }
+}
+
+TEST(NamesList, ZeroPerColumnPutsUpTo200NamesOnOneLastPage)
+{
+    NamesRun names;
+    ASSERT_EQ(names.run(numberedItems(4), NamesList::TwoColumn, 0), 0);
+    EXPECT_BYTES_EQ(crlfLines(namesHeading("trees.itm", kDate) + std::vector<std::string>{" "} +
+                              numberedRows(1, 3, 2, 4) + std::vector<std::string>{"", closing(4)}),
+                    names.output());
+}
