@@ -34,8 +34,12 @@ public:
     ProgramWindow* toolWindow(const QString& optionName);
     HelpWindow* helpWindow(const QString& windowName);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildControls();
+    void placeClientArea();
     void buildHelpMenu();
     void openSelectedTool();
     void showHelp(const QString& windowName);

@@ -32,10 +32,12 @@ QFont vbFont(const QString& family, double points, bool bold, int weight)
 {
     QFont font(family);
     font.setPointSizeF(points);
+    // The weight is always set, so that a control does not take on the bold
+    // of the frame that holds it.
     if (bold)
         font.setWeight(QFont::Bold);
-    else if (weight > 0)
-        font.setWeight(static_cast<QFont::Weight>(weight));
+    else
+        font.setWeight(weight > 0 ? static_cast<QFont::Weight>(weight) : QFont::Normal);
     return font;
 }
 
@@ -50,8 +52,10 @@ int leftTwips(const QWidget* widget) { return widget->x() * kTwipsPerPixel; }
 
 void setBackColour(QWidget* widget, unsigned int bgr)
 {
+    // Buttons fill their background from another role than other widgets.
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, vbColour(bgr));
+    palette.setColor(widget->backgroundRole(), vbColour(bgr));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -60,6 +64,7 @@ void setForeColour(QWidget* widget, unsigned int bgr)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, vbColour(bgr));
+    palette.setColor(widget->foregroundRole(), vbColour(bgr));
     widget->setPalette(palette);
 }
 
