@@ -17,6 +17,12 @@ namespace {
 constexpr std::size_t kReadBlock = 128 * 1024;
 constexpr std::size_t kWriteBlock = 128 * 1024;
 
+// Kept out of line so that the checks on every read and write stay small.
+[[noreturn]] __attribute__((noinline, cold)) void refuseChannel()
+{
+    throw Failure(ErrorKind::BadFileName);
+}
+
 } // namespace
 
 struct ChannelTable::Channel {
@@ -39,42 +45,42 @@ ChannelTable::ChannelTable() = default;
 
 ChannelTable::~ChannelTable() { closeAll(); }
 
-ChannelTable::Channel* ChannelTable::slot(int channel) const
+inline ChannelTable::Channel* ChannelTable::slot(int channel) const
 {
-    if (channel < 1 || channel > kHighestChannel)
-        throw Failure(ErrorKind::BadFileName);
+    if (static_cast<unsigned>(channel) - 1u >= static_cast<unsigned>(kHighestChannel)) [[unlikely]]
+        refuseChannel();
     return m_channels[channel].get();
 }
 
-ChannelTable::Channel& ChannelTable::openChannel(int channel)
+inline ChannelTable::Channel& ChannelTable::openChannel(int channel)
 {
     Channel* ch = slot(channel);
-    if (!ch)
-        throw Failure(ErrorKind::BadFileName);
+    if (!ch) [[unlikely]]
+        refuseChannel();
     return *ch;
 }
 
-const ChannelTable::Channel& ChannelTable::openChannel(int channel) const
+inline const ChannelTable::Channel& ChannelTable::openChannel(int channel) const
 {
     const Channel* ch = slot(channel);
-    if (!ch)
-        throw Failure(ErrorKind::BadFileName);
+    if (!ch) [[unlikely]]
+        refuseChannel();
     return *ch;
 }
 
-ChannelTable::Channel& ChannelTable::input(int channel)
+inline ChannelTable::Channel& ChannelTable::input(int channel)
 {
     Channel& ch = openChannel(channel);
-    if (ch.forOutput)
-        throw Failure(ErrorKind::BadFileName);
+    if (ch.forOutput) [[unlikely]]
+        refuseChannel();
     return ch;
 }
 
-ChannelTable::Channel& ChannelTable::output(int channel)
+inline ChannelTable::Channel& ChannelTable::output(int channel)
 {
     Channel& ch = openChannel(channel);
-    if (!ch.forOutput)
-        throw Failure(ErrorKind::BadFileName);
+    if (!ch.forOutput) [[unlikely]]
+        refuseChannel();
     return ch;
 }
 
@@ -194,6 +200,20 @@ bool ChannelTable::atEnd(int channel)
 void ChannelTable::readLine(int channel, std::string& line)
 {
     Channel& ch = input(channel);
+    // Nearly every line lies in the buffer together with the byte after its CR.
+    if (ch.pos < ch.len) [[likely]] {
+        const char* start = ch.buffer.data() + ch.pos;
+        const std::size_t avail = ch.len - ch.pos;
+        const char* cr = static_cast<const char*>(std::memchr(start, '\r', avail));
+        if (cr && cr + 1 < start + avail) [[likely]] {
+            const std::size_t n = static_cast<std::size_t>(cr - start);
+            line.assign(start, n);
+            ch.pos += n + 1;
+            if (ch.buffer[ch.pos] == '\n')
+                ++ch.pos;
+            return;
+        }
+    }
     line.clear();
     if (ch.pos >= ch.len && !fill(ch))
         throw Failure(ErrorKind::InputPastEnd);
@@ -224,6 +244,46 @@ std::string ChannelTable::readLine(int channel)
     std::string line;
     readLine(channel, line);
     return line;
+}
+
+bool ChannelTable::readLineHolding(int channel, char mark, std::string& line)
+{
+    Channel& ch = input(channel);
+    if (mark == '\r' || mark == '\n') {
+        while (!atEnd(channel)) {
+            readLine(channel, line);
+            if (line.find(mark) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+    for (;;) {
+        if (ch.pos >= ch.len && !fill(ch))
+            return false;
+        // ch.pos is the start of a line. Every whole line in front of the
+        // first mark of the buffer is passed over at once; the line holding
+        // the mark, or the last line of the buffer, is read as usual.
+        const char* base = ch.buffer.data();
+        const char* start = base + ch.pos;
+        const char* end = base + ch.len;
+        const char* hit = static_cast<const char*>(std::memchr(start, mark, static_cast<std::size_t>(end - start)));
+        const char* stop = hit ? hit : end;
+        const char* cr = static_cast<const char*>(::memrchr(start, '\r', static_cast<std::size_t>(stop - start)));
+        // A CR that is the last byte of the buffer may have its LF in the next
+        // block; its line is read as usual.
+        if (cr && cr + 1 == end)
+            cr = static_cast<const char*>(::memrchr(start, '\r', static_cast<std::size_t>(cr - start)));
+        if (cr) {
+            ch.pos = static_cast<std::size_t>(cr + 1 - base);
+            if (ch.pos < ch.len && base[ch.pos] == '\n')
+                ++ch.pos;
+            if (ch.pos >= ch.len)
+                continue;
+        }
+        readLine(channel, line);
+        if (hit || line.find(mark) != std::string::npos)
+            return true;
+    }
 }
 
 unsigned long long ChannelTable::linePosition(int channel) const

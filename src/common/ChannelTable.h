@@ -37,6 +37,11 @@ public:
     // end fails with kind 62.
     void readLine(int channel, std::string& line);
     std::string readLine(int channel);
+    // Reads on to the next line that holds mark (neither CR nor LF) and puts
+    // it into line; the lines before it are passed over. False, with every
+    // line passed over, when the input ends first. The same as reading line
+    // by line and testing each, without handling every line passed over.
+    bool readLineHolding(int channel, char mark, std::string& line);
     // Byte offset of the line that the next read returns, and a jump to such
     // an offset; rewinding is a jump to 0.
     unsigned long long linePosition(int channel) const;

@@ -56,15 +56,14 @@ void NamesList::write(ChannelTable& channels, const std::string& inputPath, int 
     for (int i = 0; i < 3; ++i)
         channels.writeLine(kOutput, "");
 
+    // Trimming takes only blanks off, so a line holds "#" exactly when its
+    // trimmed text does: the other lines are passed over without a look.
     std::string line;
-    while (!channels.atEnd(kInput)) {
-        channels.readLine(kInput, line);
+    while (channels.readLineHolding(kInput, '#', line)) {
         const std::string_view currentLine = trimBlanks(line);
-        if (isItemLine(currentLine)) {
-            m_nameCount = checkedInt16(m_nameCount + 1);
-            m_pageCount = checkedInt16(m_pageCount + 1);
-            addTaxonName(std::string(currentLine));
-        }
+        m_nameCount = checkedInt16(m_nameCount + 1);
+        m_pageCount = checkedInt16(m_pageCount + 1);
+        addTaxonName(std::string(currentLine));
     }
     writeLastPage();
 

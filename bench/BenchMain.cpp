@@ -1,0 +1,357 @@
+#include "ToolCases.h"
+#include "common/Failure.h"
+#include "common/Messages.h"
+#include "common/ProgramStyle.h"
+#include "support/ChildProcess.h"
+
+#include <QApplication>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace ombrix::bench;
+
+namespace {
+
+struct Options {
+    std::string root;
+    int runs = 5;
+    std::string only;
+};
+
+struct Figures {
+    double ms = 0;
+    long peakKb = 0;
+    bool failed = false;
+};
+
+struct CaseResult {
+    Figures tool;
+    std::optional<Figures> floor;
+    std::optional<Figures> peer;
+    double inputMb = 0;
+};
+
+std::string selfPath()
+{
+    char buffer[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        throw std::runtime_error("cannot find the benchmark program");
+    return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+std::string siblingProgram(const std::string& name)
+{
+    const std::string self = selfPath();
+    return self.substr(0, self.rfind('/') + 1) + name;
+}
+
+double fileMb(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) / (1024.0 * 1024.0) : 0;
+}
+
+// The child side: one run of one case, its time printed in nanoseconds.
+int runOneCase(const std::string& name, const std::string& size, const std::string& root)
+{
+    const ToolCase* toolCase = findToolCase(name);
+    if (!toolCase) {
+        std::fprintf(stderr, "no case %s\n", name.c_str());
+        return 2;
+    }
+    const CorpusLayout corpus = size == "large" ? CorpusLayout::large(root) : CorpusLayout::small(root);
+    std::unique_ptr<QApplication> app;
+    static int argc = 1;
+    static char programName[] = "ombrix_bench";
+    static char* argv[] = {programName, nullptr};
+    if (toolCase->windows) {
+        app = std::make_unique<QApplication>(argc, argv);
+        ombrix::setUpProgramLook(*app);
+    }
+    ombrix::Messages::startRecording();
+    try {
+        const auto start = std::chrono::steady_clock::now();
+        toolCase->run(corpus);
+        const auto end = std::chrono::steady_clock::now();
+        std::printf("%lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count()));
+    } catch (const ombrix::Failure& failure) {
+        std::fprintf(stderr, "%s on the %s corpus failed with kind %d\n", name.c_str(), size.c_str(), failure.kind());
+        return 1;
+    }
+    return 0;
+}
+
+Figures summarise(const std::vector<double>& ms, const std::vector<long>& peaks, bool failed)
+{
+    Figures figures;
+    figures.ms = median(ms);
+    for (long peak : peaks)
+        figures.peakKb = std::max(figures.peakKb, peak);
+    figures.failed = failed;
+    return figures;
+}
+
+CaseResult measureCase(const ToolCase& toolCase, const CorpusLayout& corpus, const std::string& size,
+                       const Options& options)
+{
+    const std::string self = selfPath();
+    ChildOptions toolOptions;
+    if (toolCase.windows)
+        toolOptions.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
+    ChildOptions catOptions;
+    catOptions.stdoutPath = corpus.folder + "/cat.out";
+    ChildOptions peerOptions;
+    peerOptions.stdoutPath = corpus.folder + "/peer.out";
+    peerOptions.environment = {{"LC_ALL", "C"}};
+
+    std::vector<std::string> catArgs;
+    std::vector<std::string> peerArgs;
+    CaseResult result;
+    if (toolCase.floorInputs) {
+        catArgs = {"cat"};
+        for (const std::string& input : toolCase.floorInputs(corpus)) {
+            catArgs.push_back(input);
+            result.inputMb += fileMb(input);
+        }
+    }
+    if (toolCase.peerArguments) {
+        peerArgs = {"gawk"};
+        for (const std::string& arg : toolCase.peerArguments(corpus))
+            peerArgs.push_back(arg);
+    }
+
+    std::vector<double> toolMs, catMs, peerMs;
+    std::vector<long> toolPeak, catPeak, peerPeak;
+    bool toolFailed = false, catFailed = false, peerFailed = false;
+    // The first round warms the page cache and is not counted.
+    for (int round = 0; round <= options.runs; ++round) {
+        const ChildRun tool = runChild({self, "--child", toolCase.name, size, options.root}, toolOptions);
+        if (tool.exitCode != 0)
+            toolFailed = true;
+        else if (round > 0) {
+            toolMs.push_back(std::atof(tool.output.c_str()) / 1e6);
+            toolPeak.push_back(tool.peakKb);
+        }
+        if (!catArgs.empty()) {
+            const ChildRun floor = runChild(catArgs, catOptions);
+            catFailed = catFailed || floor.exitCode != 0;
+            if (round > 0) {
+                catMs.push_back(static_cast<double>(floor.wallNs) / 1e6);
+                catPeak.push_back(floor.peakKb);
+            }
+        }
+        if (!peerArgs.empty()) {
+            const ChildRun peer = runChild(peerArgs, peerOptions);
+            peerFailed = peerFailed || peer.exitCode != 0;
+            if (round > 0) {
+                peerMs.push_back(static_cast<double>(peer.wallNs) / 1e6);
+                peerPeak.push_back(peer.peakKb);
+            }
+        }
+        if (toolFailed)
+            break;
+    }
+    result.tool = summarise(toolMs, toolPeak, toolFailed);
+    if (!catArgs.empty())
+        result.floor = summarise(catMs, catPeak, catFailed);
+    if (!peerArgs.empty())
+        result.peer = summarise(peerMs, peerPeak, peerFailed);
+    return result;
+}
+
+// Process start to the first frame of the window, through the program that
+// prints the moment its window was exposed (see startup/ExposeStamp.h).
+Figures measureStartup(const std::string& program, const Options& options)
+{
+    ChildOptions childOptions;
+    childOptions.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
+    std::vector<double> ms;
+    std::vector<long> peaks;
+    bool failed = false;
+    for (int round = 0; round <= options.runs; ++round) {
+        const ChildRun run = runChild({program}, childOptions);
+        if (run.exitCode != 0 || run.output.empty()) {
+            failed = true;
+            break;
+        }
+        if (round > 0) {
+            ms.push_back(static_cast<double>(std::atoll(run.output.c_str()) - run.startNs) / 1e6);
+            peaks.push_back(run.peakKb);
+        }
+    }
+    return summarise(ms, peaks, failed);
+}
+
+std::string fixed(double value, int decimals = 1)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+std::string verdict(bool met) { return met ? "met" : "MISSED"; }
+
+struct Table {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> missed;
+
+    void add(std::vector<std::string> row) { rows.push_back(std::move(row)); }
+    void print() const
+    {
+        std::printf("| case | corpus | MB in | ms | cat ms | x cat | gawk ms | gawk / tool | peak KB | "
+                    "+KB over small | targets |\n");
+        std::printf("|---|---|--:|--:|--:|--:|--:|--:|--:|--:|---|\n");
+        for (const auto& row : rows) {
+            std::printf("|");
+            for (const std::string& cell : row)
+                std::printf(" %s |", cell.c_str());
+            std::printf("\n");
+        }
+    }
+};
+
+int runAll(const Options& options)
+{
+    const std::vector<ToolCase> cases = toolCases();
+    std::map<std::string, CaseResult> large;
+    std::map<std::string, CaseResult> small;
+    Table table;
+
+    for (const ToolCase& toolCase : cases) {
+        if (!options.only.empty() && toolCase.name.find(options.only) == std::string::npos)
+            continue;
+        std::fprintf(stderr, "%s ...\n", toolCase.name.c_str());
+        small[toolCase.name] = measureCase(toolCase, CorpusLayout::small(options.root), "small", options);
+        large[toolCase.name] = measureCase(toolCase, CorpusLayout::large(options.root), "large", options);
+    }
+
+    for (const ToolCase& toolCase : cases) {
+        if (!large.count(toolCase.name))
+            continue;
+        for (const char* size : {"small", "large"}) {
+            const bool isLarge = std::string(size) == "large";
+            const CaseResult& r = isLarge ? large[toolCase.name] : small[toolCase.name];
+            std::vector<std::string> targets;
+            std::string catMs = "-", xCat = "-", peerMs = "-", peerRatio = "-", overSmall = "";
+            if (r.tool.failed) {
+                table.add({toolCase.name, size, fixed(r.inputMb), "FAILED", "", "", "", "", "", "", ""});
+                table.missed.push_back(toolCase.name + " failed on the " + size + " corpus");
+                continue;
+            }
+            if (r.floor) {
+                catMs = fixed(r.floor->ms);
+                xCat = fixed(r.tool.ms / r.floor->ms, 2);
+            }
+            if (r.peer) {
+                peerMs = r.peer->failed ? "failed" : fixed(r.peer->ms);
+                peerRatio = fixed(r.peer->ms / r.tool.ms, 1);
+            }
+            if (isLarge) {
+                const long delta = r.tool.peakKb - small[toolCase.name].tool.peakKb;
+                overSmall = std::to_string(delta);
+                const bool flat = delta <= 2048;
+                targets.push_back("memory " + verdict(flat));
+                if (!flat)
+                    table.missed.push_back(toolCase.name + ": peak memory +" + overSmall + " KB over small");
+                if (toolCase.ioTargets && r.floor && r.peer) {
+                    const bool nearFloor = r.tool.ms <= 2 * r.floor->ms;
+                    const bool beatsPeer = r.peer->ms >= 3 * r.tool.ms;
+                    targets.push_back("<=2x cat " + verdict(nearFloor));
+                    targets.push_back(">=3x gawk " + verdict(beatsPeer));
+                    if (!nearFloor)
+                        table.missed.push_back(toolCase.name + ": " + xCat + "x cat");
+                    if (!beatsPeer)
+                        table.missed.push_back(toolCase.name + ": gawk only " + peerRatio + "x slower");
+                }
+                if (!toolCase.relativeTo.empty() && large.count(toolCase.relativeTo)) {
+                    const double ratio = r.tool.ms / large[toolCase.relativeTo].tool.ms;
+                    const bool met = ratio <= toolCase.relativeLimit;
+                    targets.push_back(fixed(ratio, 2) + "x " + toolCase.relativeTo + " (<=" +
+                                      fixed(toolCase.relativeLimit, 1) + "x) " + verdict(met));
+                    if (!met)
+                        table.missed.push_back(toolCase.name + ": " + fixed(ratio, 2) + "x " + toolCase.relativeTo);
+                }
+            }
+            std::string joined;
+            for (const std::string& t : targets)
+                joined += (joined.empty() ? "" : "; ") + t;
+            table.add({toolCase.name, size, fixed(r.inputMb), fixed(r.tool.ms), catMs, xCat, peerMs, peerRatio,
+                       std::to_string(r.tool.peakKb), overSmall, joined});
+        }
+    }
+
+    if (options.only.empty() || std::string("startup").find(options.only) != std::string::npos) {
+        std::fprintf(stderr, "startup ...\n");
+        const Figures launcher = measureStartup(siblingProgram("ombrix_startup_launcher"), options);
+        const Figures bare = measureStartup(siblingProgram("ombrix_startup_bare"), options);
+        if (launcher.failed || bare.failed) {
+            table.add({"startup: launcher shown", "-", "-", "FAILED", "", "", "", "", "", "", ""});
+            table.missed.push_back("startup could not be measured");
+        } else {
+            const double ratio = launcher.ms / bare.ms;
+            table.add({"startup: bare Qt window", "-", "-", fixed(bare.ms), "-", "-", "-", "-",
+                       std::to_string(bare.peakKb), "", ""});
+            table.add({"startup: launcher shown", "-", "-", fixed(launcher.ms), "-", "-", "-", "-",
+                       std::to_string(launcher.peakKb), "",
+                       fixed(ratio, 2) + "x bare (<=2x) " + verdict(ratio <= 2)});
+            if (ratio > 2)
+                table.missed.push_back("startup: " + fixed(ratio, 2) + "x the bare window");
+        }
+    }
+
+    std::printf("Medians of %d runs; %ld cores; cat and gawk (LC_ALL=C) write into the corpus folder.\n\n",
+                options.runs, ::sysconf(_SC_NPROCESSORS_ONLN));
+    table.print();
+    std::printf("\n");
+    if (table.missed.empty()) {
+        std::printf("Every target met.\n");
+    } else {
+        std::printf("Targets missed:\n");
+        for (const std::string& m : table.missed)
+            std::printf("- %s\n", m.c_str());
+    }
+    return 0;
+}
+
+} // namespace
+
+// ombrix_bench CORPUS [--runs N] [--only TEXT]: every case, the table on
+// standard output. ombrix_bench --child CASE small|large CORPUS: one run.
+int main(int argc, char** argv)
+{
+    try {
+        if (argc >= 5 && std::string(argv[1]) == "--child")
+            return runOneCase(argv[2], argv[3], argv[4]);
+        Options options;
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--runs" && i + 1 < argc)
+                options.runs = std::max(5, std::atoi(argv[++i]));
+            else if (arg == "--only" && i + 1 < argc)
+                options.only = argv[++i];
+            else
+                options.root = arg;
+        }
+        if (options.root.empty()) {
+            std::fprintf(stderr, "usage: %s CORPUS [--runs N] [--only TEXT]\n", argv[0]);
+            return 2;
+        }
+        return runAll(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "corpus/CorpusLayout.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ombrix::bench {
+
+// One thing the benchmark times: a tool's real processing code run once on a
+// corpus (in a child process of its own), with what it is set beside.
+struct ToolCase {
+    std::string name;
+    std::string tool;
+    // Runs under the offscreen platform with the program's windows.
+    bool windows = false;
+    std::function<void(const CorpusLayout&)> run;
+    // The floor: these inputs copied by cat into the corpus folder.
+    std::function<std::vector<std::string>(const CorpusLayout&)> floorInputs;
+    // The peer: gawk's arguments (its output goes to a file in the folder).
+    std::function<std::vector<std::string>(const CorpusLayout&)> peerArguments;
+    // On the large corpus at most 2x the floor and 3x faster than the peer.
+    bool ioTargets = false;
+    // At most relativeLimit times the case named relativeTo.
+    std::string relativeTo;
+    double relativeLimit = 0;
+};
+
+std::vector<ToolCase> toolCases();
+const ToolCase* findToolCase(const std::string& name);
+
+} // namespace ombrix::bench

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace ombrix::bench {
+
+// Where the corpus generator puts each input of one corpus size, and how
+// many items and names it holds. The benchmark and the generator share it.
+struct CorpusLayout {
+    std::string folder;
+    int items = 0;
+
+    static CorpusLayout small(const std::string& root) { return {root + "/small", 3200}; }
+    static CorpusLayout large(const std::string& root) { return {root + "/large", 32000}; }
+
+    std::string itemsFile() const { return folder + "/items.itm"; }
+    std::string report() const { return folder + "/report.txt"; }
+    std::string donor() const { return folder + "/donor.itm"; }
+    std::string recipient() const { return folder + "/recip.itm"; }
+    // Pick's numbers files: the one range over all items, every item counted
+    // down, and random numbers.
+    std::string rangeNumbers() const { return folder + "/range.txt"; }
+    std::string descendingNumbers() const { return folder + "/descending.txt"; }
+    std::string randomNumbers() const { return folder + "/random.txt"; }
+    std::string allItemsRange() const { return "1-" + std::to_string(items); }
+    int mixItems() const { return items / 2; }
+    int moveNewFiles() const { return items / 16; }
+    static constexpr int kRandomNumbers = 1000;
+};
+
+} // namespace ombrix::bench

@@ -1,0 +1,48 @@
+#include "corpus/CorpusGenerator.h"
+#include "corpus/CorpusLayout.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <string>
+
+using namespace ombrix::bench;
+
+namespace {
+
+void writeCorpus(const CorpusLayout& layout, std::uint64_t seed)
+{
+    ::mkdir(layout.folder.c_str(), 0777);
+    CorpusGenerator generator(seed);
+    generator.writeItemsFile(layout.itemsFile(), layout.items);
+    generator.writeTwoColReport(layout.report(), layout.items);
+    generator.writeMixPair(layout.donor(), layout.recipient(), layout.mixItems());
+    std::ofstream(layout.rangeNumbers(), std::ios::binary) << layout.allItemsRange() << "\r\n";
+    generator.writeDescendingNumbers(layout.descendingNumbers(), layout.items);
+    generator.writeRandomNumbers(layout.randomNumbers(), CorpusLayout::kRandomNumbers, layout.items);
+}
+
+} // namespace
+
+// ombrix_corpus FOLDER [SEED]: writes the small and the large corpus into
+// FOLDER/small and FOLDER/large.
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER [SEED]\n", argv[0]);
+        return 2;
+    }
+    const std::string root = argv[1];
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20070401;
+    try {
+        writeCorpus(CorpusLayout::small(root), seed);
+        writeCorpus(CorpusLayout::large(root), seed + 1);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
