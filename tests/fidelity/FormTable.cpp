@@ -71,11 +71,10 @@ void checkControl(QWidget* window, const ControlRow& row, int clientTop)
     EXPECT_TRUE(isKind(widget, row.kind)) << row.name << " is no " << kindName(row.kind) << " but a "
                                           << widget->metaObject()->className();
 
-    if (row.text) {
+    if (auto* list = qobject_cast<QListWidget*>(widget); list && row.text) {
+        EXPECT_EQ(list->count(), 0) << "the list starts empty";
+    } else if (row.text) {
         EXPECT_EQ(textOf(widget), QString::fromUtf8(row.text));
-    }
-    if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        EXPECT_EQ(list->count(), 0) << "lists start empty";
     }
 
     // Position and size, within the frame or the client area.

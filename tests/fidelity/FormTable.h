@@ -30,7 +30,9 @@ inline constexpr unsigned kTransparent = 0xFFFFFFFFu;
 struct ControlRow {
     const char* name;
     Kind kind;
-    const char* text; // caption or initial text; nullptr for a shape or a list (empty)
+    // Caption or initial text ("" for a list: empty); nullptr where there is
+    // none (a shape) or where it is set afresh each time the window is shown.
+    const char* text;
     int left, top, width, height;
     FontRow font{kDefaultFont};
     std::optional<unsigned> fore{};

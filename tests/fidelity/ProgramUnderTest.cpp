@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +37,35 @@ HelpWindow* ProgramUnderTest::openHelp(const char* menuItem, const char* window)
     HelpWindow* help = m_launcher.helpWindow(QString::fromLatin1(window));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(help)) << window;
     return help;
+}
+
+bool ProgramUnderTest::withChooseTargetDialog(const std::function<void(ProgramWindow* dialog)>& whileShown)
+{
+    TempDir folder;
+    writeFile(folder.file("REPORT.NEW"), "new\r\n");
+    ProgramWindow* movenew = openTool("optMovenew");
+    child<QLineEdit>(movenew, "txtPath")->setText(QString::fromStdString(folder.path()));
+
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = movenew->findChild<ProgramWindow*>(QStringLiteral("frmChooseName"));
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        shown = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        whileShown(dialog);
+        auto* choice = child<QListWidget>(dialog, "lstChoice");
+        const QList<QListWidgetItem*> leave = choice->findItems(QStringLiteral("REPORT.NEW"), Qt::MatchExactly);
+        if (!leave.isEmpty())
+            choice->setCurrentItem(leave.first());
+        child<QPushButton>(dialog, "cmdOK")->click();
+    });
+    poll.start(10);
+    child<QPushButton>(movenew, "cmdOK")->click();
+    poll.stop();
+    return shown;
 }
 
 int ProgramUnderTest::menuBarHeight() { return m_launcher.findChild<QMenuBar*>()->height(); }

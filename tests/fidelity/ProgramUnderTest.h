@@ -4,6 +4,8 @@
 #include "help/HelpWindow.h"
 #include "support/TestSupport.h"
 
+#include <functional>
+
 namespace ombrix::test {
 
 // The program as the user meets it: the launcher shown, tools opened through
@@ -21,6 +23,12 @@ public:
     HelpWindow* openHelp(const char* menuItem, const char* window);
     // The menu bar's height: the client area of the launcher starts below it.
     int menuBarHeight();
+
+    // Runs MoveNew on a folder whose REPORT.NEW has no REPORT, and calls
+    // whileShown with the choose-target dialog while the run waits for it;
+    // then picks REPORT.NEW (leave it unchanged) and presses OK. False when the
+    // dialog never came.
+    bool withChooseTargetDialog(const std::function<void(ProgramWindow* dialog)>& whileShown);
 
     RecordedMessages messages;
 
