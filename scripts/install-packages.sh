@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev googletest
   fonts-urw-base35 fonts-liberation fonts-dejavu-core
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth xfwm4 x11-utils x11-apps imagemagick dbus dbus-x11 at-spi2-core
-             python3-pyatspi python3-gi gir1.2-atspi-2.0 desktop-file-utils
+             python3-pyatspi python3-gi gir1.2-atspi-2.0 desktop-file-utils python3-xlib
              clang libclang-rt-14-dev gawk)
 fi
 

@@ -2,6 +2,7 @@
 
 #include "common/FormKit.h"
 #include "common/Messages.h"
+#include "common/TitleBar.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -99,6 +100,7 @@ void ProgramWindow::closeEvent(QCloseEvent* event)
 
 void ProgramWindow::showEvent(QShowEvent* event)
 {
+    requestBareTitleBar(this);
     QWidget::showEvent(event);
     // Window managers differ in whether and when they activate a window that
     // is shown, so showing runs the handler itself.

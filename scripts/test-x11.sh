@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The program's windows on a real X server with a real window manager (xfwm4):
+# no window's title bar offers a window menu, a close, minimise or maximise
+# button; the window manager's close request (WM_DELETE_WINDOW, as Alt+F4
+# sends it) neither hides nor ends any window; and a screen reader reaches the
+# Names window's controls by name over AT-SPI and runs Names through them.
+#
+# Runs inside its own D-Bus session with fresh XDG folders, so the
+# accessibility bus starts clean. OMBRIX_BUILD_DIR names the build folder
+# (default build/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -z "${OMBRIX_IN_SESSION_BUS:-}" ]; then
+  xdg=$(mktemp -d)
+  trap 'rm -rf "$xdg"' EXIT
+  mkdir -p "$xdg/runtime" "$xdg/config" "$xdg/cache" "$xdg/data"
+  chmod 700 "$xdg/runtime"
+  # The bus daemons' chatter goes to a log, shown only when the stage fails;
+  # the stage's own messages keep this stderr (fd 3).
+  status=0
+  OMBRIX_IN_SESSION_BUS=1 XDG_RUNTIME_DIR=$xdg/runtime XDG_CONFIG_HOME=$xdg/config \
+    XDG_CACHE_HOME=$xdg/cache XDG_DATA_HOME=$xdg/data \
+    dbus-run-session -- bash "$0" "$@" </dev/null 3>&2 2>"$xdg/bus.log" || status=$?
+  if [ $status -ne 0 ]; then
+    echo "-- D-Bus session log:" >&2
+    tail -n 20 "$xdg/bus.log" >&2
+  fi
+  exit $status
+fi
+exec 2>&3 3>&-
+
+# shellcheck source=../tests/x11/session.sh
+source tests/x11/session.sh
+wm() { /usr/bin/python3 tests/x11/wm.py "$@"; }
+
+build_driver "${OMBRIX_BUILD_DIR:-build}"
+start_x
+
+tools=(optNames:frmNames optPick:frmPick optMix:frmMix optMovenew:frmMoveNew optTwoCol:frmTwoCol)
+helps=(mnuNames:frmNamesHelp mnuPick:frmPickHelp mnuMix:frmMixHelp mnuMovenew:frmMoveNewHelp
+       mnuTwoCol:frmTwoColHelp)
+
+# Every window of the program shown at once, each reached through the
+# launcher's own controls.
+start_driver
+declare -A ids=()
+wait_window frmOmbrixUtils
+ids[frmOmbrixUtils]=$WINID
+for pair in "${tools[@]}"; do
+  drive tool "${pair%%:*}"
+  wait_window "${pair##*:}"
+  ids[${pair##*:}]=$WINID
+  drive launcher
+done
+for pair in "${helps[@]}"; do
+  drive help "${pair%%:*}"
+  wait_window "${pair##*:}"
+  ids[${pair##*:}]=$WINID
+done
+
+# Checks the title bar of the window NAME, then asks the window manager's way
+# to close it and checks that it refused and stayed.
+check_window() {
+  local name=$1 id=${ids[$1]}
+  wm managed "$id" || fail "$name was not taken by the window manager"
+  wm title-bar "$id" || fail "$name offers a way to close, minimise or maximise it"
+  wm close "$id"
+  local tries=0
+  until close_reported "$name"; do
+    tries=$((tries + 1))
+    [ $tries -le 200 ] || fail "$name never received the close request"
+    sleep 0.05
+    drive windows
+  done
+  wm viewable "$id" || fail "the close request hid $name"
+  drive windows
+  [[ " $ANSWER " == *" $name:$id "* ]] || fail "$name is gone after the close request: $ANSWER"
+  echo "ok: $name has a bare title bar and refuses the close request"
+}
+
+for name in "${!ids[@]}"; do
+  check_window "$name"
+done
+
+# The one modal window, MoveNew's choose-target dialog: a FILE.NEW whose FILE
+# is missing brings it up.
+folder=$SESSION_TMP/movenew
+mkdir -p "$folder"
+: >"$folder/Lone.new"
+drive tool optMovenew
+drive text frmMoveNew txtPath "$folder"
+drive click frmMoveNew cmdOK
+wait_window frmChooseName
+ids[frmChooseName]=$WINID
+check_window frmChooseName
+
+driver_alive || fail "the program ended"
+stop_driver
+
+# A screen reader's view of the Names window, and a run of it, over AT-SPI.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
+items=$SESSION_TMP/names/Items.txt
+mkdir -p "${items%/*}"
+printf '*SHOW: Test taxa.\r\n \r\n*ITEM DESCRIPTIONS\r\n \r\n# Aaa bbb/\r\n1,2 3,4\r\n# Ccc ddd eee/\r\n5,6\r\n' >"$items"
+start_driver QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+drive tool optNames
+wait_window frmNames
+/usr/bin/python3 tests/x11/atspi_names.py "$DRIVER_PID" "$items"
+stop_driver
+echo "test-x11: all checks passed"

@@ -1,0 +1,130 @@
+"""What the window manager made of the program's windows, and requests to it.
+
+  wm.py managed ID...    wait until the window manager has taken each window
+  wm.py title-bar ID...  check that no window offers a window menu, a close,
+                         minimise or maximise button
+  wm.py close ID         send the window manager's close request, as Alt+F4 does
+  wm.py viewable ID...   check that each window is still mapped and viewable
+
+Window ids are the clients' own (as the program reports them), in hex.
+"""
+import sys
+import time
+
+from Xlib import X, Xatom, display
+from Xlib.protocol import event
+
+# _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+HINT_FUNCTIONS = 1 << 0
+HINT_DECORATIONS = 1 << 1
+FUNCTION_ALL = 1 << 0
+FUNCTION_MINIMIZE = 1 << 3
+FUNCTION_MAXIMIZE = 1 << 4
+FUNCTION_CLOSE = 1 << 5
+DECORATION_ALL = 1 << 0
+DECORATION_TITLE = 1 << 3
+DECORATION_MENU = 1 << 4
+DECORATION_MINIMIZE = 1 << 5
+DECORATION_MAXIMIZE = 1 << 6
+
+FORBIDDEN_ACTIONS = (
+    "_NET_WM_ACTION_MINIMIZE",
+    "_NET_WM_ACTION_MAXIMIZE_HORZ",
+    "_NET_WM_ACTION_MAXIMIZE_VERT",
+)
+
+d = display.Display()
+
+
+def atom(name):
+    return d.intern_atom(name)
+
+
+def window(text):
+    return d.create_resource_object("window", int(text, 16))
+
+
+def prop(win, name, kind=X.AnyPropertyType):
+    value = win.get_full_property(atom(name), kind)
+    return None if value is None else list(value.value)
+
+
+def managed(ids, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    for text in ids:
+        win = window(text)
+        while prop(win, "WM_STATE") is None or prop(win, "_NET_WM_ALLOWED_ACTIONS", Xatom.ATOM) is None:
+            if time.monotonic() > deadline:
+                sys.exit(f"window {text} was not taken by the window manager")
+            time.sleep(0.05)
+
+
+def title_bar_faults(text):
+    win = window(text)
+    faults = []
+    hints = prop(win, "_MOTIF_WM_HINTS")
+    if hints is None or len(hints) < 3:
+        return ["no _MOTIF_WM_HINTS"]
+    flags, functions, decorations = hints[:3]
+    if not flags & HINT_FUNCTIONS:
+        faults.append("functions left to the window manager")
+    elif functions & (FUNCTION_ALL | FUNCTION_MINIMIZE | FUNCTION_MAXIMIZE | FUNCTION_CLOSE):
+        faults.append(f"functions {functions:#x} allow close, minimise or maximise")
+    if not flags & HINT_DECORATIONS:
+        faults.append("decorations left to the window manager (it adds a window menu)")
+    elif decorations & (DECORATION_ALL | DECORATION_MENU | DECORATION_MINIMIZE | DECORATION_MAXIMIZE):
+        faults.append(f"decorations {decorations:#x} hold a menu or a button")
+    elif not decorations & DECORATION_TITLE:
+        faults.append("no title bar")
+    allowed = {d.get_atom_name(a) for a in prop(win, "_NET_WM_ALLOWED_ACTIONS", Xatom.ATOM) or []}
+    faults += [f"the window manager allows {a}" for a in FORBIDDEN_ACTIONS if a in allowed]
+    return faults
+
+
+def title_bar(ids):
+    failed = False
+    for text in ids:
+        for fault in title_bar_faults(text):
+            print(f"window {text}: {fault}", file=sys.stderr)
+            failed = True
+    sys.exit(1 if failed else 0)
+
+
+def close(text):
+    win = window(text)
+    protocols = prop(win, "WM_PROTOCOLS", Xatom.ATOM) or []
+    delete = atom("WM_DELETE_WINDOW")
+    if delete not in protocols:
+        sys.exit(f"window {text} does not take WM_DELETE_WINDOW")
+    message = event.ClientMessage(
+        window=win, client_type=atom("WM_PROTOCOLS"), data=(32, [delete, X.CurrentTime, 0, 0, 0])
+    )
+    win.send_event(message, event_mask=X.NoEventMask)
+    d.sync()
+
+
+def viewable(ids):
+    failed = False
+    for text in ids:
+        if window(text).get_attributes().map_state != X.IsViewable:
+            print(f"window {text} is no longer shown", file=sys.stderr)
+            failed = True
+    sys.exit(1 if failed else 0)
+
+
+def main():
+    command, ids = sys.argv[1], sys.argv[2:]
+    if command == "managed":
+        managed(ids)
+    elif command == "title-bar":
+        title_bar(ids)
+    elif command == "close" and len(ids) == 1:
+        close(ids[0])
+    elif command == "viewable":
+        viewable(ids)
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()
