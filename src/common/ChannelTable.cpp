@@ -248,9 +248,16 @@ std::string ChannelTable::readLine(int channel)
 
 bool ChannelTable::readLineHolding(int channel, char mark, std::string& line)
 {
+    unsigned long long lineStart;
+    return readLineHolding(channel, mark, line, lineStart);
+}
+
+bool ChannelTable::readLineHolding(int channel, char mark, std::string& line, unsigned long long& lineStart)
+{
     Channel& ch = input(channel);
     if (mark == '\r' || mark == '\n') {
         while (!atEnd(channel)) {
+            lineStart = ch.bufferStart + ch.pos;
             readLine(channel, line);
             if (line.find(mark) != std::string::npos)
                 return true;
@@ -280,9 +287,59 @@ bool ChannelTable::readLineHolding(int channel, char mark, std::string& line)
             if (ch.pos >= ch.len)
                 continue;
         }
+        lineStart = ch.bufferStart + ch.pos;
         readLine(channel, line);
         if (hit || line.find(mark) != std::string::npos)
             return true;
+    }
+}
+
+bool ChannelTable::copyLinesBeforeHolding(int from, int to, char mark, std::string& line)
+{
+    Channel& in = input(from);
+    Channel& out = output(to);
+    if (mark == '\r' || mark == '\n') {
+        while (!atEnd(from)) {
+            readLine(from, line);
+            if (line.find(mark) != std::string::npos)
+                return true;
+            writeLine(to, line);
+        }
+        return false;
+    }
+    for (;;) {
+        if (in.pos >= in.len && !fill(in))
+            return false;
+        // The whole lines in front of the buffer's first mark go straight from
+        // the buffer to the output; the line holding the mark, or the last
+        // line of the buffer, is read as usual.
+        const char* base = in.buffer.data();
+        const char* end = base + in.len;
+        const char* hit = static_cast<const char*>(std::memchr(base + in.pos, mark, in.len - in.pos));
+        const char* stop = hit ? hit : end;
+        for (;;) {
+            const char* start = base + in.pos;
+            const char* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<std::size_t>(stop - start)));
+            // A CR that is the last byte of the buffer may have its LF in the
+            // next block.
+            if (!cr || cr + 1 == end)
+                break;
+            out.pending.append(start, static_cast<std::size_t>(cr - start));
+            out.pending.append("\r\n", 2);
+            in.pos = static_cast<std::size_t>(cr + 1 - base);
+            if (base[in.pos] == '\n')
+                ++in.pos;
+            if (out.pending.size() >= kWriteBlock)
+                flush(out);
+            if (in.pos >= in.len)
+                break;
+        }
+        if (in.pos >= in.len)
+            continue;
+        readLine(from, line);
+        if (hit || line.find(mark) != std::string::npos)
+            return true;
+        writeLine(to, line);
     }
 }
 

@@ -42,6 +42,14 @@ public:
     // line passed over, when the input ends first. The same as reading line
     // by line and testing each, without handling every line passed over.
     bool readLineHolding(int channel, char mark, std::string& line);
+    // The same, also giving the byte offset at which that line starts.
+    bool readLineHolding(int channel, char mark, std::string& line, unsigned long long& lineStart);
+    // Copies the lines in front of the next line that holds mark (neither CR
+    // nor LF) from the input channel from to the output channel to, each
+    // written as writeLine writes it, and reads that line into line. False,
+    // with every line copied, when the input ends first. The same as reading,
+    // testing and writing line by line.
+    bool copyLinesBeforeHolding(int from, int to, char mark, std::string& line);
     // Byte offset of the line that the next read returns, and a jump to such
     // an offset; rewinding is a jump to 0.
     unsigned long long linePosition(int channel) const;

@@ -1,23 +1,337 @@
 #include "pick/PickWindow.h"
 
+#include "common/CodePage.h"
+#include "common/Failure.h"
 #include "common/FormKit.h"
+#include "common/Messages.h"
 #include "common/Navigator.h"
+#include "common/TextRules.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+
+#include <initializer_list>
 
 namespace ombrix {
 
-PickWindow::PickWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
+namespace {
+
+constexpr int kWaitInView = 3120;
+constexpr int kWaitOutOfView = 8000;
+// A long range shows its rows as they come, but painting the list at every
+// row would take longer than the extraction itself.
+constexpr qint64 kListPaintIntervalMs = 40;
+
+const QString kKeyboardInfo = QStringLiteral("         Enter item numbers");
+const QString kFileInfo = QStringLiteral("Pathname of file for item numbers");
+const QString kTypedPathStart = QStringLiteral("C:\\");
+
+} // namespace
+
+PickWindow::PickWindow(Navigator& navigator, QWidget* parent)
+    : ProgramWindow(parent), m_navigator(navigator), m_selection(m_channels, *this)
 {
     setObjectName(QStringLiteral("frmPick"));
     setWindowTitle(QStringLiteral("Pick"));
     setBackColour(this, Colours::Cyan);
-    setOuterGeometryTwips(3540, 3075, 7560, 4515);
-    QPushButton* cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2760, 3720, 1335, 375);
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        m_navigator.showLauncher();
-        hide();
+    setClientGeometryTwips(3540, 2670, 7830, 5550);
+    buildControls();
+    setOpenMarker("0");
+    m_pathname->setFocus();
+}
+
+void PickWindow::buildControls()
+{
+    const QFont title = vbFont(Fonts::Bookman, 20.25, false, QFont::Light);
+    const QFont caption = vbFont(Fonts::Bookman, 9.75, false, QFont::Light);
+    const QFont sans = vbFont(Fonts::SansSerif, 9.75);
+    const QFont buttonFont = vbFont(Fonts::System, 9.75, true);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Pick"), 360, 120, 1815, 495, Colours::DarkRed, title);
+    QLabel* sourceInfo = makeLabel(this, QStringLiteral("lblSourceInfo"),
+                                   QStringLiteral("Pathname of items file for input"), 1920, 480, 3375, 375,
+                                   Colours::DarkRed, caption);
+    m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), kTypedPathStart, 1560, 840, 3975, 375);
+    nameAfterLabel(m_pathname, sourceInfo);
+
+    QLabel* selected = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Items selected"), 5280, 1320, 1815,
+                                 255, Colours::DarkRed, caption);
+    m_picked = makeList(this, QStringLiteral("lstPicked"), 4920, 1560, 2415, 3375);
+    // Every row is one line of one font, so a list of thousands lays out at once.
+    m_picked->setUniformItemSizes(true);
+    nameAfterLabel(m_picked, selected);
+
+    m_choice = makeFrame(this, QStringLiteral("fraChoice"), QStringLiteral("Input from"), 960, 1560, 1935, 1215);
+    setBackColour(m_choice, Colours::White);
+    setForeColour(m_choice, Colours::Purple);
+    m_choice->setFont(sans);
+    m_keyboard = makeOption(m_choice, QStringLiteral("optKeyboard"), QStringLiteral("Keyboard"), 240, 360, 1215, 255);
+    m_file = makeOption(m_choice, QStringLiteral("optFile"), QStringLiteral("File"), 240, 720, 1215, 255);
+    for (QRadioButton* option : {m_keyboard, m_file}) {
+        option->setFont(sans);
+        setBackColour(option, Colours::White);
+        // The frame's purple is for its caption; the options keep black text.
+        setForeColour(option, 0x00000000);
+    }
+    m_keyboard->setChecked(true);
+
+    m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral("Please wait while program is running"),
+                       kWaitOutOfView, 1920, 1695, 615, Colours::Red, sans);
+
+    // Made before the controls it lies beneath.
+    m_keyboardShape = makeShape(this, QStringLiteral("shpKeyboard"), 600, 3120, 3735, 1335, Colours::LightCyan);
+    m_numberInfo = makeLabel(this, QStringLiteral("lblNumberInfo"), kKeyboardInfo, 720, 3240, 3495, 255,
+                             Colours::DarkRed, caption);
+    m_numbers = makeTextBox(this, QStringLiteral("txtNumbers"), QString(), 720, 3480, 3375, 285);
+    nameAfterLabel(m_numbers, m_numberInfo);
+
+    m_enter = makeButton(this, QStringLiteral("cmdEnter"), QStringLiteral("&Enter"), 1920, 3960, 1335, 375);
+    m_finish = makeButton(this, QStringLiteral("cmdFinish"), QStringLiteral("&Finish"), 1200, 4680, 975, 375);
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1080, 4680, 975, 375);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 3000, 4680, 975, 375);
+    for (QPushButton* button : {m_enter, m_finish, m_ok, m_cancel})
+        button->setFont(buttonFont);
+    m_ok->hide();
+
+    const std::initializer_list<QWidget*> tabOrder = {m_pathname, m_picked, m_keyboard, m_file, m_numbers,
+                                                      m_ok,       m_finish, m_cancel,   m_enter};
+    for (auto it = tabOrder.begin(); it + 1 != tabOrder.end(); ++it)
+        setTabOrder(*it, *(it + 1));
+
+    connect(m_keyboard, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseKeyboard();
     });
+    connect(m_file, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseFile();
+    });
+    connect(m_enter, &QPushButton::clicked, this, &PickWindow::enter);
+    connect(m_finish, &QPushButton::clicked, this, &PickWindow::finish);
+    connect(m_ok, &QPushButton::clicked, this, &PickWindow::pickFromFile);
+    connect(m_cancel, &QPushButton::clicked, this, &PickWindow::cancel);
+}
+
+void PickWindow::activate()
+{
+    moveLeftTwips(m_wait, kWaitOutOfView);
+    // A look at another window of the program in the middle of a keyboard
+    // selection must not make the next Enter open its files a second time.
+    if (!m_selection.filesOpen())
+        setOpenMarker("0");
+}
+
+void PickWindow::chooseKeyboard()
+{
+    m_keyboardShape->show();
+    m_enter->show();
+    m_finish->show();
+    m_numberInfo->setText(kKeyboardInfo);
+    nameAfterLabel(m_numbers, m_numberInfo);
+    m_numbers->clear();
+    m_ok->hide();
+}
+
+void PickWindow::chooseFile()
+{
+    m_keyboardShape->hide();
+    m_enter->hide();
+    m_finish->hide();
+    m_numberInfo->setText(kFileInfo);
+    nameAfterLabel(m_numbers, m_numberInfo);
+    m_numbers->setText(kTypedPathStart);
+    m_ok->show();
+}
+
+void PickWindow::enter()
+{
+    try {
+        takeTypedLine();
+    } catch (const Failure& failure) {
+        reportFileError(failure.kind());
+    }
+}
+
+void PickWindow::finish()
+{
+    try {
+        if (!m_numbers->text().isEmpty() && !takeTypedLine())
+            return;
+        setOpenMarker("0");
+        m_enter->setEnabled(false);
+        m_finish->setEnabled(false);
+        m_cancel->setEnabled(true);
+        m_choice->setEnabled(false);
+        closeSelection();
+    } catch (const Failure& failure) {
+        reportFileError(failure.kind());
+    }
+}
+
+// The steps of Enter for the text of txtNumbers; false when they ended the
+// selection.
+bool PickWindow::takeTypedLine()
+{
+    if (filesNeedOpening() && !openPickFiles())
+        return false;
+    moveLeftTwips(m_wait, kWaitInView);
+    const std::string line = utf8ToCp1252(m_numbers->text().toStdString());
+    m_numbers->setEnabled(false);
+    m_enter->setEnabled(false);
+    m_finish->setEnabled(false);
+    m_cancel->setEnabled(false);
+    repaintNow(this);
+
+    m_sinceListPainted.invalidate();
+    if (!m_selection.takeNumberLine(trimBlanks(line))) {
+        returnToLauncher();
+        return false;
+    }
+    catchUpList();
+
+    m_numbers->clear();
+    m_numbers->setEnabled(true);
+    m_numbers->setFocus();
+    m_enter->setEnabled(true);
+    m_finish->setEnabled(true);
+    setOpenMarker("1");
+    moveLeftTwips(m_wait, kWaitOutOfView);
+    return true;
+}
+
+void PickWindow::pickFromFile()
+{
+    try {
+        if (!openPickFiles())
+            return;
+        moveLeftTwips(m_wait, kWaitInView);
+        m_ok->setEnabled(false);
+        m_cancel->setEnabled(false);
+        m_choice->setEnabled(false);
+        repaintNow(this);
+
+        m_sinceListPainted.invalidate();
+        if (!m_selection.takeNumbersFile()) {
+            returnToLauncher();
+            return;
+        }
+        catchUpList();
+
+        moveLeftTwips(m_wait, kWaitOutOfView);
+        m_cancel->setEnabled(true);
+        closeSelection();
+    } catch (const Failure& failure) {
+        reportFileError(failure.kind());
+    }
+}
+
+// The closing message of a selection; a write failure still pending is
+// reported instead.
+void PickWindow::closeSelection()
+{
+    m_channels.flushAll();
+    Messages::show("Your output file is:  " + m_selection.outputPath());
+    m_channels.closeAll();
+}
+
+void PickWindow::cancel()
+{
+    if (m_keyboard->isChecked()) {
+        m_enter->setEnabled(true);
+        m_finish->setEnabled(true);
+    } else {
+        m_ok->setEnabled(true);
+    }
+    m_choice->setEnabled(true);
+    m_picked->clear();
+    m_navigator.showLauncher();
+    hide();
+}
+
+// False when a check failed and ended the selection.
+bool PickWindow::openPickFiles()
+{
+    const std::string itemsPath = m_pathname->text().toStdString();
+    if (isBlank(itemsPath)) {
+        Messages::show("Pathname required for items");
+        returnToLauncher();
+        return false;
+    }
+    m_selection.openItemsFile(itemsPath);
+    if (m_file->isChecked()) {
+        const std::string numbersPath = m_numbers->text().toStdString();
+        if (isBlank(numbersPath)) {
+            Messages::show("Pathname required for numbers");
+            returnToLauncher();
+            return false;
+        }
+        m_selection.openNumbersFile(numbersPath);
+    }
+    m_selection.writeHead();
+    return true;
+}
+
+void PickWindow::reportFileError(int kind)
+{
+    Messages::beep();
+    if (kind == ErrorKind::PathNotFound || kind == ErrorKind::FileNotFound)
+        Messages::show("I cannot find " + m_selection.pathOpenedLast());
+    else if (kind == ErrorKind::FileAlreadyOpen)
+        Messages::show("Input or output file already open and cannot be accessed");
+    else
+        Messages::show(errorNumberText(kind));
+    returnToLauncher();
+}
+
+void PickWindow::returnToLauncher()
+{
+    m_channels.closeAll();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_numbers, m_enter, m_finish, m_ok, m_cancel, m_choice})
+        control->setEnabled(true);
+    m_picked->clear();
+    m_listBehind = false;
+    m_navigator.showLauncher();
+    hide();
+}
+
+void PickWindow::setOpenMarker(const char* marker)
+{
+    m_enter->setProperty("tag", QString::fromLatin1(marker));
+}
+
+bool PickWindow::filesNeedOpening() const { return m_enter->property("tag").toString() == QLatin1String("0"); }
+
+void PickWindow::addListEntry(std::string_view entry)
+{
+    m_picked->addItem(QString::fromStdString(cp1252ToUtf8(entry)));
+    m_listBehind = true;
+    if (!m_sinceListPainted.isValid() || m_sinceListPainted.elapsed() >= kListPaintIntervalMs)
+        repaintList();
+}
+
+void PickWindow::showMessage(const std::string& text)
+{
+    catchUpList();
+    Messages::show(text);
+}
+
+// Shows the newest row, painted now while the extraction goes on.
+void PickWindow::repaintList()
+{
+    m_picked->scrollToBottom();
+    repaintNow(m_picked);
+    m_sinceListPainted.start();
+    m_listBehind = false;
+}
+
+void PickWindow::catchUpList()
+{
+    if (m_listBehind)
+        repaintList();
 }
 
 } // namespace ombrix

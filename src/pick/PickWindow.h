@@ -1,19 +1,79 @@
 #pragma once
 
+#include "common/ChannelTable.h"
 #include "common/ProgramWindow.h"
+#include "pick/PickReport.h"
+#include "pick/PickSelection.h"
+
+#include <QElapsedTimer>
+
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
 
 namespace ombrix {
 
 class Navigator;
 
-// Placeholder until the tool's window is built: a caption and Cancel.
-class PickWindow : public ProgramWindow {
+// The Pick window: the Items file's path, and item numbers typed line by line
+// (Enter, then Finish) or read from a numbers file (OK). Every item taken is
+// listed under "Items selected" and copied to Pikitems beside the Items file.
+//
+// The open marker lives in the "tag" property of cmdEnter: "0" when the next
+// Enter must open the selection's files, "1" when they are open.
+class PickWindow : public ProgramWindow, private PickReport {
     Q_OBJECT
 public:
     explicit PickWindow(Navigator& navigator, QWidget* parent = nullptr);
 
+protected:
+    void activate() override;
+
 private:
+    void buildControls();
+    void chooseKeyboard();
+    void chooseFile();
+    void enter();
+    void finish();
+    void pickFromFile();
+    void cancel();
+    bool takeTypedLine();
+    bool openPickFiles();
+    void closeSelection();
+    void reportFileError(int kind);
+    void returnToLauncher();
+    void setOpenMarker(const char* marker);
+    bool filesNeedOpening() const;
+
+    void addListEntry(std::string_view entry) override;
+    void showMessage(const std::string& text) override;
+    void repaintList();
+    void catchUpList();
+
     Navigator& m_navigator;
+    ChannelTable m_channels;
+    PickSelection m_selection;
+    QElapsedTimer m_sinceListPainted;
+    bool m_listBehind = false;
+
+    QLineEdit* m_pathname = nullptr;
+    QListWidget* m_picked = nullptr;
+    QGroupBox* m_choice = nullptr;
+    QRadioButton* m_keyboard = nullptr;
+    QRadioButton* m_file = nullptr;
+    QLabel* m_wait = nullptr;
+    QWidget* m_keyboardShape = nullptr;
+    QLabel* m_numberInfo = nullptr;
+    QLineEdit* m_numbers = nullptr;
+    QPushButton* m_enter = nullptr;
+    QPushButton* m_finish = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 } // namespace ombrix

@@ -221,5 +221,63 @@ TEST(ChannelTable, ReadLineHoldingMatchesLineByLine)
             found.push_back(line);
         EXPECT_EQ(found, expected) << escaped(bytes.substr(bytes.size() > 40 ? bytes.size() - 40 : 0));
         EXPECT_TRUE(channels.atEnd(1));
+
+        // The start given for each such line leads back to it.
+        channels.rewind(1);
+        unsigned long long start = 0;
+        std::vector<std::string> foundAgain;
+        while (channels.readLineHolding(1, '#', line, start)) {
+            channels.seekLine(1, start);
+            foundAgain.push_back(channels.readLine(1));
+            EXPECT_EQ(foundAgain.back(), line);
+        }
+        EXPECT_EQ(foundAgain, expected);
+    }
+}
+
+// Copying the lines in front of the next one that holds a mark writes what
+// reading, testing and writing line by line writes, and finds the same lines.
+TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
+{
+    const std::size_t block = 128 * 1024;
+    std::vector<std::string> inputs = {"", "#", "a\r\nb", "a\r\n# b\r\nc\r\n#d", "#\r\n#\r\n\r\n#", "x\n#\r\ny\r#\rz"};
+    for (const std::size_t at : {block - 2, block - 1, block, block + 1}) {
+        std::string filler;
+        while (filler.size() < at)
+            filler += "description\rtext\r\n";
+        filler.resize(at);
+        inputs.push_back(filler + "\r\n# item\r\nmore\r\n#\r\n" + filler);
+        inputs.push_back(filler + "\n# item\r\n");
+        inputs.push_back(filler + "\r" + "\n" + "#");
+        inputs.push_back(filler);
+    }
+    TempDir dir;
+    for (const std::string& bytes : inputs) {
+        writeFile(dir.file("in"), bytes);
+        std::vector<std::string> expectedFound;
+        {
+            ChannelTable channels;
+            channels.openInput(1, dir.file("in"));
+            channels.openOutput(2, dir.file("expected"));
+            while (!channels.atEnd(1)) {
+                const std::string line = channels.readLine(1);
+                if (line.find('#') != std::string::npos)
+                    expectedFound.push_back(line);
+                else
+                    channels.writeLine(2, line);
+            }
+        }
+        std::vector<std::string> found;
+        {
+            ChannelTable channels;
+            channels.openInput(1, dir.file("in"));
+            channels.openOutput(2, dir.file("copied"));
+            std::string line;
+            while (channels.copyLinesBeforeHolding(1, 2, '#', line))
+                found.push_back(line);
+            EXPECT_TRUE(channels.atEnd(1));
+        }
+        EXPECT_EQ(found, expectedFound);
+        EXPECT_BYTES_EQ(readFile(dir.file("expected")), readFile(dir.file("copied")));
     }
 }
