@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets in build-fuzz/ (clang, libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer) and runs each of them in turn:
+#   ./fuzz.sh SECONDS       each target for that many seconds, its corpus kept
+#                           in build-fuzz/corpus/TARGET for the next time
+#   ./fuzz.sh --runs N      each target for N inputs from a fixed seed, from the
+#                           seed inputs only (what ./test.sh runs)
+# A target that finds a crash or a broken property stops the script with the
+# input that caused it saved in build-fuzz/.
+set -euo pipefail
+cd "$(dirname "$0")"
+if [ "${1:-}" = "--runs" ] && [ -n "${2:-}" ]; then
+  limit=(-runs="$2" -seed=1)
+  fresh=1
+elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
+  limit=(-max_total_time="$1")
+  fresh=0
+else
+  echo "usage: $0 SECONDS | --runs N" >&2
+  exit 2
+fi
+scripts/install-packages.sh --test
+
+flags="-g -O1 -Wno-unknown-warning-option -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DOMBRIX_BUILD_TESTS=OFF -DOMBRIX_BUILD_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+if ! cmake --build build-fuzz --target fuzzers -j"$(nproc)" >build-fuzz/build.log 2>&1; then
+  tail -n 40 build-fuzz/build.log
+  exit 1
+fi
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+while read -r target; do
+  corpus=build-fuzz/corpus/$target
+  [ "$fresh" = 1 ] && rm -rf "$corpus"
+  mkdir -p "$corpus"
+  [ -d "fuzz/seeds/$target" ] && cp -n fuzz/seeds/"$target"/* "$corpus"/
+  echo "== $target"
+  log=build-fuzz/$target.log
+  if ! (cd build-fuzz && "fuzz/$target" "${limit[@]}" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+          -print_final_stats=1 "corpus/$target") >"$log" 2>&1; then
+    tail -n 40 "$log"
+    exit 1
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  seconds=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log")
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  echo "$runs inputs in ${seconds:-0} s ($rate per second), nothing found"
+done < build-fuzz/fuzz-targets.txt

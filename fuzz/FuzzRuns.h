@@ -1,0 +1,41 @@
+#pragma once
+
+#include "MemoryFiles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace ombrix {
+class ChannelTable;
+}
+
+namespace ombrix::fuzz {
+
+// A tool run on an input file made from a fuzz input: the settings come from
+// its first two bytes, the file from the rest.
+struct RunInput {
+    bool straightList;
+    std::int16_t namesPerColumn;  // -2 to 100: the page buffer's bound is in reach too
+    std::size_t readChunk;
+    std::string file;
+};
+RunInput runInput(const std::uint8_t* data, std::size_t size);
+
+struct RunResult {
+    int kind = 0;                     // the failure's kind, 0 for none
+    std::vector<std::string> output;  // the output's lines, each of which ended with CR LF
+};
+// Runs a tool on the input, held in memory at inputPath, and checks that it
+// ended in one of the failures allowed or in none, with every file closed.
+RunResult runTool(const RunInput& input, const std::string& inputPath, const std::string& outputPath,
+                  const std::function<void(ChannelTable&)>& run, std::initializer_list<int> allowedKinds);
+
+// A page row: the left cell cut to 38 characters, padded to column 40, then
+// the right cell (at least minRight and at most 38 characters).
+bool isPageRow(const std::string& row, std::size_t minRight);
+
+} // namespace ombrix::fuzz

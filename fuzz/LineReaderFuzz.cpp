@@ -1,0 +1,67 @@
+// The line reader: a file reads as the same lines however the reads are cut,
+// every line starts where the one before it ended, a jump back reads a line
+// again, and lines written come out with CR LF.
+#include "FuzzCheck.h"
+#include "MemoryFiles.h"
+
+#include "common/ChannelTable.h"
+#include "common/Failure.h"
+#include "support/ReferenceLines.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace ombrix;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1)
+        return 0;
+    fuzz::MemoryFiles files;
+    // The first byte sets how many bytes one read hands out (0: all at once).
+    files.setChunk(data[0] ? data[0] : size);
+    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    files.put("/in", bytes);
+    const std::vector<std::string> expected = test::referenceLines(bytes);
+
+    ChannelTable channels;
+    channels.openInput(1, "/in");
+    std::vector<unsigned long long> positions;
+    std::string line;
+    for (const std::string& want : expected) {
+        FUZZ_CHECK(!channels.atEnd(1));
+        const unsigned long long position = channels.linePosition(1);
+        FUZZ_CHECK(bytes.compare(position, want.size(), want) == 0);
+        channels.readLine(1, line);
+        FUZZ_CHECK(line == want);
+        positions.push_back(position);
+    }
+    FUZZ_CHECK(channels.atEnd(1));
+    FUZZ_CHECK(channels.linePosition(1) == bytes.size());
+    try {
+        channels.readLine(1, line);
+        FUZZ_CHECK(!"a read past the end must fail");
+    } catch (const Failure& failure) {
+        FUZZ_CHECK(failure.kind() == ErrorKind::InputPastEnd);
+    }
+
+    for (std::size_t i : {std::size_t(0), expected.size() / 2, expected.size() - 1}) {
+        if (i >= expected.size())
+            continue;
+        channels.seekLine(1, positions[i]);
+        FUZZ_CHECK(channels.readLine(1) == expected[i]);
+    }
+
+    channels.openOutput(2, "/out");
+    std::string written;
+    for (const std::string& text : expected) {
+        channels.writeLine(2, text);
+        written += text + "\r\n";
+    }
+    channels.flushAll();
+    channels.closeAll();
+    FUZZ_CHECK(files.get("/out") == written);
+    FUZZ_CHECK(files.openFiles() == 0);
+    return 0;
+}

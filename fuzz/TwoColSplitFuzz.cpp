@@ -1,0 +1,44 @@
+// The TwoCol run on any exported report: it ends in a failure of its own
+// making or counts every name line and writes pages whose rows keep their
+// columns.
+#include "FuzzCheck.h"
+#include "FuzzRuns.h"
+
+#include "common/ChannelTable.h"
+#include "common/Failure.h"
+#include "common/TextRules.h"
+#include "support/ReferenceLines.h"
+#include "twocol/TwoColReport.h"
+
+using namespace ombrix;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const fuzz::RunInput input = fuzz::runInput(data, size);
+    TwoColReport report;
+    const fuzz::RunResult result = fuzz::runTool(
+        input, "/f/report", "/f/TwoCol.txt",
+        [&](ChannelTable& channels) {
+            report.writeHeading(channels, "/f/report", "Selected names", input.namesPerColumn);
+            report.readNameLines();
+            report.writeClosingLines();
+        },
+        {ErrorKind::InvalidArgument, ErrorKind::SubscriptOutOfRange});
+    const std::vector<std::string>& out = result.output;
+    FUZZ_CHECK(out.size() >= 6 && out[2] == "Selected names   1/2/2003");
+    if (result.kind) {
+        // The line the report names is a name line that came before.
+        FUZZ_CHECK(report.previousNameRead() == TwoColReport::kNoneRead
+                   || report.previousNameRead().find('~') != std::string::npos);
+        return 0;
+    }
+
+    long nameLines = 0;
+    for (const std::string& line : test::referenceLines(input.file))
+        nameLines += line.find('~') != std::string::npos;
+    FUZZ_CHECK(out.size() >= 8 && out[out.size() - 2].empty());
+    FUZZ_CHECK(out.back() == "Number of names =  " + printedNumber(nameLines));
+    for (auto row = out.begin() + 6; row != out.end() - 2; ++row)
+        FUZZ_CHECK(*row == "\f" || fuzz::isPageRow(*row, 2));
+    return 0;
+}
