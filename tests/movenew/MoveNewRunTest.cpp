@@ -1,9 +1,9 @@
 #include "FolderFixture.h"
 #include "RecordingDisplay.h"
-#include "VanishingFile.h"
 #include "common/Failure.h"
 #include "movenew/FolderListing.h"
 #include "movenew/MoveNewRun.h"
+#include "support/FaultySystemCalls.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +230,7 @@ TEST(MoveNewRun, AFailureStopsTheRunAndUndoesNothing)
         const char* title;
         std::vector<FixtureFile> before;
         const char* vanishing;
+        bool writesDenied;
         std::deque<std::string> answers;
         int kind;
         std::vector<FixtureFile> after;
@@ -240,30 +241,39 @@ TEST(MoveNewRun, AFailureStopsTheRunAndUndoesNothing)
         {"B.NEW vanishes: A installed, B saved, C untouched but for its C.OLD",
          {{"A.NEW", "a2"}, {"A", "a1"}, {"A.OLD", "a0"}, {"B.NEW", "b2"}, {"B", "b1"}, {"B.OLD", "b0"},
           {"C.NEW", "c2"}, {"C", "c1"}, {"C.OLD", "c0"}},
-         "B.NEW", {}, ErrorKind::FileNotFound,
+         "B.NEW", false, {}, ErrorKind::FileNotFound,
          {{"A", "a2"}, {"A.old", "a1"}, {"B.old", "b1"}, {"C.NEW", "c2"}, {"C", "c1"}},
          {"A"}, {"A.old", "B.old"}},
         {"FILE.old exists as a folder: both files intact",
          {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.old/", ""}},
-         "", {}, ErrorKind::PathFileAccess,
+         "", false, {}, ErrorKind::PathFileAccess,
          {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.old/", ""}},
          {}, {}},
         {"the chosen target vanished after the listing",
          {{"REPORT.NEW", "new"}, {"REPORT.TXT", "text"}},
-         "REPORT.TXT", {"REPORT.TXT"}, ErrorKind::FileNotFound,
+         "REPORT.TXT", false, {"REPORT.TXT"}, ErrorKind::FileNotFound,
          {{"REPORT.NEW", "new"}},
          {}, {}},
         {"the installed name exists: FILE.NEW stays",
          {{"Data.NEW", "new"}, {"DATA", "upper"}, {"Data", "mixed"}},
-         "", {}, ErrorKind::PathFileAccess,
+         "", false, {}, ErrorKind::PathFileAccess,
          {{"Data.NEW", "new"}, {"DATA.old", "upper"}, {"Data", "mixed"}},
          {}, {"DATA.old"}},
+        {"the folder may not be written: the .old names stay in the third list",
+         {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.OLD", "previous"}},
+         "", true, {}, ErrorKind::PathFileAccess,
+         {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.OLD", "previous"}},
+         {}, {"FILE.OLD"}},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.title);
         TempDir dir;
         buildFolder(dir.path(), c.before);
-        VanishingFile vanishing(dir.file(c.vanishing));
+        FaultySystemCalls faults;
+        if (*c.vanishing)
+            faults.vanishBeforeRename(dir.file(c.vanishing));
+        if (c.writesDenied)
+            faults.denyWritesIn(dir.path());
         FolderListing files;
         RecordingDisplay display(files, c.answers);
         EXPECT_EQ(runIn(dir.path(), files, display).failure, c.kind);

@@ -1,0 +1,255 @@
+#include "DialogAnswerer.h"
+#include "FolderFixture.h"
+#include "TabStops.h"
+#include "common/FormKit.h"
+#include "common/Messages.h"
+#include "common/Navigator.h"
+#include "movenew/MoveNewWindow.h"
+#include "support/FaultySystemCalls.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace ombrix;
+using namespace ombrix::test;
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+struct FakeLauncher : Navigator {
+    int shown = 0;
+    void showLauncher() override { ++shown; }
+};
+
+class MoveNewWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<MoveNewWindow>(launcher);
+        window->show();
+    }
+    QLineEdit* path() const { return child<QLineEdit>(window.get(), "txtPath"); }
+    QPushButton* ok() const { return child<QPushButton>(window.get(), "cmdOK"); }
+    QPushButton* cancel() const { return child<QPushButton>(window.get(), "cmdCancel"); }
+    void run(const std::string& typed)
+    {
+        path()->setText(QString::fromStdString(typed));
+        ok()->click();
+    }
+    Rows rows(const char* list) const
+    {
+        auto* widget = child<QListWidget>(window.get(), list);
+        Rows texts;
+        for (int i = 0; i < widget->count(); ++i)
+            texts.push_back(widget->item(i)->text().toStdString());
+        return texts;
+    }
+    bool listsEmpty() const { return rows("lstNew").empty() && rows("lstMid").empty() && rows("lstOld").empty(); }
+
+    FakeLauncher launcher;
+    TempDir dir;
+    RecordedMessages messages;
+    std::unique_ptr<MoveNewWindow> window;
+};
+
+} // namespace
+
+TEST_F(MoveNewWindowTest, ControlsAsDefined)
+{
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmMoveNew"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("MoveNew"));
+    EXPECT_EQ(window->palette().color(QPalette::Window), vbColour(Colours::Cyan));
+    EXPECT_EQ(window->pos(), QPoint(twipsToPixels(3750), twipsToPixels(2880)));
+    EXPECT_EQ(window->width(), twipsToPixels(8070));
+    EXPECT_GE(window->height(), twipsToPixels(4515 - kTitleBarTwips));
+
+    struct Control {
+        const char* name;
+        const char* caption;
+        int left, top, width, height;
+    };
+    const Control controls[] = {
+        {"Label1", "MoveNew", 240, 240, 2055, 495},
+        {"Label2", "Enter path (without filename)", 2640, 720, 3135, 375},
+        {"txtPath", "C:\\", 2160, 1080, 3855, 375},
+        {"Label3", "Initial files", 1080, 1680, 1335, 255},
+        {"Label4", "Renamed as:", 3480, 1680, 1455, 255},
+        {"Label5", "Previous files saved as:", 5520, 1680, 2415, 255},
+        {"lstNew", "", 600, 2040, 1935, 1620},
+        {"lstMid", "", 3120, 2040, 1935, 1620},
+        {"lstOld", "", 5640, 2040, 1935, 1620},
+        {"cmdOK", "O&K", 2040, 3960, 1335, 375},
+        {"cmdCancel", "&Cancel", 4680, 3960, 1335, 375},
+    };
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.name);
+        QWidget* widget = child<QWidget>(window.get(), c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(),
+                  QRect(twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width), twipsToPixels(c.height)));
+        QString caption;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            caption = label->text();
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), vbColour(Colours::DarkRed));
+            EXPECT_EQ(label->font().family(), Fonts::Bookman);
+            EXPECT_EQ(label->font().pointSizeF(), c.name == std::string("Label1") ? 20.25 : 9.75);
+            EXPECT_EQ(label->font().weight(), QFont::Light);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            caption = button->text();
+            EXPECT_EQ(button->font().family(), Fonts::System);
+            EXPECT_EQ(button->font().pointSizeF(), 9.75);
+            EXPECT_TRUE(button->font().bold());
+        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            caption = box->text();
+        } else {
+            auto* list = qobject_cast<QListWidget*>(widget);
+            ASSERT_NE(list, nullptr);
+            EXPECT_FALSE(list->isSortingEnabled());
+            EXPECT_EQ(list->count(), 0);
+        }
+        EXPECT_EQ(caption.toStdString(), c.caption);
+    }
+    EXPECT_EQ(tabStops(*window), (Rows{"txtPath", "lstNew", "lstMid", "lstOld", "cmdOK", "cmdCancel"}));
+}
+
+TEST_F(MoveNewWindowTest, AnEmptyPathChangesNothing)
+{
+    buildFolder(dir.path(), {{"FILE.NEW", "new"}, {"FILE", "current"}});
+    run("");
+    EXPECT_EQ(messages.take(), (Rows{"You must enter a path"}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(ok()->isEnabled());
+    EXPECT_TRUE(listsEmpty());
+    EXPECT_EQ(launcher.shown, 0);
+    EXPECT_EQ(describeFolder(dir.path()), describe({{"FILE.NEW", "new"}, {"FILE", "current"}}));
+}
+
+TEST_F(MoveNewWindowTest, PathsThatGiveAMessageBeforeAnyInstall)
+{
+    buildFolder(dir.path(), {{"only-old/", ""}, {"only-old/FILE.OLD", "previous"}, {"only-old/FILE", "current"}});
+    struct Case {
+        std::string typed;
+        const char* message;
+        bool backToLauncher;
+    };
+    const Case cases[] = {
+        {" ", "I cannot find the path", false},
+        {dir.file("missing"), "I cannot find the path", false},
+        {dir.file("missing/deeper\\"), "I cannot find the path", false},
+        {dir.file("only-old"), "There are no *.New files", true},
+        {dir.path() + "/a*b", "Error number 52", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        window->show();
+        const int shownBefore = launcher.shown;
+        run(c.typed);
+        EXPECT_EQ(messages.take(), Rows{c.message});
+        EXPECT_EQ(launcher.shown - shownBefore, c.backToLauncher ? 1 : 0);
+        EXPECT_EQ(window->isVisible(), !c.backToLauncher);
+        EXPECT_TRUE(ok()->isEnabled());
+        EXPECT_TRUE(listsEmpty());
+        EXPECT_EQ(path()->text().toStdString(), c.typed);
+    }
+    EXPECT_EQ(describeFolder(dir.file("only-old")), describe({{"FILE.OLD", "previous"}, {"FILE", "current"}}));
+}
+
+TEST_F(MoveNewWindowTest, APathWithOrWithoutTheFinalSeparatorNamesTheSameFolder)
+{
+    for (const char* separator : {"", "/", "\\"}) {
+        SCOPED_TRACE(separator);
+        TempDir folder;
+        buildFolder(folder.path(), {{"FILE.NEW", "new"}, {"FILE", "current"}});
+        window->show();
+        run(folder.path() + separator);
+        EXPECT_TRUE(messages.take().empty());
+        EXPECT_EQ(describeFolder(folder.path()), describe({{"FILE", "new"}, {"FILE.old", "current"}}));
+        EXPECT_EQ(rows("lstNew"), Rows{"FILE.NEW"});
+        EXPECT_EQ(rows("lstMid"), Rows{"FILE"});
+        EXPECT_EQ(rows("lstOld"), Rows{"FILE.old"});
+        cancel()->click();
+    }
+}
+
+TEST_F(MoveNewWindowTest, ARunAsksThroughTheDialogAndKeepsItsResultsUntilCancel)
+{
+    buildFolder(dir.path(), {{"FILE.NEW", "file2"}, {"FILE.OLD", "file0"}, {"REPORT.NEW", "report2"},
+                             {"REPORT.TXT", "text"}, {"report.bak", "bak"}, {"X.NEW", "x2"}, {"X", "x1"},
+                             {"Z.NEW", "z2"}});
+    DialogAnswerer answerer({DialogAnswerer::pick("FILE"), DialogAnswerer::pick("REPORT.TXT"),
+                             DialogAnswerer::pick("Z.NEW")});
+    run(dir.path());
+
+    EXPECT_EQ(answerer.unused(), 0u);
+    EXPECT_EQ(answerer.offered, (std::vector<Rows>{{"FILE", "FILE.NEW"},
+                                                   {"REPORT", "report.bak", "REPORT.NEW", "REPORT.TXT"},
+                                                   {"Z", "Z.NEW"}}));
+    EXPECT_EQ(answerer.selected, (Rows{"FILE", "REPORT", "Z"}));
+    EXPECT_EQ(answerer.questions.at(0), "FILE does not exist, so do you wish to proceed?\n\nIf not select FILE.new."
+                                        "\n\nOtherwise select the intended target.");
+    EXPECT_TRUE(messages.take().empty());
+    EXPECT_EQ(describeFolder(dir.path()),
+              describe({{"FILE", "file2"}, {"REPORT.TXT", "report2"}, {"REPORT.old", "text"}, {"report.bak", "bak"},
+                        {"X", "x2"}, {"X.old", "x1"}, {"Z.NEW", "z2"}}));
+    EXPECT_EQ(rows("lstNew"), (Rows{"FILE.NEW", "REPORT.NEW", "X.NEW", "Z.NEW"}));
+    EXPECT_EQ(rows("lstMid"), (Rows{"FILE", "REPORT.TXT", "X", "----"}));
+    EXPECT_EQ(rows("lstOld"), (Rows{"----", "REPORT.old", "X.old", "----"}));
+    EXPECT_EQ(window->tag(), QStringLiteral("Z"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(ok()->isEnabled());
+    EXPECT_EQ(window->focusWidget(), cancel());
+    EXPECT_EQ(launcher.shown, 0);
+
+    cancel()->click();
+    EXPECT_TRUE(listsEmpty());
+    EXPECT_TRUE(ok()->isEnabled());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(launcher.shown, 1);
+    EXPECT_EQ(path()->text().toStdString(), dir.path());
+}
+
+TEST_F(MoveNewWindowTest, AFailureMidRunIsReportedWithoutBeepAndTheWindowStays)
+{
+    buildFolder(dir.path(), {{"A.NEW", "a2"}, {"A", "a1"}, {"B.NEW", "b2"}, {"B", "b1"}, {"C.NEW", "c2"},
+                             {"C", "c1"}, {"C.OLD", "c0"}});
+    FaultySystemCalls faults;
+    faults.vanishBeforeRename(dir.file("B.NEW"));
+    run(dir.path() + "/");
+
+    EXPECT_EQ(messages.take(), (Rows{"Error number 53"}));
+    EXPECT_EQ(describeFolder(dir.path()),
+              describe({{"A", "a2"}, {"A.old", "a1"}, {"B.old", "b1"}, {"C.NEW", "c2"}, {"C", "c1"}}));
+    EXPECT_EQ(rows("lstNew"), (Rows{"A.NEW", "B.NEW", "C.NEW"}));
+    EXPECT_EQ(rows("lstMid"), (Rows{"A"}));
+    EXPECT_EQ(rows("lstOld"), (Rows{"A.old", "B.old"}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(ok()->isEnabled());
+    EXPECT_EQ(window->focusWidget(), path());
+    EXPECT_EQ(launcher.shown, 0);
+
+    cancel()->click();
+    EXPECT_TRUE(listsEmpty());
+    EXPECT_TRUE(ok()->isEnabled());
+    EXPECT_EQ(launcher.shown, 1);
+}
+
+TEST_F(MoveNewWindowTest, ARenameOntoAnExistingNameShowsItsNumberAndLosesNothing)
+{
+    buildFolder(dir.path(), {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.old/", ""}});
+    run(dir.path());
+    EXPECT_EQ(messages.take(), (Rows{"Error number 75"}));
+    EXPECT_EQ(describeFolder(dir.path()), describe({{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.old/", ""}}));
+    EXPECT_EQ(rows("lstNew"), (Rows{"FILE.NEW"}));
+    EXPECT_TRUE(rows("lstMid").empty());
+    EXPECT_TRUE(rows("lstOld").empty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(ok()->isEnabled());
+}
