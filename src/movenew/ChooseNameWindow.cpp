@@ -25,7 +25,7 @@ ChooseNameWindow::ChooseNameWindow(const ProgramWindow& owner, const FolderListi
 void ChooseNameWindow::buildControls()
 {
     m_info = makeLabel(this, QStringLiteral("lblInfo"), QStringLiteral("File does not exist"), 120, 720, 2295, 1695,
-                       0x00000000, defaultControlFont());
+                       0x00000000 /* black */, defaultControlFont());
     setBackColour(m_info, Colours::LightCyan);
     m_choice = makeList(this, QStringLiteral("lstChoice"), 2520, 600, 2055, 1620);
     m_choice->setAccessibleName(QStringLiteral("Choose name to change"));

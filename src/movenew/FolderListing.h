@@ -7,7 +7,7 @@ namespace ombrix {
 
 // The names of one folder's files that match a wildcard pattern, as the
 // MoveNew window's hidden file list holds them. Only regular files whose names
-// do not begin with "." are listed; sub-folders, links and other special files
+// do not begin with "." are listed; sub-folders, links and the like
 // are not. The pattern is matched without regard to case, and the names are in
 // alphabetical order without regard to case, so that runs are repeatable.
 //
