@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Installing like a desktop program: `cmake --install` puts the program, a
+# valid desktop entry and the SVG icon into their standard places, and
+# `cpack -G DEB` builds a Debian package of the same whose Depends name every
+# package the program needs at run time: those of the libraries it links, the
+# X platform plugin, and the fonts that stand in for its original ones.
+# Builds in build-packaging/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-packaging
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target ombrixutils -j"$(nproc)" >/dev/null
+
+# Installed into a prefix of its own.
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+program=$prefix/bin/ombrixutils
+entry=$prefix/share/applications/ombrixutils.desktop
+icon=$prefix/share/icons/hicolor/scalable/apps/ombrixutils.svg
+[ -x "$program" ] || fail "no program at bin/ombrixutils"
+[ -f "$entry" ] || fail "no desktop entry in share/applications"
+[ -f "$icon" ] || fail "no icon in share/icons/hicolor/scalable/apps"
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+
+# The entry starts the installed program and names the installed icon.
+key() { sed -n "s/^$1=//p" "$entry"; }
+[ "$(key Type)" = Application ] || fail "the entry is not an application"
+[ "$(key Exec)" = "$(basename "$program")" ] || fail "Exec=$(key Exec) is not the installed program"
+[ "$(key Icon)" = "$(basename "$icon" .svg)" ] || fail "Icon=$(key Icon) is not the installed icon"
+[ "$(key Terminal)" = false ] || fail "the entry asks for a terminal"
+
+# The icon is an SVG that renders.
+/usr/bin/python3 - "$icon" <<'EOF' || fail "the icon is not a square SVG drawing"
+import sys
+import xml.etree.ElementTree as ET
+
+root = ET.parse(sys.argv[1]).getroot()
+assert root.tag == "{http://www.w3.org/2000/svg}svg", root.tag
+x, y, width, height = (float(v) for v in root.get("viewBox").split())
+assert width == height > 0, root.get("viewBox")
+assert len(list(root.iter())) > 3, "empty drawing"
+EOF
+rsvg-convert -w 48 -h 48 "$icon" -o "$work/icon.png" || fail "the icon does not render"
+
+# The Debian package.
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/ombrixutils_*.deb)
+contents=$(dpkg-deb -c "$deb")
+for path in usr/bin/ombrixutils usr/share/applications/ombrixutils.desktop \
+            usr/share/icons/hicolor/scalable/apps/ombrixutils.svg; do
+  grep -q " \./$path\$" <<<"$contents" || fail "the package lacks /$path"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = ombrixutils ] || fail "the package is not named ombrixutils"
+depends=$(dpkg-deb -f "$deb" Depends)
+declare -A listed=()
+IFS=, read -ra entries <<<"$depends"
+for entry_text in "${entries[@]}"; do
+  read -r name relation <<<"$entry_text"
+  listed[$name]=1
+  # Every dependency is installed here, in a version that satisfies it.
+  version=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null) || fail "Depends names $name, which is not installed"
+  if [ -n "$relation" ]; then
+    read -r op wanted <<<"$(tr -d '()' <<<"$relation")"
+    dpkg --compare-versions "$version" "$op" "$wanted" || fail "$name $version does not satisfy $relation"
+  fi
+done
+
+# The package owning a file, without its architecture; with merged /usr a
+# package may list the file under /lib rather than /usr/lib, or the reverse.
+owner() {
+  local path
+  for path in "$1" "$(realpath "$1")" "${1#/usr}" "/usr$1"; do
+    if dpkg -S "$path" >/dev/null 2>&1; then
+      dpkg -S "$path" | head -n1 | cut -d: -f1
+      return
+    fi
+  done
+}
+needs() {
+  local package
+  package=$(owner "$2") || true
+  [ -n "$package" ] || fail "no package holds $2 ($1)"
+  [ -n "${listed[$package]:-}" ] || fail "Depends lacks $package, which holds $2 ($1)"
+}
+
+libraries=$(ldd "$build/src/app/ombrixutils")
+while read -r soname; do
+  path=$(awk -v so="$soname" '$1 == so { print $3 }' <<<"$libraries")
+  [ -n "$path" ] || fail "$soname is not found"
+  needs "linked library" "$path"
+done < <(readelf -d "$build/src/app/ombrixutils" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+
+# The X platform plugin, beside the Qt libraries the program links.
+gui=$(realpath "$(awk '$1 == "libQt6Gui.so.6" { print $3 }' <<<"$libraries")")
+plugin=$(dirname "$gui")/qt6/plugins/platforms/libqxcb.so
+[ -f "$plugin" ] || fail "the X platform plugin is not installed"
+needs "X platform plugin" "$plugin"
+
+# The families that stand in for Bookman Old Style and MS Sans Serif.
+for family in "URW Bookman" "Liberation Sans" "DejaVu Sans"; do
+  font=$(fc-list ":family=$family" file | head -n1 | sed 's/: *$//')
+  [ -n "$font" ] || fail "no font of the family $family"
+  needs "font $family" "$(realpath "$font")"
+done
+
+echo "test-packaging: install, desktop entry, icon and Debian package checked"
