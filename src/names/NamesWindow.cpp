@@ -4,6 +4,7 @@
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
+#include "common/PathBox.h"
 #include "common/TextRules.h"
 #include "names/NamesList.h"
 
@@ -40,6 +41,7 @@ void NamesWindow::buildControls()
                                   1800, 720, 3375, 255, Colours::DarkRed, caption);
     m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), QStringLiteral("C:\\"), 1320, 1080, 4215, 375);
     nameAfterLabel(m_pathname, pathLabel);
+    enablePathEditing(m_pathname);
 
     m_format = makeFrame(this, QStringLiteral("fraFormat"), QStringLiteral("Format"), 1560, 1800, 2895, 1335);
     setBackColour(m_format, Colours::White);

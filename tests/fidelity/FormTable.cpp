@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -60,6 +61,22 @@ QString textOf(const QWidget* widget)
     if (auto* frame = qobject_cast<const QGroupBox*>(widget))
         return frame->title();
     return {};
+}
+
+// The names of the controls on the window's surface: its child widgets, and
+// those of a plain container such as the client area below a menu bar.
+QStringList controlNames(const QWidget* parent)
+{
+    QStringList names;
+    for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || qobject_cast<const QMenuBar*>(child))
+            continue;
+        if (child->metaObject() == &QWidget::staticMetaObject && !child->children().isEmpty())
+            names << controlNames(child);
+        else
+            names << child->objectName();
+    }
+    return names;
 }
 
 void checkControl(QWidget* window, const ControlRow& row, int clientTop)
@@ -174,6 +191,16 @@ void checkWindow(QWidget* window, const WindowRow& row, const std::vector<Contro
     for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
                                   Qt::WindowMaximizeButtonHint})
         EXPECT_FALSE(flags.testFlag(button)) << "title bar button " << std::hex << int(button);
+
+    // The window holds these controls and no other.
+    QStringList defined;
+    for (const ControlRow& control : controls)
+        if (!control.frame)
+            defined << QString::fromLatin1(control.name);
+    QStringList live = controlNames(window);
+    defined.sort();
+    live.sort();
+    EXPECT_EQ(live, defined);
 
     for (const ControlRow& control : controls)
         checkControl(window, control, clientTop);

@@ -1,0 +1,167 @@
+#include "ProgramUnderTest.h"
+#include "common/PathBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace ombrix::test {
+namespace {
+
+// A folder holding alpha.txt, beta.txt and the folder alpine.
+class PathFolder {
+public:
+    PathFolder()
+    {
+        writeFile(m_dir.file("alpha.txt"), "a\r\n");
+        writeFile(m_dir.file("beta.txt"), "b\r\n");
+        QDir().mkdir(QString::fromStdString(m_dir.file("alpine")));
+    }
+    QString path() const { return QString::fromStdString(m_dir.path()); }
+    QString file(const char* name) const { return QString::fromStdString(m_dir.file(name)); }
+    // The folder as a user of the old system types it: "C:" and backslashes.
+    QString typedWithDrive() const { return QStringLiteral("C:") + path().replace(QLatin1Char('/'), QLatin1Char('\\')); }
+
+private:
+    TempDir m_dir;
+};
+
+// Types text into the box and waits until the completion list offers the
+// names given, in any order; gives the list's names.
+QStringList typeAndWaitForOffer(QLineEdit* box, const QString& text, int expected)
+{
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, text);
+    QCompleter* completer = box->completer();
+    EXPECT_NE(completer, nullptr);
+    if (!completer)
+        return {};
+    const bool offered = QTest::qWaitFor([&] {
+        return completer->popup()->isVisible() && completer->completionModel()->rowCount() == expected;
+    });
+    EXPECT_TRUE(offered) << "offered " << completer->completionModel()->rowCount() << " names for "
+                         << text.toStdString();
+    QStringList names;
+    for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
+        names << completer->completionModel()->index(row, 0).data().toString();
+    names.sort();
+    return names;
+}
+
+// Picks a name from the completion list with the keyboard.
+void pickOffered(QLineEdit* box, const QString& name)
+{
+    QAbstractItemView* popup = box->completer()->popup();
+    QAbstractItemModel* offer = box->completer()->completionModel();
+    for (int row = 0; row < offer->rowCount(); ++row)
+        if (offer->index(row, 0).data().toString() == name)
+            popup->setCurrentIndex(offer->index(row, 0));
+    QTest::keyClick(popup, Qt::Key_Return);
+}
+
+QLineEdit* namesPathBox(ProgramUnderTest& program)
+{
+    return child<QLineEdit>(program.openTool("optNames"), "txtPathname");
+}
+
+TEST(PathBox, OffersFilesAndFoldersForAPathTypedWithDriveAndBackslashes)
+{
+    ProgramUnderTest program;
+    QLineEdit* box = namesPathBox(program);
+    const PathFolder folder;
+    const QString typed = folder.typedWithDrive() + QStringLiteral("\\al");
+    EXPECT_EQ(typeAndWaitForOffer(box, typed, 2), (QStringList{"alpha.txt", "alpine"}));
+    pickOffered(box, QStringLiteral("alpine"));
+    // What the user typed stays as typed; the name chosen follows it.
+    EXPECT_EQ(box->text(), folder.typedWithDrive() + QStringLiteral("\\alpine"));
+}
+
+TEST(PathBox, OffersNamesForAPathTypedWithSlashes)
+{
+    ProgramUnderTest program;
+    QLineEdit* box = namesPathBox(program);
+    const PathFolder folder;
+    EXPECT_EQ(typeAndWaitForOffer(box, folder.path() + QStringLiteral("/be"), 1), QStringList{"beta.txt"});
+    pickOffered(box, QStringLiteral("beta.txt"));
+    EXPECT_EQ(box->text(), folder.path() + QStringLiteral("/beta.txt"));
+}
+
+TEST(PathBox, FolderBoxOffersFoldersOnly)
+{
+    QLineEdit box;
+    enablePathEditing(&box, PathKind::Folders);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.activateWindow();
+    const PathFolder folder;
+    EXPECT_EQ(typeAndWaitForOffer(&box, folder.path() + QStringLiteral("\\al"), 1), QStringList{"alpine"});
+}
+
+// Drags the URLs onto the box as a file manager does and drops them there.
+bool dropOnto(QLineEdit* box, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = box->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &drop);
+    return drop.isAccepted();
+}
+
+TEST(PathBox, DroppedFileGivesItsPath)
+{
+    ProgramUnderTest program;
+    QLineEdit* box = namesPathBox(program);
+    const PathFolder folder;
+    EXPECT_TRUE(dropOnto(box, {QUrl::fromLocalFile(folder.file("beta.txt"))}));
+    EXPECT_EQ(box->text(), folder.file("beta.txt"));
+}
+
+TEST(PathBox, DropOfAWebAddressIsRefused)
+{
+    ProgramUnderTest program;
+    QLineEdit* box = namesPathBox(program);
+    EXPECT_FALSE(dropOnto(box, {QUrl(QStringLiteral("https://example.org/items.txt"))}));
+    EXPECT_EQ(box->text(), QStringLiteral("C:\\"));
+}
+
+TEST(PathBox, FolderBoxTakesADroppedFolderAndRefusesAFile)
+{
+    QLineEdit box(QStringLiteral("C:\\"));
+    enablePathEditing(&box, PathKind::Folders);
+    const PathFolder folder;
+    EXPECT_FALSE(dropOnto(&box, {QUrl::fromLocalFile(folder.file("beta.txt"))}));
+    EXPECT_EQ(box.text(), QStringLiteral("C:\\"));
+    EXPECT_TRUE(dropOnto(&box, {QUrl::fromLocalFile(folder.file("alpine"))}));
+    EXPECT_EQ(box.text(), folder.file("alpine"));
+}
+
+TEST(PathBox, DisabledAgainOffersNothingAndTakesNoDrop)
+{
+    QLineEdit box(QStringLiteral("12 15-17"));
+    enablePathEditing(&box);
+    disablePathEditing(&box);
+    EXPECT_EQ(box.completer(), nullptr);
+    const PathFolder folder;
+    EXPECT_FALSE(dropOnto(&box, {QUrl::fromLocalFile(folder.file("beta.txt"))}));
+    EXPECT_EQ(box.text(), QStringLiteral("12 15-17"));
+}
+
+} // namespace
+} // namespace ombrix::test
