@@ -33,6 +33,7 @@ TEST(PickNumberLines, EachLineTakesItsItemsInOrder)
     const NumberLineCase cases[] = {
         {20, "12 15-17", {12, 15, 16, 17}, {}, false},
         {20, "3   5", {3, 5}, {}, false},
+        {20, "  12 15-17  ", {12, 15, 16, 17}, {}, false},
         {20, "5-5", {5}, {}, false},
         {20, "2 5-3 7", {2}, {"Improper range:  5-3"}, true},
         {20, "2 3- 7", {2}, {"Improper range:  3-"}, true},
