@@ -4,6 +4,7 @@
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
+#include "common/PathBox.h"
 #include "common/TextRules.h"
 
 #include <QLabel>
@@ -40,10 +41,12 @@ void MixWindow::buildControls()
     QLabel* donorLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Pathname of donor file"), 1200,
                                    1200, 2415, 255, Colours::DarkRed, caption);
     m_donor = makeTextBox(this, QStringLiteral("txtDonor"), QStringLiteral("C:\\"), 480, 1560, 3735, 375);
+    enablePathEditing(m_donor);
     nameAfterLabel(m_donor, donorLabel);
     QLabel* recipLabel = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Pathname of recipient file"),
                                    1080, 2400, 2895, 255, Colours::DarkRed, caption);
     m_recip = makeTextBox(this, QStringLiteral("txtRecip"), QStringLiteral("C:\\"), 480, 2760, 3735, 375);
+    enablePathEditing(m_recip);
     nameAfterLabel(m_recip, recipLabel);
 
     QLabel* listLabel = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Items overwritten"), 4920, 720,

@@ -4,6 +4,7 @@
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
+#include "common/PathBox.h"
 #include "movenew/ChooseNameWindow.h"
 #include "movenew/MoveNewRun.h"
 
@@ -33,6 +34,7 @@ void MoveNewWindow::buildControls()
     QLabel* pathLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter path (without filename)"), 2640,
                                   720, 3135, 375, Colours::DarkRed, caption);
     m_path = makeTextBox(this, QStringLiteral("txtPath"), QStringLiteral("C:\\"), 2160, 1080, 3855, 375);
+    enablePathEditing(m_path, PathKind::Folders);
     nameAfterLabel(m_path, pathLabel);
 
     QLabel* newLabel = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Initial files"), 1080, 1680, 1335,

@@ -5,6 +5,7 @@
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
+#include "common/PathBox.h"
 #include "common/TextRules.h"
 #include "twocol/TwoColReport.h"
 
@@ -41,6 +42,7 @@ void TwoColWindow::buildControls()
     QLabel* pathLabel = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Pathname for input file"), 2760,
                                   840, 2655, 255, Colours::DarkRed, caption);
     m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), QStringLiteral("C:\\"), 1920, 1200, 3975, 285);
+    enablePathEditing(m_pathname);
     nameAfterLabel(m_pathname, pathLabel);
 
     QLabel* headerLabel = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Heading for output file"), 1800,

@@ -163,5 +163,46 @@ TEST(PathBox, DisabledAgainOffersNothingAndTakesNoDrop)
     EXPECT_EQ(box.text(), QStringLiteral("12 15-17"));
 }
 
+enum class Box { Files, Folders, NoPath };
+
+struct BoxRow {
+    const char* option;
+    const char* box;
+    Box holds;
+};
+
+// Every text box of the tools: those that hold a path and those that do not.
+const BoxRow kTextBoxes[] = {
+    {"optNames", "txtPathname", Box::Files},   {"optNames", "txtNamesPerCol", Box::NoPath},
+    {"optMix", "txtDonor", Box::Files},        {"optMix", "txtRecip", Box::Files},
+    {"optMovenew", "txtPath", Box::Folders},   {"optTwoCol", "txtPathname", Box::Files},
+    {"optTwoCol", "txtHeader", Box::NoPath},   {"optTwoCol", "txtNamesPerCol", Box::NoPath},
+};
+
+TEST(PathBox, EveryPathBoxOffersNamesAndTakesADrop)
+{
+    const PathFolder folder;
+    for (const BoxRow& row : kTextBoxes) {
+        SCOPED_TRACE(std::string(row.option) + " " + row.box);
+        ProgramUnderTest program;
+        auto* box = child<QLineEdit>(program.openTool(row.option), row.box);
+        ASSERT_NE(box, nullptr);
+        const QString before = box->text();
+        const QString dropped = row.holds == Box::Folders ? folder.file("alpine") : folder.file("beta.txt");
+        if (row.holds == Box::NoPath) {
+            EXPECT_EQ(box->completer(), nullptr);
+            EXPECT_FALSE(dropOnto(box, {QUrl::fromLocalFile(dropped)}));
+            EXPECT_EQ(box->text(), before);
+            continue;
+        }
+        ASSERT_NE(box->completer(), nullptr);
+        auto* model = qobject_cast<QFileSystemModel*>(box->completer()->model());
+        ASSERT_NE(model, nullptr) << "the completion comes from the file system";
+        EXPECT_EQ(model->filter().testFlag(QDir::Files), row.holds == Box::Files);
+        EXPECT_TRUE(dropOnto(box, {QUrl::fromLocalFile(dropped)}));
+        EXPECT_EQ(box->text(), dropped);
+    }
+}
+
 } // namespace
 } // namespace ombrix::test
