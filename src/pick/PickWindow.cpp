@@ -5,6 +5,7 @@
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
+#include "common/PathBox.h"
 #include "common/TextRules.h"
 
 #include <QGroupBox>
@@ -57,6 +58,7 @@ void PickWindow::buildControls()
                                    Colours::DarkRed, caption);
     m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), kTypedPathStart, 1560, 840, 3975, 375);
     nameAfterLabel(m_pathname, sourceInfo);
+    enablePathEditing(m_pathname);
 
     QLabel* selected = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Items selected"), 5280, 1320, 1815,
                                  255, Colours::DarkRed, caption);
@@ -133,6 +135,7 @@ void PickWindow::chooseKeyboard()
     m_numberInfo->setText(kKeyboardInfo);
     nameAfterLabel(m_numbers, m_numberInfo);
     m_numbers->clear();
+    disablePathEditing(m_numbers);
     m_ok->hide();
 }
 
@@ -144,6 +147,8 @@ void PickWindow::chooseFile()
     m_numberInfo->setText(kFileInfo);
     nameAfterLabel(m_numbers, m_numberInfo);
     m_numbers->setText(kTypedPathStart);
+    // In this mode the box holds the numbers file's path.
+    enablePathEditing(m_numbers);
     m_ok->show();
 }
 

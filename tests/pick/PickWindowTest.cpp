@@ -116,6 +116,8 @@ TEST(PickWindow, EachModeShowsItsOwnControls)
     EXPECT_TRUE(pick.control("cmdOK")->isVisible());
     EXPECT_EQ(pick.control<QLabel>("lblNumberInfo")->text(), "Pathname of file for item numbers");
     EXPECT_EQ(pick.numbersText(), "C:\\");
+    EXPECT_NE(pick.control<QLineEdit>("txtNumbers")->completer(), nullptr);
+    EXPECT_NE(pick.control<QLineEdit>("txtPathname")->completer(), nullptr);
 
     pick.chooseKeyboard();
     EXPECT_TRUE(pick.control("shpKeyboard")->isVisible());
@@ -124,6 +126,7 @@ TEST(PickWindow, EachModeShowsItsOwnControls)
     EXPECT_FALSE(pick.control("cmdOK")->isVisible());
     EXPECT_EQ(pick.control<QLabel>("lblNumberInfo")->text(), "         Enter item numbers");
     EXPECT_EQ(pick.numbersText(), "");
+    EXPECT_EQ(pick.control<QLineEdit>("txtNumbers")->completer(), nullptr);
 }
 
 TEST(PickWindow, AKeyboardSelectionGoesThroughItsStates)
