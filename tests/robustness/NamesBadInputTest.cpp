@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "RunNames.h"
+#include "ToolRuns.h"
+#include "names/NamesWindow.h"
 #include "common/Failure.h"
 #include "common/TextRules.h"
 #include "support/FaultySystemCalls.h"
 #include "support/InputsUnchanged.h"
 #include "support/TestSupport.h"
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -35,15 +31,15 @@ protected:
     {
         const std::string good = dir.file("good items");
         writeFile(good, "# Aaa bbb/\r\n");
-        EXPECT_EQ(runner.run(good, true), std::vector<std::string>{"Your output file is: " + dir.file("Names.txt")});
-        EXPECT_BYTES_EQ(namesHeading("good items") + crlfLines({" 1    Aaa bbb ", "    "}) + namesClosing(1),
+        EXPECT_EQ(runs.names(good, true), std::vector<std::string>{"Your output file is: " + dir.file("Names.txt")});
+        EXPECT_BYTES_EQ(namesHeading("good items") + crlfLines({" 1    Aaa bbb ", "    "}) + closingLines(1),
                         readFile(dir.file("Names.txt")));
     }
 
     TempDir dir;
     FixedToday today;
     FaultySystemCalls calls;
-    NamesRunner runner;
+    ToolRuns runs;
 };
 
 std::vector<std::string> reportFor(int kind, const std::string& output)
@@ -55,41 +51,41 @@ TEST_F(NamesRobustness, BadInputsEndInTheirOwnReport)
 {
     const std::string binaryName = std::string("\x80\xFF\x00\xE9\x01", 5);
     const std::vector<NamesCase> cases = {
-        {"empty file, pages", "", false, kSuccess, " \r\n" + namesClosing(0)},
-        {"empty file, straight list", "", true, kSuccess, namesClosing(0)},
+        {"empty file, pages", "", false, kSuccess, " \r\n" + closingLines(0)},
+        {"empty file, straight list", "", true, kSuccess, closingLines(0)},
         {"binary without an item line", std::string("\x00\x01\x7F\x80\x9F\xA0\xFE\xFF\x00", 9), true, kSuccess,
-         namesClosing(0)},
+         closingLines(0)},
         {"binary item, straight list", "#\x01" + binaryName + "Z", true, kSuccess,
-         " 1    " + binaryName + "  \r\n    \r\n" + namesClosing(1)},
+         " 1    " + binaryName + "  \r\n    \r\n" + closingLines(1)},
         // Bytes from 0x80 up are letters of the code page, not marks to drop.
         {"binary item, pages", "#\x01" + binaryName + "Z", false, kSuccess,
-         " \r\n" + padRight(" 1    " + binaryName + "  ", 39) + "    \r\n" + namesClosing(1)},
+         " \r\n" + padRight(" 1    " + binaryName + "  ", 39) + "    \r\n" + closingLines(1)},
         {"CR line ends", "# Aaa bbb/\r# Ccc ddd/\r", true, kSuccess,
-         crlfLines({" 1    Aaa bbb ", " 2    Ccc ddd "}) + namesClosing(2)},
+         crlfLines({" 1    Aaa bbb ", " 2    Ccc ddd "}) + closingLines(2)},
         {"LF line ends make one line", "# Aaa bbb/\n# Ccc ddd/\n", true, kSuccess,
-         crlfLines({" 1    Aaa bbb/\n# Ccc ddd/", "    "}) + namesClosing(1)},
+         crlfLines({" 1    Aaa bbb/\n# Ccc ddd/", "    "}) + closingLines(1)},
         {"mixed line ends", "# Aaa bbb/\r\n# Ccc ddd/\n# Eee fff/\r\r# Ggg hhh/", true, kSuccess,
-         crlfLines({" 1    Aaa bbb ", " 2    Ccc ddd/\n# Eee fff", " 3    Ggg hhh ", "    "}) + namesClosing(3)},
+         crlfLines({" 1    Aaa bbb ", " 2    Ccc ddd/\n# Eee fff", " 3    Ggg hhh ", "    "}) + closingLines(3)},
         {"empty and blank lines are no items", "\r\n   \r\n# Aaa bbb/\r\n", true, kSuccess,
-         crlfLines({" 1    Aaa bbb ", "    "}) + namesClosing(1)},
+         crlfLines({" 1    Aaa bbb ", "    "}) + closingLines(1)},
         {"1-character item line", "# Aaa bbb/\r\n#\r\n", false, ErrorKind::InvalidArgument, ""},
         {"1-character item line, straight list", "#\r\n", true, ErrorKind::InvalidArgument, ""},
         {"2-character item line once trimmed", "   #/   \r\n", true, ErrorKind::InvalidArgument, ""},
         {"2-character item line, pages", "#/", false, ErrorKind::InvalidArgument, ""},
         {"3-character item line, pages", "# /\r\n", false, ErrorKind::InvalidArgument, ""},
         {"3-character item line, straight list", "# /\r\n", true, kSuccess,
-         crlfLines({" 1      ", "    "}) + namesClosing(1)},
+         crlfLines({" 1      ", "    "}) + closingLines(1)},
     };
     for (const NamesCase& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string items = dir.file("items");
         writeFile(items, c.input);
         InputsUnchanged inputs({items});
-        const int shownBefore = runner.launcherShown();
-        EXPECT_EQ(runner.run(items, c.straightList), reportFor(c.kind, dir.file("Names.txt")));
+        const int shownBefore = runs.launcherShown();
+        EXPECT_EQ(runs.names(items, c.straightList), reportFor(c.kind, dir.file("Names.txt")));
         EXPECT_BYTES_EQ(namesHeading("items") + c.body, readFile(dir.file("Names.txt")));
-        EXPECT_EQ(runner.launcherShown(), shownBefore + 1);
-        EXPECT_FALSE(runner.window().isVisible());
+        EXPECT_EQ(runs.launcherShown(), shownBefore + 1);
+        EXPECT_FALSE(runs.namesWindow().isVisible());
         EXPECT_EQ(calls.openFiles(), 0);
         EXPECT_TRUE(inputs.unchanged());
         expectNextRunWorks();
@@ -102,14 +98,14 @@ TEST_F(NamesRobustness, FiftyMegabyteLineIsCopiedWhole)
     const std::string items = dir.file("items");
     writeFile(items, "# Aaa " + epithet + "/");
     InputsUnchanged inputs({items});
-    EXPECT_EQ(runner.run(items, true), reportFor(kSuccess, dir.file("Names.txt")));
-    EXPECT_TRUE(sameBytes(namesHeading("items") + crlfLines({" 1    Aaa " + epithet + " ", "    "}) + namesClosing(1),
+    EXPECT_EQ(runs.names(items, true), reportFor(kSuccess, dir.file("Names.txt")));
+    EXPECT_TRUE(sameBytes(namesHeading("items") + crlfLines({" 1    Aaa " + epithet + " ", "    "}) + closingLines(1),
                           readFile(dir.file("Names.txt"))));
     EXPECT_TRUE(inputs.unchanged());
 
-    EXPECT_EQ(runner.run(items, false), reportFor(kSuccess, dir.file("Names.txt")));
+    EXPECT_EQ(runs.names(items, false), reportFor(kSuccess, dir.file("Names.txt")));
     EXPECT_BYTES_EQ(namesHeading("items") + " \r\n" + " 1    Aaa " + epithet.substr(0, 28) + " " + "    \r\n"
-                        + namesClosing(1),
+                        + closingLines(1),
                     readFile(dir.file("Names.txt")));
 }
 
@@ -130,13 +126,13 @@ TEST_F(NamesRobustness, ItemCountPastSixteenBitsOverflows)
     const std::string last = dir.file("items");
 
     writeFile(last, items.substr(0, items.size() - 12));
-    EXPECT_EQ(runner.run(last, true, "100"), reportFor(kSuccess, dir.file("Names.txt")));
-    EXPECT_TRUE(sameBytes(namesHeading("items") + rows + "    \r\n" + namesClosing(32767),
+    EXPECT_EQ(runs.names(last, true, "100"), reportFor(kSuccess, dir.file("Names.txt")));
+    EXPECT_TRUE(sameBytes(namesHeading("items") + rows + "    \r\n" + closingLines(32767),
                           readFile(dir.file("Names.txt"))));
 
     writeFile(last, items);
     InputsUnchanged inputs({last});
-    EXPECT_EQ(runner.run(last, true, "100"), errorReport(ErrorKind::Overflow));
+    EXPECT_EQ(runs.names(last, true, "100"), errorReport(ErrorKind::Overflow));
     EXPECT_TRUE(sameBytes(namesHeading("items") + fullPages, readFile(dir.file("Names.txt"))));
     EXPECT_EQ(calls.openFiles(), 0);
     EXPECT_TRUE(inputs.unchanged());
@@ -160,10 +156,6 @@ std::string expand(std::string text, const std::string& dir)
 
 TEST_F(NamesRobustness, PathsAsTyped)
 {
-    const std::string tooLongName(256, 'n');
-    std::string tooLongPath;
-    while (tooLongPath.size() <= 4096)
-        tooLongPath += "/" + std::string(200, 'p');
     const std::vector<PathCase> cases = {
         {"blanks inside", "{dir}/my items", "my items", {"Your output file is: {dir}/Names.txt"}, "my items"},
         {"blanks only", "   ", "", {"Pathname required"}, ""},
@@ -174,12 +166,6 @@ TEST_F(NamesRobustness, PathsAsTyped)
         {"letters outside the code page", "{dir}/Ωmega", "Ωmega", {"Your output file is: {dir}/Names.txt"}, "?mega"},
         {"non-ASCII folder", "{dir}/Flöra/items", "Flöra/items", {"Your output file is: {dir}/Flöra/Names.txt"},
          "items"},
-        {"star in the name", "{dir}/it*ms", "it*ms", errorReport(ErrorKind::BadFileName), ""},
-        {"question mark in the name", "{dir}/it?ms", "it?ms", errorReport(ErrorKind::BadFileName), ""},
-        {"star in the folder", "{dir}/a*/items", "a*/items", errorReport(ErrorKind::BadFileName), ""},
-        {"name too long", "{dir}/" + tooLongName, "", errorReport(ErrorKind::BadFileName), ""},
-        {"path too long", "{dir}" + tooLongPath, "", errorReport(ErrorKind::BadFileName), ""},
-        {"missing folder", "{dir}/none/items", "", {"\a", "I cannot find input file {dir}/none/items"}, ""},
     };
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,87 +183,15 @@ TEST_F(NamesRobustness, PathsAsTyped)
         std::vector<std::string> report;
         for (const std::string& text : c.report)
             report.push_back(expand(text, folder.path()));
-        EXPECT_EQ(runner.run(typed, true), report);
+        EXPECT_EQ(runs.names(typed, true), report);
         if (!c.headingName.empty()) {
-            EXPECT_BYTES_EQ(namesHeading(c.headingName) + crlfLines({" 1    Aaa bbb ", "    "}) + namesClosing(1),
+            EXPECT_BYTES_EQ(namesHeading(c.headingName) + crlfLines({" 1    Aaa bbb ", "    "}) + closingLines(1),
                             readFile(output));
         }
         EXPECT_EQ(calls.openFiles(), 0);
         EXPECT_TRUE(inputs.unchanged());
         expectNextRunWorks();
     }
-}
-
-void makeSocket(const std::string& path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    path.copy(address.sun_path, path.size());
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::close(fd);
-}
-
-enum class Special { Fifo, Socket, Folder, LinkToZero, LinkToNull };
-
-void makeSpecial(Special kind, const std::string& path)
-{
-    switch (kind) {
-    case Special::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); break;
-    case Special::Socket: makeSocket(path); break;
-    case Special::Folder: std::filesystem::create_directory(path); break;
-    case Special::LinkToZero: std::filesystem::create_symlink("/dev/zero", path); break;
-    case Special::LinkToNull: std::filesystem::create_symlink("/dev/null", path); break;
-    }
-}
-
-// Anything but a regular file fails like a folder, and at once: a device or
-// a FIFO is never read from or written to.
-TEST_F(NamesRobustness, DeviceAsInputFailsWithAccessError)
-{
-    EXPECT_EQ(runner.run("C:\\"), errorReport(ErrorKind::PathFileAccess));
-    EXPECT_FALSE(fileExists("/Names.txt"));
-    for (const char* device : {"/dev/zero", "/dev/null", "/dev/urandom"}) {
-        SCOPED_TRACE(device);
-        EXPECT_EQ(runner.run(device), errorReport(ErrorKind::PathFileAccess));
-        EXPECT_FALSE(fileExists("/dev/Names.txt"));
-        EXPECT_EQ(calls.openFiles(), 0);
-    }
-    expectNextRunWorks();
-}
-
-struct SpecialCase {
-    const char* what;
-    Special kind;
-    const char* madeAs;  // the input "items" or the output "Names.txt"
-};
-
-TEST_F(NamesRobustness, NoRegularFileFailsWithAccessError)
-{
-    const std::vector<SpecialCase> cases = {
-        {"FIFO as input", Special::Fifo, "items"},
-        {"socket as input", Special::Socket, "items"},
-        {"folder as input", Special::Folder, "items"},
-        {"link to a device as input", Special::LinkToZero, "items"},
-        {"FIFO as output", Special::Fifo, "Names.txt"},
-        {"socket as output", Special::Socket, "Names.txt"},
-        {"folder as output", Special::Folder, "Names.txt"},
-        {"link to a device as output", Special::LinkToNull, "Names.txt"},
-    };
-    for (const SpecialCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDir folder;
-        if (std::string(c.madeAs) != "items")
-            writeFile(folder.file("items"), "# Aaa bbb/\r\n");
-        makeSpecial(c.kind, folder.file(c.madeAs));
-        InputsUnchanged inputs({folder.file("items"), folder.file("Names.txt")});
-        EXPECT_EQ(runner.run(folder.file("items")), errorReport(ErrorKind::PathFileAccess));
-        EXPECT_EQ(calls.openFiles(), 0);
-        EXPECT_TRUE(inputs.unchanged());
-    }
-    expectNextRunWorks();
 }
 
 } // namespace

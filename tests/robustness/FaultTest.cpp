@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "Tools.h"
+#include "common/Failure.h"
+#include "support/FaultySystemCalls.h"
+#include "support/InputsUnchanged.h"
+#include "support/TestSupport.h"
+
+#include <filesystem>
+#include <map>
+
+namespace ombrix::test {
+namespace {
+
+using Outputs = std::map<std::string, std::string>;
+
+// What the outputs hold; one that is not there holds nothing.
+Outputs outputsOf(const ChannelTool& tool, const TempDir& dir)
+{
+    Outputs outputs;
+    for (const std::string& name : tool.outputs)
+        outputs[name] = fileExists(dir.file(name)) ? readFile(dir.file(name)) : "";
+    return outputs;
+}
+
+// Every fault ends in the tool's own report, leaves the inputs as they were
+// and every file closed, keeps all that was written as the beginning of what
+// a run without the fault writes, and the next run writes everything.
+class Faults : public ::testing::Test {
+protected:
+    // Arms the fault; `at` is an input's path, or the folder of the inputs.
+    // whole is the size of all that a run without the fault writes.
+    using Arm = std::function<void(FaultySystemCalls& calls, const std::string& at, std::size_t whole)>;
+    enum class Where { Folder, EachInput };
+
+    // room: bytes the disk takes, or kHalf for half of what the run writes.
+    static constexpr std::size_t kHalf = static_cast<std::size_t>(-1);
+
+    void expectEach(int items, Where where, const Arm& arm, int kind)
+    {
+        for (const ChannelTool& tool : channelTools()) {
+            TempDir dir;
+            const ChannelTool::Paths inputs = writeInputs(tool, dir.path(), items);
+            ASSERT_EQ(tool.run(runs, inputs), tool.success(inputs)) << tool.name;
+            const Outputs whole = outputsOf(tool, dir);
+            std::size_t wholeSize = 0;
+            for (const auto& [name, bytes] : whole)
+                wholeSize += bytes.size();
+            for (const std::string& at : where == Where::Folder ? ChannelTool::Paths{dir.path()} : inputs) {
+                SCOPED_TRACE(std::string(tool.name) + ", fault at " + at);
+                for (const std::string& name : tool.outputs)
+                    std::filesystem::remove(dir.file(name));
+                InputsUnchanged unchanged(inputs);
+                std::size_t written = 0;
+                {
+                    FaultySystemCalls calls;
+                    arm(calls, at, wholeSize);
+                    EXPECT_TRUE(reportMatches(tool.failure(kind, inputs), tool.run(runs, inputs)));
+                    EXPECT_EQ(calls.openFiles(), 0);
+                    written = calls.bytesWritten();
+                }
+                std::size_t kept = 0;
+                for (const auto& [name, bytes] : outputsOf(tool, dir)) {
+                    EXPECT_EQ(whole.at(name).compare(0, bytes.size(), bytes), 0)
+                        << name << " holds \"" << escaped(bytes.substr(0, 200)) << "\"";
+                    kept += bytes.size();
+                }
+                EXPECT_EQ(kept, written) << "all that was written must stay";
+                EXPECT_TRUE(unchanged.unchanged());
+                EXPECT_EQ(tool.run(runs, inputs), tool.success(inputs));
+                EXPECT_EQ(outputsOf(tool, dir), whole);
+            }
+        }
+    }
+
+    FixedToday today;
+    ToolRuns runs;
+};
+
+TEST_F(Faults, DiskFullKeepsWhatWasWritten)
+{
+    const std::vector<std::pair<int, std::size_t>> sizes = {
+        {12000, kHalf},   // full in the middle of the work
+        {12000, 10},      // full at the first block written
+        {3, 60},          // full when the last lines are handed over
+        {3, 0},           // no room at all
+    };
+    for (const auto& [items, room] : sizes) {
+        SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+        expectEach(items, Where::Folder,
+                   [room = room](FaultySystemCalls& calls, const std::string&, std::size_t whole) {
+                       ASSERT_LT(room == kHalf ? whole / 2 : room, whole);
+                       calls.failWritesAfter(room == kHalf ? whole / 2 : room);
+                   },
+                   ErrorKind::DiskFull);
+    }
+}
+
+TEST_F(Faults, ReadErrorIsReportedAndKeepsWhatWasWritten)
+{
+    for (int goodReads : {0, 1, 2}) {
+        SCOPED_TRACE(std::to_string(goodReads) + " reads before the error");
+        expectEach(12000, Where::EachInput,
+                   [goodReads](FaultySystemCalls& calls, const std::string& input, std::size_t) {
+                       calls.failReadsOf(input, goodReads);
+                   },
+                   ErrorKind::DeviceIo);
+    }
+}
+
+// A folder the user may not write to: nothing is created there.
+TEST_F(Faults, OutputFolderWithoutAccessFailsWithAccessError)
+{
+    expectEach(2, Where::Folder, [](FaultySystemCalls& calls, const std::string& folder, std::size_t) { calls.denyWritesIn(folder); },
+               ErrorKind::PathFileAccess);
+}
+
+} // namespace
+} // namespace ombrix::test
