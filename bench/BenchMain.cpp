@@ -2,6 +2,7 @@
 #include "common/Failure.h"
 #include "common/Messages.h"
 #include "common/ProgramStyle.h"
+#include "support/BenchClock.h"
 #include "support/ChildProcess.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -82,11 +82,9 @@ int runOneCase(const std::string& name, const std::string& size, const std::stri
     }
     ombrix::Messages::startRecording();
     try {
-        const auto start = std::chrono::steady_clock::now();
+        BenchClock::begin();
         toolCase->run(corpus);
-        const auto end = std::chrono::steady_clock::now();
-        std::printf("%lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count()));
+        std::printf("%lld\n", BenchClock::elapsedNs());
     } catch (const ombrix::Failure& failure) {
         std::fprintf(stderr, "%s on the %s corpus failed with kind %d\n", name.c_str(), size.c_str(), failure.kind());
         return 1;

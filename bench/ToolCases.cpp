@@ -1,8 +1,19 @@
 #include "ToolCases.h"
 
 #include "common/ChannelTable.h"
+#include "corpus/CorpusGenerator.h"
+#include "mix/MixMerge.h"
+#include "mix/MixReport.h"
+#include "movenew/FolderListing.h"
+#include "movenew/MoveNewDisplay.h"
+#include "movenew/MoveNewRun.h"
 #include "names/NamesList.h"
+#include "support/BenchClock.h"
+#include "twocol/TwoColReport.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <stdexcept>
 
 #ifndef OMBRIX_BENCH_PEERS
@@ -24,6 +35,66 @@ void runNames(const CorpusLayout& corpus, int format)
     channels.flushAll();
     channels.closeAll();
 }
+
+void runTwoCol(const CorpusLayout& corpus)
+{
+    ChannelTable channels;
+    TwoColReport report;
+    report.writeHeading(channels, corpus.report(), "Selected names", 60);
+    report.readNameLines();
+    report.writeClosingLines();
+    channels.flushAll();
+    channels.closeAll();
+}
+
+// The window lists each replaced name; alone, the core's report only counts.
+class CountedOverwrites : public MixReport {
+public:
+    void addOverwritten(const std::string&) override { ++count; }
+    int count = 0;
+};
+
+void runMix(const CorpusLayout& corpus)
+{
+    ChannelTable channels;
+    CountedOverwrites report;
+    MixMerge mix(channels, report);
+    mix.start();
+    mix.openDonor(corpus.donor());
+    mix.openRecipient(corpus.recipient());
+    mix.openOutputs();
+    mix.copyHeadings();
+    mix.merge();
+    mix.copyRemainder();
+    channels.flushAll();
+    channels.closeAll();
+}
+
+// Every FILE exists, so the choose-target question never comes.
+class CountedRows : public MoveNewDisplay {
+public:
+    void appendRow(List, const std::string&) override { ++rows; }
+    void clearRows(List) override {}
+    void installStarting() override {}
+    std::string chooseTarget(const std::string& baseName) override { return baseName; }
+    int rows = 0;
+};
+
+// The folder is made afresh for each run, since a run changes it; making it
+// and removing it afterwards are outside the time taken.
+class MoveNewFolder {
+public:
+    explicit MoveNewFolder(const CorpusLayout& corpus)
+        : m_path(corpus.folder + "/movenew-" + std::to_string(::getpid()))
+    {
+        CorpusGenerator(static_cast<std::uint64_t>(corpus.items)).makeMoveNewFolder(m_path, corpus.moveNewFiles());
+    }
+    ~MoveNewFolder() { std::filesystem::remove_all(m_path); }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
 
 std::vector<std::string> itemsFile(const CorpusLayout& corpus) { return {corpus.itemsFile()}; }
 
@@ -53,6 +124,46 @@ std::vector<ToolCase> toolCases()
                                         kPeers + "/names.awk", corpus.itemsFile()};
     };
     cases.push_back(names);
+
+    ToolCase twocol;
+    twocol.name = "twocol";
+    twocol.tool = "TwoCol";
+    twocol.run = runTwoCol;
+    twocol.floorInputs = [](const CorpusLayout& corpus) { return std::vector<std::string>{corpus.report()}; };
+    twocol.peerArguments = [](const CorpusLayout& corpus) {
+        return std::vector<std::string>{"-v", "per=60", "-f", kPeers + "/twocolumn.awk", "-f", kPeers + "/twocol.awk",
+                                        corpus.report()};
+    };
+    twocol.ioTargets = true;
+    cases.push_back(twocol);
+
+    ToolCase mix;
+    mix.name = "mix";
+    mix.tool = "Mix";
+    mix.run = runMix;
+    mix.floorInputs = [](const CorpusLayout& corpus) {
+        return std::vector<std::string>{corpus.donor(), corpus.recipient()};
+    };
+    mix.peerArguments = [](const CorpusLayout& corpus) {
+        return std::vector<std::string>{"-v", "remainder=" + corpus.folder + "/peer-remainder.out", "-f",
+                                        kPeers + "/mix.awk", corpus.donor(), corpus.recipient()};
+    };
+    mix.ioTargets = true;
+    cases.push_back(mix);
+
+    ToolCase movenew;
+    movenew.name = "movenew";
+    movenew.tool = "MoveNew";
+    movenew.run = [](const CorpusLayout& corpus) {
+        MoveNewFolder folder(corpus);
+        FolderListing files;
+        CountedRows display;
+        MoveNewRun run(files, display);
+        BenchClock::restart();
+        run.run(folder.path());
+        BenchClock::stop();
+    };
+    cases.push_back(movenew);
 
     return cases;
 }

@@ -294,6 +294,44 @@ bool ChannelTable::readLineHolding(int channel, char mark, std::string& line, un
     }
 }
 
+// Where every line end from the buffer position to the last one in front of
+// stop is CR LF, the lines are copied as one run of bytes, since writeLine
+// would write those very bytes. The output is still handed to the system at
+// the first line end that fills its block, as writeLine does it.
+void ChannelTable::copyWholeCrLfLines(Channel& in, Channel& out, const char* stop)
+{
+    const char* base = in.buffer.data();
+    const char* start = base + in.pos;
+    const char* end = base + in.len;
+    const char* lastCr = static_cast<const char*>(::memrchr(start, '\r', static_cast<std::size_t>(stop - start)));
+    if (lastCr && lastCr + 1 == end)
+        lastCr = static_cast<const char*>(::memrchr(start, '\r', static_cast<std::size_t>(lastCr - start)));
+    if (!lastCr || lastCr[1] != '\n')
+        return;
+    // Written so that the compiler checks many bytes at a time.
+    const std::size_t n = static_cast<std::size_t>(lastCr - start);
+    unsigned char loneCr = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        loneCr |= static_cast<unsigned char>((start[i] == '\r') & (start[i + 1] != '\n'));
+    if (loneCr)
+        return;
+    const char* runEnd = lastCr + 2;
+    const char* from = start;
+    while (from < runEnd) {
+        const std::size_t room = kWriteBlock - out.pending.size();
+        if (static_cast<std::size_t>(runEnd - from) < room) {
+            out.pending.append(from, static_cast<std::size_t>(runEnd - from));
+            break;
+        }
+        const char* searchFrom = from + (room >= 2 ? room - 2 : 0);
+        const char* cr = static_cast<const char*>(std::memchr(searchFrom, '\r', static_cast<std::size_t>(runEnd - searchFrom)));
+        out.pending.append(from, static_cast<std::size_t>(cr + 2 - from));
+        flush(out);
+        from = cr + 2;
+    }
+    in.pos = static_cast<std::size_t>(runEnd - base);
+}
+
 bool ChannelTable::copyLinesBeforeHolding(int from, int to, char mark, std::string& line)
 {
     Channel& in = input(from);
@@ -317,6 +355,7 @@ bool ChannelTable::copyLinesBeforeHolding(int from, int to, char mark, std::stri
         const char* end = base + in.len;
         const char* hit = static_cast<const char*>(std::memchr(base + in.pos, mark, in.len - in.pos));
         const char* stop = hit ? hit : end;
+        copyWholeCrLfLines(in, out, stop);
         for (;;) {
             const char* start = base + in.pos;
             const char* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<std::size_t>(stop - start)));

@@ -73,6 +73,7 @@ private:
     Channel& output(int channel);
     bool fill(Channel& ch);
     void flush(Channel& ch);
+    void copyWholeCrLfLines(Channel& in, Channel& out, const char* stop);
     void refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode, bool forOutput) const;
     Channel* slot(int channel) const;
 

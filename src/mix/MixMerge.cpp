@@ -96,33 +96,35 @@ void MixMerge::mergeStep()
 void MixMerge::dropRecipientItem()
 {
     m_recip.pending = false;
-    while (!m_recip.ended) {
-        readNext(m_recip);
-        if (isItemLine(m_recip.line)) {
-            // The item after a replaced one is not checked for order; the
-            // previous key stays the replaced one.
-            makeNameKey(m_recip.line, m_recip.key);
-            m_recip.pending = true;
-            return;
-        }
+    if (m_recip.ended)
+        return;
+    if (!m_channels.readLineHolding(m_recip.channel, '#', m_recip.line)) {
+        m_recip.ended = true;
+        return;
     }
+    m_recip.ended = m_channels.atEnd(m_recip.channel);
+    // The item after a replaced one is not checked for order; the previous
+    // key stays the replaced one.
+    makeNameKey(m_recip.line, m_recip.key);
+    m_recip.pending = true;
 }
 
 void MixMerge::copyItem(Input& in)
 {
     m_channels.writeLine(kMerged, in.line);
     in.pending = false;
-    while (!in.ended) {
-        readNext(in);
-        if (isItemLine(in.line)) {
-            // Even as the input's last line, an item line waits for its turn.
-            makeNameKey(in.line, in.key);
-            in.pending = true;
-            checkOrder(in);
-            return;
-        }
-        m_channels.writeLine(kMerged, in.line);
+    if (in.ended)
+        return;
+    // The continuation lines go to the merged file up to the next item line.
+    if (!m_channels.copyLinesBeforeHolding(in.channel, kMerged, '#', in.line)) {
+        in.ended = true;
+        return;
     }
+    in.ended = m_channels.atEnd(in.channel);
+    // Even as the input's last line, an item line waits for its turn.
+    makeNameKey(in.line, in.key);
+    in.pending = true;
+    checkOrder(in);
 }
 
 void MixMerge::checkOrder(Input& in)

@@ -1,5 +1,6 @@
 #include "common/ChannelTable.h"
 #include "common/Failure.h"
+#include "common/SystemCalls.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -235,8 +236,29 @@ TEST(ChannelTable, ReadLineHoldingMatchesLineByLine)
     }
 }
 
+namespace {
+
+// Passes every call on, noting the size of each write.
+class WriteSizes : public SystemCalls {
+public:
+    WriteSizes() : m_previous(SystemCalls::install(this)) {}
+    ~WriteSizes() override { SystemCalls::install(m_previous); }
+    long write(int fd, const void* buffer, unsigned long size) override
+    {
+        sizes.push_back(size);
+        return m_previous->write(fd, buffer, size);
+    }
+    std::vector<unsigned long> sizes;
+
+private:
+    SystemCalls* m_previous;
+};
+
+} // namespace
+
 // Copying the lines in front of the next one that holds a mark writes what
-// reading, testing and writing line by line writes, and finds the same lines.
+// reading, testing and writing line by line writes, in writes of the same
+// sizes, and finds the same lines.
 TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
 {
     const std::size_t block = 128 * 1024;
@@ -250,34 +272,50 @@ TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
         inputs.push_back(filler + "\n# item\r\n");
         inputs.push_back(filler + "\r" + "\n" + "#");
         inputs.push_back(filler);
+        std::string crLf;
+        for (int i = 0; crLf.size() < 3 * at; ++i)
+            crLf += i % 97 == 0 ? "# item " + std::to_string(i) + "\r\n" : "text of line " + std::to_string(i) + "\r\n";
+        inputs.push_back(crLf.substr(0, at) + "\r\n" + crLf);
+        inputs.push_back(crLf.substr(0, at) + "\r" + crLf);
     }
     TempDir dir;
     for (const std::string& bytes : inputs) {
         writeFile(dir.file("in"), bytes);
         std::vector<std::string> expectedFound;
+        std::vector<unsigned long> expectedSizes;
         {
-            ChannelTable channels;
-            channels.openInput(1, dir.file("in"));
-            channels.openOutput(2, dir.file("expected"));
-            while (!channels.atEnd(1)) {
-                const std::string line = channels.readLine(1);
-                if (line.find('#') != std::string::npos)
-                    expectedFound.push_back(line);
-                else
-                    channels.writeLine(2, line);
+            WriteSizes writes;
+            {
+                ChannelTable channels;
+                channels.openInput(1, dir.file("in"));
+                channels.openOutput(2, dir.file("expected"));
+                while (!channels.atEnd(1)) {
+                    const std::string line = channels.readLine(1);
+                    if (line.find('#') != std::string::npos)
+                        expectedFound.push_back(line);
+                    else
+                        channels.writeLine(2, line);
+                }
             }
+            expectedSizes = writes.sizes;
         }
         std::vector<std::string> found;
+        std::vector<unsigned long> copiedSizes;
         {
-            ChannelTable channels;
-            channels.openInput(1, dir.file("in"));
-            channels.openOutput(2, dir.file("copied"));
-            std::string line;
-            while (channels.copyLinesBeforeHolding(1, 2, '#', line))
-                found.push_back(line);
-            EXPECT_TRUE(channels.atEnd(1));
+            WriteSizes writes;
+            {
+                ChannelTable channels;
+                channels.openInput(1, dir.file("in"));
+                channels.openOutput(2, dir.file("copied"));
+                std::string line;
+                while (channels.copyLinesBeforeHolding(1, 2, '#', line))
+                    found.push_back(line);
+                EXPECT_TRUE(channels.atEnd(1));
+            }
+            copiedSizes = writes.sizes;
         }
         EXPECT_EQ(found, expectedFound);
+        EXPECT_EQ(copiedSizes, expectedSizes);
         EXPECT_BYTES_EQ(readFile(dir.file("expected")), readFile(dir.file("copied")));
     }
 }
