@@ -55,7 +55,7 @@ protected:
                 {
                     FaultySystemCalls calls;
                     arm(calls, at, wholeSize);
-                    EXPECT_TRUE(reportMatches(tool.failure(kind, inputs), tool.run(runs, inputs)));
+                    EXPECT_TRUE(reportMatches(tool.failure(kind, inputs[0]), tool.run(runs, inputs)));
                     EXPECT_EQ(calls.openFiles(), 0);
                     written = calls.bytesWritten();
                 }

@@ -73,7 +73,7 @@ TEST_F(Paths, BadNamesAndMissingFolders)
                 ChannelTool::Paths untouched = typed;
                 for (const std::string& output : tool.outputs)
                     untouched.push_back(dir.file(output));
-                expectRun(tool, typed, tool.failure(c.kind, typed), i == 0 ? untouched : typed);
+                expectRun(tool, typed, tool.failure(c.kind, typed[i]), i < tool.inputsBeforeOutputs ? untouched : typed);
             }
         }
     }
@@ -119,17 +119,17 @@ TEST_F(Paths, NoRegularFileFailsWithAccessError)
         for (const std::string& file : files) {
             for (const auto& [what, kind] : kinds) {
                 SCOPED_TRACE(std::string(tool.name) + ": " + file + " is a " + what);
-                const bool isInput = std::find(tool.inputs.begin(), tool.inputs.end(), file) != tool.inputs.end();
+                const auto input = std::find(tool.inputs.begin(), tool.inputs.end(), file);
+                const bool beforeOutputs = input - tool.inputs.begin() < static_cast<long>(tool.inputsBeforeOutputs);
                 TempDir dir;
                 const ChannelTool::Paths typed = writeInputs(tool, dir.path(), 2);
                 std::filesystem::remove(dir.file(file));
                 makeSpecial(kind, dir.file(file));
-                // Every input is opened before the first output is made.
                 ChannelTool::Paths untouched = typed;
                 for (const std::string& output : tool.outputs)
-                    if (isInput || output == file)
+                    if (beforeOutputs || output == file)
                         untouched.push_back(dir.file(output));
-                expectRun(tool, typed, tool.failure(ErrorKind::PathFileAccess, typed), untouched);
+                expectRun(tool, typed, tool.failure(ErrorKind::PathFileAccess, typed[0]), untouched);
             }
         }
         for (const char* device : {"/dev/zero", "/dev/null", "/dev/urandom", "C:\\"}) {
@@ -137,7 +137,7 @@ TEST_F(Paths, NoRegularFileFailsWithAccessError)
             TempDir dir;
             ChannelTool::Paths typed = writeInputs(tool, dir.path(), 2);
             typed[0] = device;
-            expectRun(tool, typed, tool.failure(ErrorKind::PathFileAccess, typed), {"/dev/Names.txt", "/Names.txt"});
+            expectRun(tool, typed, tool.failure(ErrorKind::PathFileAccess, typed[0]), {"/dev/Names.txt", "/Names.txt"});
         }
     }
 }

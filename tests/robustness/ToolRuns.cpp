@@ -3,6 +3,7 @@
 #include "mix/MixWindow.h"
 #include "movenew/MoveNewWindow.h"
 #include "names/NamesWindow.h"
+#include "pick/PickWindow.h"
 #include "support/TestSupport.h"
 #include "twocol/TwoColWindow.h"
 
@@ -47,6 +48,7 @@ NamesWindow& ToolRuns::namesWindow() { return made(m_names, *this); }
 TwoColWindow& ToolRuns::twoColWindow() { return made(m_twoCol, *this); }
 MixWindow& ToolRuns::mixWindow() { return made(m_mix, *this); }
 MoveNewWindow& ToolRuns::moveNewWindow() { return made(m_moveNew, *this); }
+PickWindow& ToolRuns::pickWindow() { return made(m_pick, *this); }
 
 std::vector<std::string> ToolRuns::names(const std::string& path, bool straightList,
                                          const std::string& namesPerColumn)
@@ -75,6 +77,39 @@ std::vector<std::string> ToolRuns::moveNew(const std::string& folder)
     if (m_moveNew && !child<QPushButton>(m_moveNew.get(), "cmdOK")->isEnabled())
         child<QPushButton>(m_moveNew.get(), "cmdCancel")->click();
     return pressOk(moveNewWindow(), {{"txtPath", folder}});
+}
+
+namespace {
+
+// A finished selection leaves Cancel the only way on.
+void readyPick(PickWindow& window)
+{
+    if (child<QPushButton>(&window, "cmdCancel")->isEnabled() && !child<QWidget>(&window, "fraChoice")->isEnabled())
+        child<QPushButton>(&window, "cmdCancel")->click();
+}
+
+} // namespace
+
+std::vector<std::string> ToolRuns::pickFromFile(const std::string& items, const std::string& numbers)
+{
+    readyPick(pickWindow());
+    child<QRadioButton>(m_pick.get(), "optFile")->click();
+    return pressOk(*m_pick, {{"txtPathname", items}, {"txtNumbers", numbers}});
+}
+
+std::vector<std::string> ToolRuns::pickTyped(const std::string& items, const std::vector<std::string>& lines)
+{
+    readyPick(pickWindow());
+    RecordedMessages messages;
+    m_pick->show();
+    child<QRadioButton>(m_pick.get(), "optKeyboard")->click();
+    child<QLineEdit>(m_pick.get(), "txtPathname")->setText(QString::fromStdString(items));
+    for (const std::string& line : lines) {
+        child<QLineEdit>(m_pick.get(), "txtNumbers")->setText(QString::fromStdString(line));
+        child<QPushButton>(m_pick.get(), "cmdEnter")->click();
+    }
+    child<QPushButton>(m_pick.get(), "cmdFinish")->click();
+    return messages.take();
 }
 
 std::vector<std::string> listRows(QWidget& window, const char* list)

@@ -15,6 +15,7 @@ namespace ombrix {
 class MixWindow;
 class MoveNewWindow;
 class NamesWindow;
+class PickWindow;
 class TwoColWindow;
 }
 
@@ -34,11 +35,16 @@ public:
                                     const std::string& namesPerColumn = "60");
     std::vector<std::string> mix(const std::string& donor, const std::string& recipient);
     std::vector<std::string> moveNew(const std::string& folder);
+    // Pick in file mode, and in keyboard mode with one Enter for each line
+    // and then Finish.
+    std::vector<std::string> pickFromFile(const std::string& items, const std::string& numbers);
+    std::vector<std::string> pickTyped(const std::string& items, const std::vector<std::string>& lines);
 
     NamesWindow& namesWindow();
     TwoColWindow& twoColWindow();
     MixWindow& mixWindow();
     MoveNewWindow& moveNewWindow();
+    PickWindow& pickWindow();
 
     void showLauncher() override { ++m_launcherShown; }
     int launcherShown() const { return m_launcherShown; }
@@ -48,6 +54,7 @@ private:
     std::unique_ptr<TwoColWindow> m_twoCol;
     std::unique_ptr<MixWindow> m_mix;
     std::unique_ptr<MoveNewWindow> m_moveNew;
+    std::unique_ptr<PickWindow> m_pick;
     int m_launcherShown = 0;
 };
 

@@ -30,30 +30,30 @@ std::string sibling(const std::string& typed, const std::string& name)
 const std::vector<ChannelTool>& channelTools()
 {
     static const std::vector<ChannelTool> tools = {
-        {"Names", {"items"}, {"Names.txt"},
+        {"Names", {"items"}, {"Names.txt"}, 1,
          [](int, int n) { return "Heading\r\n" + numbered("# Aaa b%05d ccc/\r\n", n); },
          [](ToolRuns& runs, const ChannelTool::Paths& typed) { return runs.names(typed[0], true); },
          [](const ChannelTool::Paths& typed) {
              return std::vector<std::string>{"Your output file is: " + sibling(typed[0], "Names.txt")};
          },
-         [](int kind, const ChannelTool::Paths& typed) {
+         [](int kind, const std::string& at) {
              if (kind == ErrorKind::FileNotFound || kind == ErrorKind::PathNotFound)
-                 return std::vector<std::string>{"\a", "I cannot find input file " + typed[0]};
+                 return std::vector<std::string>{"\a", "I cannot find input file " + at};
              return errorReport(kind);
          }},
-        {"TwoCol", {"report"}, {"TwoCol.txt"},
+        {"TwoCol", {"report"}, {"TwoCol.txt"}, 1,
          [](int, int n) { return "Report\r\n" + numbered("Aaa b%05d ~ text\r\n", n); },
          [](ToolRuns& runs, const ChannelTool::Paths& typed) { return runs.twoCol(typed[0]); },
          [](const ChannelTool::Paths& typed) {
              return std::vector<std::string>{"Your output file is: " + sibling(typed[0], "TwoCol.txt")};
          },
-         [](int kind, const ChannelTool::Paths& typed) {
+         [](int kind, const std::string& at) {
              if (kind == ErrorKind::FileNotFound)
-                 return std::vector<std::string>{"\a", "I cannot find input file " + typed[0]};
+                 return std::vector<std::string>{"\a", "I cannot find input file " + at};
              return std::vector<std::string>{"\a", "Error number   " + std::to_string(kind) + "\r\nLast name read:  " +
                                                         kAnyLine + "\r\nTry shortening next line"};
          }},
-        {"Mix", {"donor", "recip"}, {"donor.new", "recip.new"},
+        {"Mix", {"donor", "recip"}, {"donor.new", "recip.new"}, 2,
          [](int i, int n) {
              return i == 0 ? "*SHOW: Extra\r\n" + numbered("# Aaa b%05d/\r\ndonor\r\n", n)
                            : "*SHOW: Trees\r\n" + numbered("# Aaa c%05d/\r\nrecipient\r\n", n);
@@ -63,9 +63,24 @@ const std::vector<ChannelTool>& channelTools()
              return std::vector<std::string>{"Your output files are " + sibling(typed[1], "recip.new") + " and " +
                                              sibling(typed[0], "donor.new")};
          },
-         [](int kind, const ChannelTool::Paths&) {
+         [](int kind, const std::string&) {
              if (kind == ErrorKind::BadFileName || kind == ErrorKind::FileNotFound || kind == ErrorKind::PathNotFound)
                  return std::vector<std::string>{"\a", "I cannot find an input file"};
+             return errorReport(kind);
+         }},
+        // Pikitems is made before the numbers file is opened.
+        {"Pick", {"items", "numbers"}, {"Pikitems"}, 1,
+         [](int i, int n) {
+             return i == 0 ? "Heading\r\n" + numbered("# Aaa b%05d/\r\ndescription\r\n", n)
+                           : "Numbers\r\n1-" + std::to_string(n) + "\r\n" + numbered("remark %05d passed over\r\n", n);
+         },
+         [](ToolRuns& runs, const ChannelTool::Paths& typed) { return runs.pickFromFile(typed[0], typed[1]); },
+         [](const ChannelTool::Paths& typed) {
+             return std::vector<std::string>{"Your output file is:  " + sibling(typed[0], "Pikitems")};
+         },
+         [](int kind, const std::string& at) {
+             if (kind == ErrorKind::FileNotFound || kind == ErrorKind::PathNotFound)
+                 return std::vector<std::string>{"\a", "I cannot find " + at};
              return errorReport(kind);
          }},
     };

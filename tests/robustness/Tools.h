@@ -17,14 +17,16 @@ struct ChannelTool {
     const char* name;
     std::vector<std::string> inputs;   // file names of its inputs
     std::vector<std::string> outputs;  // file names of what it writes beside them
+    std::size_t inputsBeforeOutputs;   // how many inputs it opens before it makes the outputs
     // The content of input i holding n items or names, every one in order.
     std::function<std::string(int i, int n)> input;
     // Runs the tool on the inputs at these typed paths; gives the messages.
     std::function<std::vector<std::string>(ToolRuns&, const Paths& typed)> run;
-    // The messages of a run that worked, and of one that failed with kind;
-    // kAnyLine in a message stands for a line of the input named there.
+    // The messages of a run that worked, and of one that failed with kind at
+    // the typed path `at`; kAnyLine in a message stands for a line of the
+    // input named there.
     std::function<std::vector<std::string>(const Paths& typed)> success;
-    std::function<std::vector<std::string>(int kind, const Paths& typed)> failure;
+    std::function<std::vector<std::string>(int kind, const std::string& at)> failure;
 };
 
 inline constexpr const char* kAnyLine = "<any line>";
@@ -33,7 +35,7 @@ inline constexpr const char* kAnyLine = "<any line>";
 ::testing::AssertionResult reportMatches(const std::vector<std::string>& expected,
                                          const std::vector<std::string>& actual);
 
-// Names, TwoCol and Mix (and Pick once it takes its numbers from a file).
+// Names, TwoCol, Mix, and Pick with its numbers from a file.
 const std::vector<ChannelTool>& channelTools();
 
 // Writes a tool's inputs of n items each into the folder; gives their paths.
