@@ -1,6 +1,7 @@
 #include "common/FormKit.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,11 +113,37 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     return frame;
 }
 
+namespace {
+
+// Tab into a group of option buttons stops at the one chosen, as keyboard
+// users know it; Qt would stop at the first or last of the group.
+class ChosenOptionTakesTab : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* option = static_cast<QRadioButton*>(watched);
+        if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || option->isChecked())
+            return false;
+        for (QRadioButton* sibling : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (sibling->isChecked() && sibling->isEnabled() && sibling->isVisible() && sibling->autoExclusive())
+                sibling->setFocus(reason);
+        return false;
+    }
+};
+
+} // namespace
+
 QRadioButton* makeOption(QWidget* frame, const QString& name, const QString& caption, int left, int top,
                          int width, int height)
 {
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(name);
+    option->installEventFilter(new ChosenOptionTakesTab(option));
     placeTwips(option, left, top, width, height);
     return option;
 }

@@ -56,6 +56,8 @@ bool ProgramUnderTest::withChooseTargetDialog(const std::function<void(ProgramWi
         shown = true;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
         whileShown(dialog);
+        if (!dialog->isVisible())
+            return;
         auto* choice = child<QListWidget>(dialog, "lstChoice");
         const QList<QListWidgetItem*> leave = choice->findItems(QStringLiteral("REPORT.NEW"), Qt::MatchExactly);
         if (!leave.isEmpty())
