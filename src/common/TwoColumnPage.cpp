@@ -5,11 +5,22 @@
 
 namespace ombrix {
 
-std::string twoColumnLine(std::string_view left, std::string_view right)
+namespace {
+
+// Builds the row in line, reusing its storage from row to row.
+void assignTwoColumnLine(std::string& line, std::string_view left, std::string_view right)
 {
-    std::string line(left.substr(0, kCellWidth));
+    line.assign(left.substr(0, kCellWidth));
     line.append(kSecondColumn - 1 - line.size(), ' ');
     line.append(right.substr(0, kCellWidth));
+}
+
+} // namespace
+
+std::string twoColumnLine(std::string_view left, std::string_view right)
+{
+    std::string line;
+    assignTwoColumnLine(line, left, right);
     return line;
 }
 
@@ -30,10 +41,25 @@ const PageEntry& PageBuffer::entry(int k) const
 void writeTwoColumnRows(ChannelTable& channels, int channel, const PageBuffer& page, int pageCount,
                         const CellBuilder& cell)
 {
+    writeTwoColumnRows(channels, channel, page, pageCount,
+                       CellFiller([&cell](const PageBuffer& p, int j, bool firstRow, std::string& text) {
+                           text = cell(p, j, firstRow);
+                       }));
+}
+
+void writeTwoColumnRows(ChannelTable& channels, int channel, const PageBuffer& page, int pageCount,
+                        const CellFiller& cell)
+{
     const int half = pageCount / 2;
+    std::string left;
+    std::string right;
+    std::string line;
     for (int i = 1; i <= half; ++i) {
         const bool firstRow = i == 1;
-        channels.writeLine(channel, twoColumnLine(cell(page, i, firstRow), cell(page, i + half, firstRow)));
+        cell(page, i, firstRow, left);
+        cell(page, i + half, firstRow, right);
+        assignTwoColumnLine(line, left, right);
+        channels.writeLine(channel, line);
     }
 }
 

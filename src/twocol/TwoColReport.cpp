@@ -16,6 +16,14 @@ constexpr int kInput = 1;
 constexpr int kOutput = 2;
 constexpr char kSuffixMark = '~';
 
+// Replaces a text with another that does not overlap it, keeping its storage:
+// the page's texts are rewritten for every name.
+void setText(std::string& text, std::string_view from)
+{
+    text.clear();
+    text.append(from);
+}
+
 } // namespace
 
 std::string TwoColReport::outputPathFor(const std::string& inputPath)
@@ -42,22 +50,30 @@ void TwoColReport::writeHeading(ChannelTable& channels, const std::string& input
 void TwoColReport::readNameLines()
 {
     m_lastNameRead = kNoneRead;
+    bool nameAccepted = true;
     while (!m_channels->atEnd(kInput)) {
-        m_previousNameRead = m_lastNameRead;
+        // previousNameRead takes the value of lastNameRead. It changes only
+        // after a name line, and lastNameRead is written afresh before it is
+        // read again, so the two texts are swapped rather than copied.
+        if (nameAccepted) {
+            m_previousNameRead.swap(m_lastNameRead);
+            nameAccepted = false;
+        }
         m_channels->readLine(kInput, m_line);
         const std::string_view currentLine = trimBlanks(m_line);
-        if (currentLine.find(kSuffixMark) == std::string_view::npos)
+        const std::size_t mark = currentLine.find(kSuffixMark);
+        if (mark == std::string_view::npos)
             continue;
         m_nameCount = checkedInt16(m_nameCount + 1);
         m_pageCount = checkedInt16(m_pageCount + 1);
-        m_lastNameRead = currentLine;
-        addReportLine(currentLine);
+        setText(m_lastNameRead, currentLine);
+        nameAccepted = true;
+        addReportLine(currentLine, mark);
     }
 }
 
-void TwoColReport::addReportLine(std::string_view currentLine)
+void TwoColReport::addReportLine(std::string_view currentLine, std::size_t mark)
 {
-    const std::size_t mark = currentLine.find(kSuffixMark);
     const std::string_view suffix = trimLeadingBlanks(currentLine.substr(mark + 1));
     const std::string_view name = trimTrailingBlanks(currentLine.substr(0, mark));
 
@@ -68,10 +84,12 @@ void TwoColReport::addReportLine(std::string_view currentLine)
         throw Failure(ErrorKind::InvalidArgument);
 
     PageEntry& entry = m_page.entry(m_pageCount);
-    if (bracket == std::string_view::npos)
-        entry.suffix.assign(suffix);
-    else
-        entry.suffix.assign(suffix.substr(0, bracket + 1)).append(suffix.substr(bracket + 2));
+    if (bracket == std::string_view::npos) {
+        setText(entry.suffix, suffix);
+    } else {
+        setText(entry.suffix, suffix.substr(0, bracket + 1));
+        entry.suffix.append(suffix.substr(bracket + 2));
+    }
 
     // A one-word name is the epithet, with no genus.
     const std::size_t s = name.find(' ');
@@ -79,19 +97,19 @@ void TwoColReport::addReportLine(std::string_view currentLine)
     std::string_view epithet = name.substr(genus.size());
     const std::size_t t = epithet.find(' ');
     if (t == std::string_view::npos) {
-        entry.rest.assign(1, ' ');
+        setText(entry.rest, " ");
     } else {
-        entry.rest.assign(epithet.substr(t));
+        setText(entry.rest, epithet.substr(t));
         epithet = epithet.substr(0, t);
     }
-    entry.genus.assign(genus);
-    entry.epithet.assign(epithet);
+    setText(entry.genus, genus);
+    setText(entry.epithet, epithet);
 
     if (m_pageCount == checkedInt16(2 * m_namesPerColumn))
         writePage();
 }
 
-std::string TwoColReport::twoColumnCell(const PageBuffer& page, int j, bool firstRow) const
+void TwoColReport::twoColumnCell(const PageBuffer& page, int j, bool firstRow, std::string& cell) const
 {
     const PageEntry& entry = page.entry(j);
     std::string_view genus = entry.genus;
@@ -104,16 +122,18 @@ std::string TwoColReport::twoColumnCell(const PageBuffer& page, int j, bool firs
                 epithet = "  ";
         }
     }
-    std::string cell;
-    cell.reserve(genus.size() + epithet.size() + entry.rest.size() + 1 + entry.suffix.size());
-    cell.append(genus).append(epithet).append(entry.rest).append(1, ' ').append(entry.suffix);
-    return cell;
+    setText(cell, genus);
+    cell.append(epithet).append(entry.rest);
+    cell.push_back(' ');
+    cell.append(entry.suffix);
 }
 
 void TwoColReport::writePage()
 {
     writeTwoColumnRows(*m_channels, kOutput, m_page, m_pageCount,
-                       [this](const PageBuffer& page, int j, bool firstRow) { return twoColumnCell(page, j, firstRow); });
+                       CellFiller([this](const PageBuffer& page, int j, bool firstRow, std::string& cell) {
+                           twoColumnCell(page, j, firstRow, cell);
+                       }));
     m_pageCount = 0;
     if (!m_lastPage)
         m_channels->writeLine(kOutput, kFormFeedLine);

@@ -38,10 +38,11 @@ public:
     const std::string& previousNameRead() const { return m_previousNameRead; }
 
 private:
-    void addReportLine(std::string_view currentLine);
+    // mark: the position of the first "~" in currentLine.
+    void addReportLine(std::string_view currentLine, std::size_t mark);
     void writePage();
     void writeLastPage();
-    std::string twoColumnCell(const PageBuffer& page, int j, bool firstRow) const;
+    void twoColumnCell(const PageBuffer& page, int j, bool firstRow, std::string& cell) const;
 
     ChannelTable* m_channels = nullptr;
     std::int16_t m_namesPerColumn = 0;

@@ -71,7 +71,7 @@ void TwoColWindow::activate() { moveLeftTwips(m_wait, kWaitOutOfView); }
 
 void TwoColWindow::run()
 {
-    TwoColReport report;
+    TwoColReport report; // counts at 0, no line read yet
     m_inputPath.clear();
     try {
         m_ok->setEnabled(false);

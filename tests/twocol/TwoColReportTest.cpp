@@ -116,6 +116,8 @@ struct SplitCase {
     std::vector<std::string> pageLines;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.what; }
+
 class TwoColSplitting : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(TwoColSplitting, NameLineIsSplitAtTheFirstTilde)
@@ -127,7 +129,7 @@ TEST_P(TwoColSplitting, NameLineIsSplitAtTheFirstTilde)
     int count = 0;
     for (char ch : c.input)
         count += ch == '\n';
-    EXPECT_BYTES_EQ(expectedFile(c.pageLines, count), out) << c.what;
+    EXPECT_BYTES_EQ(expectedFile(c.pageLines, count), out);
 }
 
 const std::string k40 = "0123456789012345678901234567890123456789";

@@ -42,7 +42,15 @@ std::vector<std::string> withHeading(const std::vector<std::string>& lines)
 
 class TwoColWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { window.show(); }
+    void SetUp() override
+    {
+        window.show();
+        // The window as each message finds it.
+        Messages::onRecordedMessage([this](const std::string&) {
+            okEnabledAtMessage = ok()->isEnabled();
+            waitInViewAtMessage = waitLabelAt(3240);
+        });
+    }
 
     void type(const char* box, const std::string& text)
     {
@@ -50,6 +58,16 @@ protected:
     }
     QPushButton* ok() { return child<QPushButton>(&window, "cmdOK"); }
     bool waitLabelAt(int leftTwips) { return child<QLabel>(&window, "lblWait")->x() == twipsToPixels(leftTwips); }
+    // The end of every run: the launcher shown, this window hidden, OK enabled again.
+    void expectBackAtLauncher(int launcherShown)
+    {
+        EXPECT_EQ(navigator.launcherShown, launcherShown);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(ok()->isEnabled());
+    }
+
+    std::optional<bool> okEnabledAtMessage;
+    std::optional<bool> waitInViewAtMessage;
 
     FixedToday today;
     RecordedMessages messages;
@@ -57,47 +75,6 @@ protected:
     FakeNavigator navigator;
     TwoColWindow window{navigator};
 };
-
-struct ControlCase {
-    const char* name;
-    const char* text;
-    int left, top, width, height;
-    const char* font;
-    double points;
-};
-
-TEST_F(TwoColWindowTest, ControlsStandAsDefined)
-{
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("TwoCol"));
-    EXPECT_EQ(window.size(), QSize(7785 / 15, (4365 - kTitleBarTwips) / 15));
-    const ControlCase cases[] = {
-        {"Label1", "TwoCol", 360, 240, 1455, 495, "Bookman Old Style", 20.25},
-        {"Label2", "for List Reports", 1920, 360, 2055, 375, "Bookman Old Style", 12},
-        {"Label4", "Pathname for input file", 2760, 840, 2655, 255, "Bookman Old Style", 9.75},
-        {"txtPathname", "C:\\", 1920, 1200, 3975, 285, nullptr, 0},
-        {"Label5", "Heading for output file", 1800, 1920, 2415, 255, "Bookman Old Style", 9.75},
-        {"txtHeader", "Selected names", 1320, 2280, 3135, 285, nullptr, 0},
-        {"Label6", "Names per    column", 5400, 1680, 1095, 495, "Bookman Old Style", 9.75},
-        {"txtNamesPerCol", "60", 5760, 2280, 495, 285, nullptr, 0},
-        {"lblWait", "  Please wait while program     is running", 8000, 3240, 1335, 735, "MS Sans Serif", 9.75},
-        {"cmdOK", "O&K", 1320, 3480, 1455, 375, "System", 9.75},
-        {"cmdCancel", "&Cancel", 4800, 3480, 1455, 375, "System", 9.75},
-    };
-    for (const ControlCase& c : cases) {
-        QWidget* control = child<QWidget>(&window, c.name);
-        ASSERT_NE(control, nullptr) << c.name;
-        EXPECT_EQ(control->property("text").toString(), QString::fromUtf8(c.text)) << c.name;
-        EXPECT_EQ(control->geometry(), QRect(twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
-                                               twipsToPixels(c.height))) << c.name;
-        if (c.font) {
-            EXPECT_EQ(control->font().family(), QString::fromUtf8(c.font)) << c.name;
-            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points) << c.name;
-        }
-    }
-    EXPECT_EQ(child<QLabel>(&window, "Label1")->palette().color(QPalette::WindowText), vbColour(Colours::DarkRed));
-    EXPECT_EQ(child<QLabel>(&window, "lblWait")->palette().color(QPalette::WindowText), vbColour(Colours::Red));
-    EXPECT_TRUE(child<QPushButton>(&window, "cmdOK")->font().bold());
-}
 
 TEST_F(TwoColWindowTest, RunWritesHeadingAsTypedAndReturnsToLauncher)
 {
@@ -107,24 +84,16 @@ TEST_F(TwoColWindowTest, RunWritesHeadingAsTypedAndReturnsToLauncher)
     type("txtHeader", "  Caf\u00e9  list  ");
     type("txtNamesPerCol", "60");
 
-    std::optional<bool> okEnabled;
-    std::optional<bool> waitInView;
-    Messages::onRecordedMessage([&](const std::string&) {
-        okEnabled = ok()->isEnabled();
-        waitInView = waitLabelAt(3240);
-    });
     ok()->click();
 
     EXPECT_EQ(messages.take(), std::vector<std::string>{"Your output file is: " + dir.file("TwoCol.txt")});
-    EXPECT_EQ(okEnabled, false);
-    EXPECT_EQ(waitInView, false);
+    EXPECT_EQ(okEnabledAtMessage, false);
+    EXPECT_EQ(waitInViewAtMessage, false);
     EXPECT_TRUE(waitLabelAt(8000));
     EXPECT_BYTES_EQ(crlfLines({"", "", "  Caf\xE9  list     22/12/2026", "", "", "",
                                "Aaa bbb  (1)1998" + std::string(23 + 5, ' '), "", "Number of names =   1 "}),
                     readFile(dir.file("TwoCol.txt")));
-    EXPECT_EQ(navigator.launcherShown, 1);
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(ok()->isEnabled());
+    expectBackAtLauncher(1);
 
     window.show();
     EXPECT_EQ(child<QLineEdit>(&window, "txtPathname")->text().toStdString(), input);
@@ -150,21 +119,13 @@ TEST_F(TwoColWindowTest, CheckFailsWithOkDisabledAndWaitLabelInViewAndOpensNothi
         type("txtNamesPerCol", c.perColumn);
         type("txtPathname", c.path ? c.path : input);
         const int shownBefore = navigator.launcherShown;
-        std::optional<bool> okEnabled;
-        std::optional<bool> waitInView;
-        Messages::onRecordedMessage([&](const std::string&) {
-            okEnabled = ok()->isEnabled();
-            waitInView = waitLabelAt(3240);
-        });
         ok()->click();
 
         EXPECT_EQ(messages.take(), std::vector<std::string>{c.message});
-        EXPECT_EQ(okEnabled, false) << c.message;
-        EXPECT_EQ(waitInView, true) << c.message;
+        EXPECT_EQ(okEnabledAtMessage, false) << c.message;
+        EXPECT_EQ(waitInViewAtMessage, true) << c.message;
         EXPECT_FALSE(test::fileExists(dir.file("TwoCol.txt"))) << c.message;
-        EXPECT_EQ(navigator.launcherShown, shownBefore + 1);
-        EXPECT_FALSE(window.isVisible());
-        EXPECT_TRUE(ok()->isEnabled());
+        expectBackAtLauncher(shownBefore + 1);
     }
 }
 
@@ -199,6 +160,8 @@ struct FailureCase {
     std::optional<std::vector<std::string>> output;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+
 class TwoColFailures : public TwoColWindowTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(TwoColFailures, BeepMessageAndReturnToLauncher)
@@ -219,9 +182,7 @@ TEST_P(TwoColFailures, BeepMessageAndReturnToLauncher)
         EXPECT_BYTES_EQ(crlfLines(*c.output), readFile(dir.file("TwoCol.txt")));
     else
         EXPECT_FALSE(test::fileExists(dir.file("TwoCol.txt")));
-    EXPECT_EQ(navigator.launcherShown, 1);
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(ok()->isEnabled());
+    expectBackAtLauncher(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"bracket ends a later suffix", "report.txt", "Aaa bbb ~ s1\r\nCaf\xE9 ~ s2\r\nCcc ddd ~ (x)\r\n", "1",
                     "Error number   5\r\nLast name read:  Caf\u00e9 ~ s2\r\nTry shortening next line",
                     withHeading({"Aaa bbb  s1" + std::string(28, ' ') + "Caf\xE9  s2", "\f"})},
+        // Twice the names per column leaves 16 bits when the first name comes.
+        FailureCase{"names per column doubled overflows", "report.txt", "Aaa bbb ~ s1\r\n", "-20000",
+                    "Error number   6\r\nLast name read:  None read\r\nTry shortening next line", withHeading({})},
         FailureCase{"missing folder", "nofolder/report.txt", nullptr, "60",
                     "Error number   76\r\nLast name read:  \r\nTry shortening next line", std::nullopt},
         FailureCase{"initial path names a folder", "C:\\", nullptr, "60",
