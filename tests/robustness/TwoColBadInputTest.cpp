@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "ToolRuns.h"
+#include "common/TextRules.h"
+#include "support/FaultySystemCalls.h"
+#include "support/InputsUnchanged.h"
+#include "support/TestSupport.h"
+#include "twocol/TwoColWindow.h"
+
+namespace ombrix::test {
+namespace {
+
+const std::string kHeading = crlfLines({"", "", "Selected names   22/12/2026", "", "", ""});
+const std::string kPadding = "     ";  // the blank entry's cell
+
+std::string row(const std::string& left, const std::string& right) { return padRight(left, 39) + right + "\r\n"; }
+
+std::vector<std::string> failed(int kind, const std::string& lastNameRead)
+{
+    return {"\a", "Error number   " + std::to_string(kind) + "\r\nLast name read:  " + lastNameRead +
+                      "\r\nTry shortening next line"};
+}
+
+struct TwoColCase {
+    const char* what;
+    std::string input;
+    std::vector<std::string> failure;  // empty for a run that works
+    std::string body;                  // TwoCol.txt after the heading
+};
+
+// Each bad input ends with its own report, TwoCol.txt holds what was written,
+// nothing stays open, the input is as it was, and the next run works.
+TEST(TwoColBadInput, EveryReaderCaseEndsInItsOwnReport)
+{
+    TempDir dir;
+    FixedToday today;
+    FaultySystemCalls calls;
+    ToolRuns runs;
+    const std::string binary("\x80\xFF~\x00\xE9", 5);
+    const std::string huge(50 * 1024 * 1024, 'b');
+    const std::vector<TwoColCase> cases = {
+        {"empty file", "", {}, closingLines(0)},
+        {"binary without a name line", std::string("\x00\x01\x80\xFF\x00", 5), {}, closingLines(0)},
+        {"binary name line", binary, {}, row(std::string("\x80\xFF  \x00\xE9", 6), kPadding) + closingLines(1)},
+        {"a 50 MB line", "Aaa " + huge + " ~ tail", {}, row("Aaa " + huge.substr(0, 34), kPadding) + closingLines(1)},
+        {"CR line ends", "Aaa bbb ~ s1\rCcc ddd ~ s2\r", {}, row("Aaa bbb  s1", "Ccc ddd  s2") + closingLines(2)},
+        {"LF line ends make one line", "Aaa bbb ~ s1\nCcc ddd ~ s2\n", {},
+         row("Aaa bbb  s1\nCcc ddd ~ s2\n", kPadding) + closingLines(1)},
+        {"mixed line ends", "Aaa bbb ~ s1\r\nCcc ddd ~ s2\nEee ~ s3\r\r~\r", {},
+         row("Aaa bbb  s1", "  ") + row("Ccc ddd  s2\nEee ~ s3", kPadding) + closingLines(3)},
+        {"lines of 0 to 2 characters", "\r\n~\r\na~\r\n", {}, row("  ", "a  ") + closingLines(2)},
+        {"a bracket ends a 2-character line", "Aaa ~ s\r\n~)\r\n", failed(5, "Aaa ~ s"), ""},
+        {"a bracket ends a 3-character line", "a~)", failed(5, "None read"), ""},
+    };
+    for (const TwoColCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string report = dir.file("report");
+        writeFile(report, c.input);
+        InputsUnchanged unchanged({report});
+        const std::vector<std::string> messages = runs.twoCol(report);
+        EXPECT_TRUE(c.failure.empty() ? messages == std::vector<std::string>{"Your output file is: " +
+                                                                            dir.file("TwoCol.txt")}
+                                      : messages == c.failure)
+            << escaped(messages.back());
+        EXPECT_TRUE(sameBytes(kHeading + c.body, readFile(dir.file("TwoCol.txt"))));
+        EXPECT_EQ(calls.openFiles(), 0);
+        EXPECT_FALSE(runs.twoColWindow().isVisible());
+        EXPECT_TRUE(unchanged.unchanged());
+    }
+}
+
+// The 32,768th name line overflows the count: the full pages before it
+// stay, and nothing is written after them.
+TEST(TwoColBadInput, CountPastSixteenBitsKeepsTheFullPages)
+{
+    TempDir dir;
+    FixedToday today;
+    ToolRuns runs;
+    std::string lines;
+    for (int n = 1; n <= 32767; ++n)
+        lines += "Aaa b" + std::to_string(n) + " ~ s\r\n";
+    const std::string report = dir.file("report");
+    writeFile(report, lines);
+    EXPECT_EQ(runs.twoCol(report), std::vector<std::string>{"Your output file is: " + dir.file("TwoCol.txt")});
+    const std::string whole = readFile(dir.file("TwoCol.txt"));
+    ASSERT_TRUE(whole.ends_with(closingLines(32767)));
+    // 273 full pages of 120, each followed by a form-feed line.
+    std::size_t fullPages = 0;
+    for (int page = 0; page < 273; ++page)
+        fullPages = whole.find("\f\r\n", fullPages) + 3;
+
+    writeFile(report, lines + "Aaa c ~ s\r\n");
+    EXPECT_EQ(runs.twoCol(report), failed(6, "Aaa b32767 ~ s"));
+    EXPECT_TRUE(sameBytes(whole.substr(0, fullPages), readFile(dir.file("TwoCol.txt"))));
+}
+
+} // namespace
+} // namespace ombrix::test
