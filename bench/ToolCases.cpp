@@ -1,6 +1,8 @@
 #include "ToolCases.h"
 
+#include "app/LauncherWindow.h"
 #include "common/ChannelTable.h"
+#include "common/Messages.h"
 #include "corpus/CorpusGenerator.h"
 #include "mix/MixMerge.h"
 #include "mix/MixReport.h"
@@ -8,8 +10,15 @@
 #include "movenew/MoveNewDisplay.h"
 #include "movenew/MoveNewRun.h"
 #include "names/NamesList.h"
+#include "pick/PickReport.h"
+#include "pick/PickSelection.h"
 #include "support/BenchClock.h"
 #include "twocol/TwoColReport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -96,7 +105,75 @@ private:
     std::string m_path;
 };
 
+// The window lists each item taken; alone, the core's report only counts and
+// passes messages to the message interface.
+class CountedEntries : public PickReport {
+public:
+    void addListEntry(std::string_view) override { ++entries; }
+    void showMessage(const std::string& text) override { Messages::show(text); }
+    int entries = 0;
+};
+
+// A Pick selection as the window makes it: the Items file and Pikitems, in
+// file mode the numbers file, the head, the numbers, everything handed to
+// the system and the files closed.
+void runPick(const CorpusLayout& corpus, const std::string& numberLine, const std::string& numbersFile)
+{
+    ChannelTable channels;
+    CountedEntries report;
+    PickSelection selection(channels, report);
+    selection.openItemsFile(corpus.itemsFile());
+    if (!numbersFile.empty())
+        selection.openNumbersFile(numbersFile);
+    selection.writeHead();
+    if (numbersFile.empty())
+        selection.takeNumberLine(numberLine);
+    else
+        selection.takeNumbersFile();
+    channels.flushAll();
+    channels.closeAll();
+}
+
+template <typename T>
+T* control(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        throw std::runtime_error(std::string("no control ") + name);
+    return found;
+}
+
+// The user's way: Pick chosen in the launcher, the Items path and the range
+// typed, Enter, then Finish; timed from Enter to the end of Finish.
+void runPickWindow(const CorpusLayout& corpus)
+{
+    LauncherWindow launcher;
+    launcher.show();
+    control<QAbstractButton>(&launcher, "optPick")->click();
+    control<QAbstractButton>(&launcher, "cmdOK")->click();
+    QWidget* pick = launcher.toolWindow(QStringLiteral("optPick"));
+    while (!pick->windowHandle() || !pick->windowHandle()->isExposed())
+        QApplication::processEvents();
+    QApplication::processEvents();
+    control<QLineEdit>(pick, "txtPathname")->setText(QString::fromStdString(corpus.itemsFile()));
+    control<QLineEdit>(pick, "txtNumbers")->setText(QString::fromStdString(corpus.allItemsRange()));
+
+    BenchClock::restart();
+    control<QAbstractButton>(pick, "cmdEnter")->click();
+    control<QAbstractButton>(pick, "cmdFinish")->click();
+    BenchClock::stop();
+
+    const std::vector<std::string> record = Messages::takeRecord();
+    if (record.size() != 1 || record[0].rfind("Your output file is:", 0) != 0)
+        throw std::runtime_error("the Pick window did not end its selection as expected");
+}
+
 std::vector<std::string> itemsFile(const CorpusLayout& corpus) { return {corpus.itemsFile()}; }
+
+std::vector<std::string> pickPeer(const std::string& numbersFile, const std::string& itemsFile)
+{
+    return {"-f", kPeers + "/pick.awk", numbersFile, itemsFile};
+}
 
 } // namespace
 
@@ -124,6 +201,39 @@ std::vector<ToolCase> toolCases()
                                         kPeers + "/names.awk", corpus.itemsFile()};
     };
     cases.push_back(names);
+
+    ToolCase pick;
+    pick.tool = "Pick";
+    pick.floorInputs = itemsFile;
+
+    pick.name = "pick ascending";
+    pick.run = [](const CorpusLayout& corpus) { runPick(corpus, corpus.allItemsRange(), ""); };
+    pick.peerArguments = [](const CorpusLayout& corpus) { return pickPeer(corpus.rangeNumbers(), corpus.itemsFile()); };
+    pick.ioTargets = true;
+    cases.push_back(pick);
+
+    pick.ioTargets = false;
+    pick.relativeTo = "pick ascending";
+    pick.relativeLimit = 2;
+    pick.name = "pick descending";
+    pick.run = [](const CorpusLayout& corpus) { runPick(corpus, "", corpus.descendingNumbers()); };
+    pick.peerArguments = [](const CorpusLayout& corpus) {
+        return pickPeer(corpus.descendingNumbers(), corpus.itemsFile());
+    };
+    cases.push_back(pick);
+
+    pick.name = "pick random";
+    pick.run = [](const CorpusLayout& corpus) { runPick(corpus, "", corpus.randomNumbers()); };
+    pick.peerArguments = [](const CorpusLayout& corpus) { return pickPeer(corpus.randomNumbers(), corpus.itemsFile()); };
+    cases.push_back(pick);
+
+    pick.name = "pick window";
+    pick.windows = true;
+    pick.run = runPickWindow;
+    pick.peerArguments = nullptr;
+    pick.floorInputs = nullptr;
+    pick.relativeLimit = 1.5;
+    cases.push_back(pick);
 
     ToolCase twocol;
     twocol.name = "twocol";

@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::size_t kReadBlock = 128 * 1024;
 constexpr std::size_t kWriteBlock = 128 * 1024;
+// How far past the offset of a jump back its block reaches.
+constexpr std::size_t kSeekAhead = 16 * 1024;
 
 // Kept out of line so that the checks on every read and write stay small.
 [[noreturn]] __attribute__((noinline, cold)) void refuseChannel()
@@ -334,10 +336,18 @@ void ChannelTable::copyWholeCrLfLines(Channel& in, Channel& out, const char* sto
 
 bool ChannelTable::copyLinesBeforeHolding(int from, int to, char mark, std::string& line)
 {
+    unsigned long long lineStart;
+    return copyLinesBeforeHolding(from, to, mark, line, lineStart);
+}
+
+bool ChannelTable::copyLinesBeforeHolding(int from, int to, char mark, std::string& line,
+                                          unsigned long long& lineStart)
+{
     Channel& in = input(from);
     Channel& out = output(to);
     if (mark == '\r' || mark == '\n') {
         while (!atEnd(from)) {
+            lineStart = in.bufferStart + in.pos;
             readLine(from, line);
             if (line.find(mark) != std::string::npos)
                 return true;
@@ -375,6 +385,7 @@ bool ChannelTable::copyLinesBeforeHolding(int from, int to, char mark, std::stri
         }
         if (in.pos >= in.len)
             continue;
+        lineStart = in.bufferStart + in.pos;
         readLine(from, line);
         if (hit || line.find(mark) != std::string::npos)
             return true;
@@ -391,7 +402,32 @@ unsigned long long ChannelTable::linePosition(int channel) const
 void ChannelTable::seekLine(int channel, unsigned long long offset)
 {
     Channel& ch = input(channel);
-    const long long at = SystemCalls::current().seek(ch.fd, static_cast<long long>(offset));
+    // A jump within what is buffered needs no system call.
+    if (offset >= ch.bufferStart && offset - ch.bufferStart <= ch.len) {
+        ch.pos = static_cast<std::size_t>(offset - ch.bufferStart);
+        return;
+    }
+    SystemCalls& sys = SystemCalls::current();
+    // A jump back is read with what lies in front of it, so that the jumps
+    // back that tend to follow (items asked for in falling order) find their
+    // lines buffered; the block reaches a little past the offset.
+    if (offset < ch.bufferStart) {
+        const unsigned long long start = offset + kSeekAhead > kReadBlock ? offset + kSeekAhead - kReadBlock : 0;
+        const long long at = sys.seek(ch.fd, static_cast<long long>(start));
+        if (at < 0)
+            throw Failure(errorKindFor(static_cast<int>(-at), ch.native));
+        const long n = sys.read(ch.fd, ch.buffer.data(), ch.buffer.size());
+        if (n < 0)
+            throw Failure(errorKindFor(static_cast<int>(-n), ch.native));
+        ch.bufferStart = start;
+        ch.len = static_cast<std::size_t>(n);
+        ch.exhausted = false;
+        if (offset - start <= ch.len) {
+            ch.pos = static_cast<std::size_t>(offset - start);
+            return;
+        }
+    }
+    const long long at = sys.seek(ch.fd, static_cast<long long>(offset));
     if (at < 0)
         throw Failure(errorKindFor(static_cast<int>(-at), ch.native));
     ch.bufferStart = offset;

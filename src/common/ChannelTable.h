@@ -50,8 +50,11 @@ public:
     // with every line copied, when the input ends first. The same as reading,
     // testing and writing line by line.
     bool copyLinesBeforeHolding(int from, int to, char mark, std::string& line);
+    // The same, also giving the byte offset at which that line starts.
+    bool copyLinesBeforeHolding(int from, int to, char mark, std::string& line, unsigned long long& lineStart);
     // Byte offset of the line that the next read returns, and a jump to such
-    // an offset; rewinding is a jump to 0.
+    // an offset; rewinding is a jump to 0. A jump within what is buffered
+    // reads nothing again.
     unsigned long long linePosition(int channel) const;
     void seekLine(int channel, unsigned long long offset);
     void rewind(int channel) { seekLine(channel, 0); }

@@ -140,6 +140,11 @@ bool PickSelection::findItem(std::int16_t n)
             }
         }
         m_searchFromTop = false;
+    } else if (n > m_itemNumber && n <= passed) {
+        // Ahead, but passed before: straight to its item line as well.
+        m_channels.seekLine(kItems, m_itemOffsets[n - 1]);
+        m_channels.readLine(kItems, m_currentLine);
+        m_itemNumber = n;
     }
     while (m_itemNumber < n) {
         if (!readToNextItemLine()) {
@@ -174,21 +179,14 @@ void PickSelection::copyItem(std::int16_t n)
     entry.append(namePortion(m_currentLine));
     m_report.addListEntry(entry);
     m_channels.writeLine(kPikitems, m_currentLine);
-    for (;;) {
-        if (m_channels.atEnd(kItems)) {
-            m_countKnown = true;
-            m_searchFromTop = true;
-            return;
-        }
-        const unsigned long long at = m_channels.linePosition(kItems);
-        m_channels.readLine(kItems, m_line);
-        if (isItemLine(m_line)) {
-            passItemLine(checkedInt16(n + 1), at);
-            m_currentLine.swap(m_line);
-            return;
-        }
-        m_channels.writeLine(kPikitems, m_line);
+    unsigned long long at = 0;
+    if (!m_channels.copyLinesBeforeHolding(kItems, kPikitems, '#', m_line, at)) {
+        m_countKnown = true;
+        m_searchFromTop = true;
+        return;
     }
+    passItemLine(checkedInt16(n + 1), at);
+    m_currentLine.swap(m_line);
 }
 
 } // namespace ombrix

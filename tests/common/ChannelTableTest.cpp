@@ -319,3 +319,40 @@ TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
         EXPECT_BYTES_EQ(readFile(dir.file("expected")), readFile(dir.file("copied")));
     }
 }
+
+// Jumps to line offsets, in any order and whether or not the line is still
+// buffered, read the lines found there when the file was read through.
+TEST(ChannelTable, JumpsToLineOffsetsInAnyOrder)
+{
+    std::string bytes;
+    for (int i = 0; bytes.size() < 600 * 1024; ++i)
+        bytes += "line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 300), 'x') + (i % 7 ? "\r\n" : "\r");
+    TempDir dir;
+    writeFile(dir.file("in"), bytes);
+    ChannelTable channels;
+    channels.openInput(1, dir.file("in"));
+    std::vector<unsigned long long> offsets;
+    std::vector<std::string> lines;
+    while (!channels.atEnd(1)) {
+        offsets.push_back(channels.linePosition(1));
+        lines.push_back(channels.readLine(1));
+    }
+    std::vector<std::size_t> order;
+    for (std::size_t i = lines.size(); i-- > 0;)
+        order.push_back(i);
+    for (std::size_t i = 0; i < lines.size(); i += 37)
+        order.push_back(i);
+    for (std::size_t i = 0; i < 500; ++i)
+        order.push_back((i * 7919) % lines.size());
+    for (const std::size_t i : order) {
+        channels.seekLine(1, offsets[i]);
+        ASSERT_EQ(channels.linePosition(1), offsets[i]);
+        ASSERT_EQ(channels.readLine(1), lines[i]) << "line " << i;
+        if (i + 1 < lines.size())
+            ASSERT_EQ(channels.readLine(1), lines[i + 1]) << "line after " << i;
+    }
+    channels.seekLine(1, bytes.size());
+    EXPECT_TRUE(channels.atEnd(1));
+    channels.rewind(1);
+    EXPECT_EQ(channels.readLine(1), lines[0]);
+}
