@@ -157,6 +157,8 @@ void checkFont(const QWidget* widget, const FontRow& font, const QString& what)
     EXPECT_EQ(set.family(), QString::fromLatin1(font.family));
     EXPECT_DOUBLE_EQ(set.pointSizeF(), font.points);
     EXPECT_EQ(set.weight(), font.weight);
+    // In device-independent pixels at 96 DPI, whatever the scale of the screen.
+    EXPECT_EQ(QFontInfo(set).pixelSize(), std::lround(font.points * 96 / 72)) << "pixel size";
     // The font drawn, named as the font database names it ("URW Bookman [urw]"
     // where two foundries offer one family).
     const QString shown = QFontInfo(set).family();

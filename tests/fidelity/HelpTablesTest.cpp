@@ -31,6 +31,9 @@ const HelpRow kHelpWindows[] = {
      1800, 4695, 855},
 };
 
+// Shown by its window's name in test names and messages.
+void PrintTo(const HelpRow& row, std::ostream* out) { *out << row.window.name; }
+
 class HelpTable : public ::testing::TestWithParam<HelpRow> {};
 
 TEST_P(HelpTable, WindowAndControlsAsDefined)
