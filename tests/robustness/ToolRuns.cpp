@@ -104,9 +104,12 @@ std::vector<std::string> ToolRuns::pickTyped(const std::string& items, const std
     m_pick->show();
     child<QRadioButton>(m_pick.get(), "optKeyboard")->click();
     child<QLineEdit>(m_pick.get(), "txtPathname")->setText(QString::fromStdString(items));
+    // A failure hides the window; what is left is not pressed.
     for (const std::string& line : lines) {
         child<QLineEdit>(m_pick.get(), "txtNumbers")->setText(QString::fromStdString(line));
         child<QPushButton>(m_pick.get(), "cmdEnter")->click();
+        if (!m_pick->isVisible())
+            return messages.take();
     }
     child<QPushButton>(m_pick.get(), "cmdFinish")->click();
     return messages.take();
