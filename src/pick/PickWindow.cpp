@@ -282,6 +282,7 @@ bool PickWindow::openPickFiles()
 
 void PickWindow::reportFileError(int kind)
 {
+    catchUpList();
     Messages::beep();
     if (kind == ErrorKind::PathNotFound || kind == ErrorKind::FileNotFound)
         Messages::show("I cannot find " + m_selection.pathOpenedLast());
@@ -298,6 +299,7 @@ void PickWindow::returnToLauncher()
     for (QWidget* control : std::initializer_list<QWidget*>{m_numbers, m_enter, m_finish, m_ok, m_cancel, m_choice})
         control->setEnabled(true);
     m_picked->clear();
+    m_rowsBehind.clear();
     m_listBehind = false;
     m_navigator.showLauncher();
     hide();
@@ -312,7 +314,9 @@ bool PickWindow::filesNeedOpening() const { return m_enter->property("tag").toSt
 
 void PickWindow::addListEntry(std::string_view entry)
 {
-    m_picked->addItem(QString::fromStdString(cp1252ToUtf8(entry)));
+    // Rows join the list in a batch just before it is painted: adding them
+    // one by one costs far more than the extraction itself.
+    m_rowsBehind.push_back(QString::fromStdString(cp1252ToUtf8(entry)));
     m_listBehind = true;
     if (!m_sinceListPainted.isValid() || m_sinceListPainted.elapsed() >= kListPaintIntervalMs)
         repaintList();
@@ -327,6 +331,8 @@ void PickWindow::showMessage(const std::string& text)
 // Shows the newest row, painted now while the extraction goes on.
 void PickWindow::repaintList()
 {
+    m_picked->addItems(m_rowsBehind);
+    m_rowsBehind.clear();
     m_picked->scrollToBottom();
     repaintNow(m_picked);
     m_sinceListPainted.start();

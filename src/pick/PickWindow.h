@@ -6,6 +6,7 @@
 #include "pick/PickSelection.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
 
 #include <string>
 
@@ -60,6 +61,8 @@ private:
     PickSelection m_selection;
     QElapsedTimer m_sinceListPainted;
     bool m_listBehind = false;
+    // Rows taken and not yet in the list.
+    QStringList m_rowsBehind;
 
     QLineEdit* m_pathname = nullptr;
     QListWidget* m_picked = nullptr;
