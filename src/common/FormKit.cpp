@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,10 @@ void setBackColour(QWidget* widget, unsigned int bgr)
     palette.setColor(widget->backgroundRole(), vbColour(bgr));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+    // A back colour makes a control opaque, a label made transparent too:
+    // drawn translucent into the window it would come out black on X.
+    widget->setAttribute(Qt::WA_TranslucentBackground, false);
+    widget->setAttribute(Qt::WA_NoSystemBackground, false);
 }
 
 void setForeColour(QWidget* widget, unsigned int bgr)
@@ -81,6 +86,14 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
     label->setFont(font);
     setForeColour(label, foreColour);
     placeTwips(label, left, top, width, height);
+    // The fonts that stand in for the original ones are taller: where the
+    // letters of the caption's last line would be cut off at the foot of the
+    // label, the label grows to hold the whole caption.
+    const QFontMetrics metrics(font);
+    const int textHeight =
+        metrics.boundingRect(QRect(0, 0, label->width(), 1 << 20), Qt::TextWordWrap, caption).height();
+    if (textHeight - metrics.descent() > label->height())
+        label->resize(label->width(), textHeight);
     return label;
 }
 

@@ -5,6 +5,8 @@
                          minimise or maximise button
   wm.py close ID         send the window manager's close request, as Alt+F4 does
   wm.py viewable ID...   check that each window is still mapped and viewable
+  wm.py frame ID         the window manager's frame around the window: its id
+                         and where the window lies in it, as "0xFRAME X Y"
 
 Window ids are the clients' own (as the program reports them), in hex.
 """
@@ -112,6 +114,19 @@ def viewable(ids):
     sys.exit(1 if failed else 0)
 
 
+def frame(text):
+    client = window(text)
+    root = d.screen().root
+    outer = client
+    while True:
+        parent = outer.query_tree().parent
+        if parent == root:
+            break
+        outer = parent
+    offset = client.translate_coords(outer, 0, 0)
+    print(f"{outer.id:#x} {-offset.x} {-offset.y}")
+
+
 def main():
     command, ids = sys.argv[1], sys.argv[2:]
     if command == "managed":
@@ -122,6 +137,8 @@ def main():
         close(ids[0])
     elif command == "viewable":
         viewable(ids)
+    elif command == "frame" and len(ids) == 1:
+        frame(ids[0])
     else:
         sys.exit(__doc__)
 
