@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,7 +105,23 @@ void checkControl(QWidget* window, const ControlRow& row, int clientTop)
         place = QRect(widget->mapTo(window, QPoint(0, 0)) - QPoint(0, clientTop), widget->size());
     }
     const int left = row.idleLeft >= 0 ? row.idleLeft : row.left;
-    EXPECT_EQ(place, QRect(px(left), px(row.top), px(row.width), px(row.height)));
+    EXPECT_EQ(place.topLeft(), QPoint(px(left), px(row.top)));
+    EXPECT_EQ(place.width(), px(row.width));
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // The caption's letters are never cut off: a label whose last line's
+        // baseline would fall below its foot is as tall as its caption.
+        const QFontMetrics metrics(label->font());
+        const QRect text =
+            metrics.boundingRect(QRect(0, 0, label->width(), 1 << 20), Qt::TextWordWrap, label->text());
+        EXPECT_LE(text.width(), label->width()) << "the caption is wider than its label";
+        if (text.height() - metrics.descent() <= px(row.height)) {
+            EXPECT_EQ(place.height(), px(row.height));
+        } else {
+            EXPECT_EQ(place.height(), text.height()) << "the label holds its caption";
+        }
+    } else {
+        EXPECT_EQ(place.height(), px(row.height));
+    }
 
     if (row.idleLeft < 0) {
         EXPECT_EQ(widget->isVisible(), !row.hiddenAtStart);
