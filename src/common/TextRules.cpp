@@ -3,8 +3,9 @@
 #include "common/Int16.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <system_error>
 
 namespace ombrix {
 
@@ -62,7 +63,16 @@ std::int16_t leadingNumberValue(std::string_view text)
             number += exponent;
         }
     }
-    const double value = std::strtod(number.c_str(), nullptr);
+    // The decimal point is "." whatever the user's locale: strtod would stop
+    // at it under a locale that writes a comma.
+    double value = 0;
+    const char* first = number.data() + (number.front() == '+' ? 1 : 0);
+    if (std::from_chars(first, number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
+        // Only a negative exponent makes a value too small to hold, which is 0.
+        if (number.find("e-") == std::string::npos)
+            throw Failure(ErrorKind::Overflow);
+        value = 0;
+    }
     if (!std::isfinite(value) || value < -40000.0 || value > 40000.0)
         throw Failure(ErrorKind::Overflow);
     const int saved = std::fegetround();
