@@ -23,6 +23,20 @@ struct FontRow {
 inline constexpr FontRow kDefaultFont{"MS Sans Serif", 8.25, 400};
 inline constexpr FontRow kSystemBold{"System", 9.75, 700};
 inline constexpr FontRow kSans975{"MS Sans Serif", 9.75, 400};
+// The windows' titles and the captions of their boxes; Pick's and MoveNew's
+// are light (weight 300).
+inline constexpr FontRow kTitle{"Bookman Old Style", 20.25, 400};
+inline constexpr FontRow kCaption{"Bookman Old Style", 9.75, 400};
+inline constexpr FontRow kLightTitle{"Bookman Old Style", 20.25, 300};
+inline constexpr FontRow kLightCaption{"Bookman Old Style", 9.75, 300};
+
+// The colours of the windows, as &H00BBGGRR&.
+inline constexpr unsigned kCyan = 0x00FFFF00;
+inline constexpr unsigned kLightCyan = 0x00FFFFC0;
+inline constexpr unsigned kWhite = 0x00FFFFFF;
+inline constexpr unsigned kDarkRed = 0x00000080;
+inline constexpr unsigned kRed = 0x000000FF;
+inline constexpr unsigned kPurple = 0x00800080;
 
 // A label's "transparent background".
 inline constexpr unsigned kTransparent = 0xFFFFFFFFu;

@@ -9,9 +9,6 @@
 namespace ombrix::test {
 namespace {
 
-constexpr unsigned kCyan = 0x00FFFF00;
-constexpr unsigned kWhite = 0x00FFFFFF;
-
 struct HelpRow {
     const char* menuItem;
     WindowRow window;

@@ -33,12 +33,7 @@ TEST(HighDpi, EveryWindowIsDrawnAtTwiceThePixels)
         program.launcher().showLauncher();
         tool->hide();
     }
-    const std::pair<const char*, const char*> helps[] = {{"mnuNames", "frmNamesHelp"},
-                                                         {"mnuPick", "frmPickHelp"},
-                                                         {"mnuMix", "frmMixHelp"},
-                                                         {"mnuMovenew", "frmMoveNewHelp"},
-                                                         {"mnuTwoCol", "frmTwoColHelp"}};
-    for (const auto& [menuItem, name] : helps)
+    for (const auto& [menuItem, name] : kHelpWindows)
         expectScaledWhole(program.openHelp(menuItem, name));
 }
 

@@ -81,12 +81,7 @@ TEST(Keyboard, EveryAccessKeyOfTheLauncherAndTheToolsPressesItsButton)
 
 TEST(Keyboard, CancelOfEveryHelpWindowHasAltC)
 {
-    const std::pair<const char*, const char*> helps[] = {{"mnuNames", "frmNamesHelp"},
-                                                         {"mnuPick", "frmPickHelp"},
-                                                         {"mnuMix", "frmMixHelp"},
-                                                         {"mnuMovenew", "frmMoveNewHelp"},
-                                                         {"mnuTwoCol", "frmTwoColHelp"}};
-    for (const auto& [menuItem, name] : helps) {
+    for (const auto& [menuItem, name] : kHelpWindows) {
         ProgramUnderTest program;
         HelpWindow* help = program.openHelp(menuItem, name);
         expectAccessKey(help, Qt::Key_C, "cmdCancel");
@@ -155,6 +150,14 @@ TEST(Keyboard, HelpMenuLetterNStepsBetweenNamesAndMovenew)
     }
 }
 
+// The control that has the focus once the window is active.
+QString focusIn(QWidget* window)
+{
+    EXPECT_TRUE(makeActive(window));
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
 // The names of the controls that Tab reaches from the focus, in order, until
 // the focus comes back to where it started.
 QStringList tabCycle(QWidget* window)
@@ -178,9 +181,7 @@ TEST(Keyboard, MoveNewTabOrderStartsInThePathBox)
 {
     ProgramUnderTest program;
     ProgramWindow* movenew = program.openTool("optMovenew");
-    ASSERT_TRUE(makeActive(movenew));
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtPath"));
+    EXPECT_EQ(focusIn(movenew), QStringLiteral("txtPath"));
     EXPECT_EQ(tabCycle(movenew), (QStringList{"txtPath", "lstNew", "lstMid", "lstOld", "cmdOK", "cmdCancel"}));
 }
 
@@ -188,9 +189,7 @@ TEST(Keyboard, ChooseTargetTabOrderStartsInTheList)
 {
     ProgramUnderTest program;
     EXPECT_TRUE(program.withChooseTargetDialog([](ProgramWindow* dialog) {
-        ASSERT_TRUE(makeActive(dialog));
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("lstChoice"));
+        EXPECT_EQ(focusIn(dialog), QStringLiteral("lstChoice"));
         EXPECT_EQ(tabCycle(dialog), (QStringList{"lstChoice", "cmdOK"}));
     }));
 }
@@ -219,11 +218,10 @@ TEST(Keyboard, PickStartsInThePathBoxAndTabsInItsOrder)
 {
     ProgramUnderTest program;
     ProgramWindow* pick = program.openTool("optPick");
-    ASSERT_TRUE(makeActive(pick));
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtPathname"));
+    EXPECT_EQ(focusIn(pick), QStringLiteral("txtPathname"));
     EXPECT_EQ(tabCycle(pick),
-              (QStringList{"txtPathname", "lstPicked", "optKeyboard", "txtNumbers", "cmdFinish", "cmdCancel", "cmdEnter"}));
+              (QStringList{"txtPathname", "lstPicked", "optKeyboard", "txtNumbers", "cmdFinish", "cmdCancel",
+                           "cmdEnter"}));
 
     child<QRadioButton>(pick, "optFile")->click();
     child<QWidget>(pick, "txtPathname")->setFocus();

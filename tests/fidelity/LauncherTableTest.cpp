@@ -10,16 +10,11 @@
 namespace ombrix::test {
 namespace {
 
-constexpr unsigned kCyan = 0x00FFFF00;
-constexpr unsigned kWhite = 0x00FFFFFF;
-constexpr unsigned kDarkRed = 0x00000080;
-
 const WindowRow kLauncher{"frmOmbrixUtils", "Ombrix utilities.  April 2007.  Pelmark", 3540, 3780, 7455, 4065, false,
                           kCyan};
 
 std::vector<ControlRow> launcherControls()
 {
-    const FontRow bookman{"Bookman Old Style", 20.25, 400};
     ControlRow option{"", Kind::Option, "", 0, 0, 0, 0, kSans975, {}, kWhite, "fraChoice"};
     auto opt = [&](const char* name, const char* caption, int left, int top, int width, int height) {
         ControlRow row = option;
@@ -32,7 +27,7 @@ std::vector<ControlRow> launcherControls()
         return row;
     };
     return {
-        {"Label1", Kind::Label, "Utilities", 600, 240, 1935, 495, bookman, kDarkRed, kTransparent},
+        {"Label1", Kind::Label, "Utilities", 600, 240, 1935, 495, kTitle, kDarkRed, kTransparent},
         {"fraChoice", Kind::Frame, "Program", 1920, 960, 3375, 1575, kSystemBold, {}, kWhite},
         opt("optNames", "Names", 360, 360, 1095, 195),
         opt("optPick", "Pick", 360, 720, 1095, 255),

@@ -6,13 +6,6 @@
 namespace ombrix::test {
 namespace {
 
-constexpr unsigned kCyan = 0x00FFFF00;
-constexpr unsigned kDarkRed = 0x00000080;
-constexpr unsigned kRed = 0x000000FF;
-
-const FontRow kTitle{"Bookman Old Style", 20.25, 400};
-const FontRow kCaption{"Bookman Old Style", 9.75, 400};
-
 const WindowRow kMix{"frmMix", "Mix", 3540, 3075, 7560, 4515, false, kCyan};
 
 const std::vector<ControlRow> kMixControls = {

@@ -8,24 +8,19 @@
 namespace ombrix::test {
 namespace {
 
-constexpr unsigned kCyan = 0x00FFFF00;
-constexpr unsigned kLightCyan = 0x00FFFFC0;
-constexpr unsigned kDarkRed = 0x00000080;
-
-// The labels are light (weight 300).
-const FontRow kCaption{"Bookman Old Style", 9.75, 300};
-
+// Its labels are light (weight 300).
 const WindowRow kMoveNew{"frmMoveNew", "MoveNew", 3750, 2880, 8070, 4515, false, kCyan};
 
 // filFiles, the invisible folder listing, is no control on screen.
 const std::vector<ControlRow> kMoveNewControls = {
-    {"Label1", Kind::Label, "MoveNew", 240, 240, 2055, 495, {"Bookman Old Style", 20.25, 300}, kDarkRed,
+    {"Label1", Kind::Label, "MoveNew", 240, 240, 2055, 495, kLightTitle, kDarkRed,
      kTransparent},
-    {"Label2", Kind::Label, "Enter path (without filename)", 2640, 720, 3135, 375, kCaption, kDarkRed, kTransparent},
+    {"Label2", Kind::Label, "Enter path (without filename)", 2640, 720, 3135, 375, kLightCaption, kDarkRed,
+     kTransparent},
     {"txtPath", Kind::TextBox, "C:\\", 2160, 1080, 3855, 375},
-    {"Label3", Kind::Label, "Initial files", 1080, 1680, 1335, 255, kCaption, kDarkRed, kTransparent},
-    {"Label4", Kind::Label, "Renamed as:", 3480, 1680, 1455, 255, kCaption, kDarkRed, kTransparent},
-    {"Label5", Kind::Label, "Previous files saved as:", 5520, 1680, 2415, 255, kCaption, kDarkRed, kTransparent},
+    {"Label3", Kind::Label, "Initial files", 1080, 1680, 1335, 255, kLightCaption, kDarkRed, kTransparent},
+    {"Label4", Kind::Label, "Renamed as:", 3480, 1680, 1455, 255, kLightCaption, kDarkRed, kTransparent},
+    {"Label5", Kind::Label, "Previous files saved as:", 5520, 1680, 2415, 255, kLightCaption, kDarkRed, kTransparent},
     {"lstNew", Kind::List, "", 600, 2040, 1935, 1620},
     {"lstMid", Kind::List, "", 3120, 2040, 1935, 1620},
     {"lstOld", Kind::List, "", 5640, 2040, 1935, 1620},

@@ -6,22 +6,17 @@
 namespace ombrix::test {
 namespace {
 
-constexpr unsigned kCyan = 0x00FFFF00;
-constexpr unsigned kWhite = 0x00FFFFFF;
-constexpr unsigned kDarkRed = 0x00000080;
-constexpr unsigned kRed = 0x000000FF;
-
 const WindowRow kNames{"frmNames", "Names", 3750, 3075, 7350, 4350, false, kCyan};
 
 const std::vector<ControlRow> kNamesControls = {
-    {"Label1", Kind::Label, "Names", 360, 240, 1695, 375, {"Bookman Old Style", 20.25, 400}, kDarkRed, kTransparent},
-    {"Label2", Kind::Label, "Pathname of items file for input", 1800, 720, 3375, 255, {"Bookman Old Style", 9.75, 400},
+    {"Label1", Kind::Label, "Names", 360, 240, 1695, 375, kTitle, kDarkRed, kTransparent},
+    {"Label2", Kind::Label, "Pathname of items file for input", 1800, 720, 3375, 255, kCaption,
      kDarkRed, kTransparent},
     {"txtPathname", Kind::TextBox, "C:\\", 1320, 1080, 4215, 375},
     {"fraFormat", Kind::Frame, "Format", 1560, 1800, 2895, 1335, kSystemBold, {}, kWhite},
     {"opt2Col", Kind::Option, "Two column paginated", 360, 360, 2415, 375, kSans975, {}, kWhite, "fraFormat"},
     {"optLongList", Kind::Option, "Straight list", 360, 840, 1335, 255, kSans975, {}, kWhite, "fraFormat"},
-    {"Label3", Kind::Label, "Names per   column", 5280, 1920, 1095, 495, {"Bookman Old Style", 9.75, 400}, kDarkRed,
+    {"Label3", Kind::Label, "Names per   column", 5280, 1920, 1095, 495, kCaption, kDarkRed,
      kTransparent},
     {"txtNamesPerCol", Kind::TextBox, "60", 5640, 2520, 495, 285},
     {"lblWait", Kind::Label, "Please wait while program is running", 3000, 3480, 1815, 615, kSans975, kRed,

@@ -31,7 +31,10 @@ public:
     QString path() const { return QString::fromStdString(m_dir.path()); }
     QString file(const char* name) const { return QString::fromStdString(m_dir.file(name)); }
     // The folder as a user of the old system types it: "C:" and backslashes.
-    QString typedWithDrive() const { return QStringLiteral("C:") + path().replace(QLatin1Char('/'), QLatin1Char('\\')); }
+    QString typedWithDrive() const
+    {
+        return QStringLiteral("C:") + path().replace(QLatin1Char('/'), QLatin1Char('\\'));
+    }
 
 private:
     TempDir m_dir;

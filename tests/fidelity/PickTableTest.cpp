@@ -6,25 +6,15 @@
 namespace ombrix::test {
 namespace {
 
-constexpr unsigned kCyan = 0x00FFFF00;
-constexpr unsigned kLightCyan = 0x00FFFFC0;
-constexpr unsigned kWhite = 0x00FFFFFF;
-constexpr unsigned kDarkRed = 0x00000080;
-constexpr unsigned kRed = 0x000000FF;
-constexpr unsigned kPurple = 0x00800080;
-
-// The labels in Bookman Old Style are light (weight 300).
-const FontRow kCaption{"Bookman Old Style", 9.75, 300};
-
-// Placed by its client area.
+// Placed by its client area; its labels are light (weight 300).
 const WindowRow kPick{"frmPick", "Pick", 3540, 2670, 7830, 5550, true, kCyan};
 
 const std::vector<ControlRow> kPickControls = {
-    {"Label1", Kind::Label, "Pick", 360, 120, 1815, 495, {"Bookman Old Style", 20.25, 300}, kDarkRed, kTransparent},
-    {"lblSourceInfo", Kind::Label, "Pathname of items file for input", 1920, 480, 3375, 375, kCaption, kDarkRed,
+    {"Label1", Kind::Label, "Pick", 360, 120, 1815, 495, kLightTitle, kDarkRed, kTransparent},
+    {"lblSourceInfo", Kind::Label, "Pathname of items file for input", 1920, 480, 3375, 375, kLightCaption, kDarkRed,
      kTransparent},
     {"txtPathname", Kind::TextBox, "C:\\", 1560, 840, 3975, 375},
-    {"Label3", Kind::Label, "Items selected", 5280, 1320, 1815, 255, kCaption, kDarkRed, kTransparent},
+    {"Label3", Kind::Label, "Items selected", 5280, 1320, 1815, 255, kLightCaption, kDarkRed, kTransparent},
     {"lstPicked", Kind::List, "", 4920, 1560, 2415, 3375},
     {"fraChoice", Kind::Frame, "Input from", 960, 1560, 1935, 1215, kSans975, kPurple, kWhite},
     {"optKeyboard", Kind::Option, "Keyboard", 240, 360, 1215, 255, kSans975, {}, kWhite, "fraChoice"},
@@ -32,7 +22,7 @@ const std::vector<ControlRow> kPickControls = {
     {"lblWait", Kind::Label, "Please wait while program is running", 3120, 1920, 1695, 615, kSans975, kRed,
      kTransparent, nullptr, false, 8000},
     {"shpKeyboard", Kind::Shape, nullptr, 600, 3120, 3735, 1335, kDefaultFont, {}, kLightCyan},
-    {"lblNumberInfo", Kind::Label, "         Enter item numbers", 720, 3240, 3495, 255, kCaption, kDarkRed,
+    {"lblNumberInfo", Kind::Label, "         Enter item numbers", 720, 3240, 3495, 255, kLightCaption, kDarkRed,
      kTransparent},
     {"txtNumbers", Kind::TextBox, "", 720, 3480, 3375, 285},
     {"cmdEnter", Kind::Button, "&Enter", 1920, 3960, 1335, 375, kSystemBold},
@@ -52,7 +42,9 @@ TEST(PickTable, ShapeLiesBeneathTheControlsOnIt)
     ProgramUnderTest program;
     ProgramWindow* pick = program.openTool("optPick");
     const QObjectList order = pick->children();
-    const auto at = [&](const char* name) { return order.indexOf(pick->findChild<QWidget*>(QString::fromLatin1(name))); };
+    const auto at = [&](const char* name) {
+        return order.indexOf(pick->findChild<QWidget*>(QString::fromLatin1(name)));
+    };
     // Later siblings are drawn over earlier ones.
     for (const char* above : {"lblNumberInfo", "txtNumbers", "cmdEnter"})
         EXPECT_LT(at("shpKeyboard"), at(above)) << above;

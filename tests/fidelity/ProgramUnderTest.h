@@ -5,12 +5,20 @@
 #include "support/TestSupport.h"
 
 #include <functional>
+#include <utility>
 
 namespace ombrix::test {
 
 // The program as the user meets it: the launcher shown, tools opened through
 // its option buttons and OK, help windows through its Help menu; messages are
 // recorded, not shown.
+// The Help menu's entries and the help windows they show.
+inline constexpr std::pair<const char*, const char*> kHelpWindows[] = {{"mnuNames", "frmNamesHelp"},
+                                                                      {"mnuPick", "frmPickHelp"},
+                                                                      {"mnuMix", "frmMixHelp"},
+                                                                      {"mnuMovenew", "frmMoveNewHelp"},
+                                                                      {"mnuTwoCol", "frmTwoColHelp"}};
+
 class ProgramUnderTest {
 public:
     ProgramUnderTest();

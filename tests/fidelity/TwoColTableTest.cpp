@@ -6,16 +6,10 @@
 namespace ombrix::test {
 namespace {
 
-constexpr unsigned kCyan = 0x00FFFF00;
-constexpr unsigned kDarkRed = 0x00000080;
-constexpr unsigned kRed = 0x000000FF;
-
-const FontRow kCaption{"Bookman Old Style", 9.75, 400};
-
 const WindowRow kTwoCol{"frmTwoCol", "TwoCol", 3750, 3690, 7785, 4365, false, kCyan};
 
 const std::vector<ControlRow> kTwoColControls = {
-    {"Label1", Kind::Label, "TwoCol", 360, 240, 1455, 495, {"Bookman Old Style", 20.25, 400}, kDarkRed, kTransparent},
+    {"Label1", Kind::Label, "TwoCol", 360, 240, 1455, 495, kTitle, kDarkRed, kTransparent},
     {"Label2", Kind::Label, "for List Reports", 1920, 360, 2055, 375, {"Bookman Old Style", 12, 400}, kDarkRed,
      kTransparent},
     {"Label4", Kind::Label, "Pathname for input file", 2760, 840, 2655, 255, kCaption, kDarkRed, kTransparent},
