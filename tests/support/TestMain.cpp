@@ -8,9 +8,10 @@
 
 int main(int argc, char** argv)
 {
-    // Test discovery runs this binary without the test environment.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Test discovery runs this binary without the test environment; and the
+    // one property CTest passes cannot carry two variables.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("LANG", "C.UTF-8", 0);
     QApplication app(argc, argv);
     ombrix::setUpProgramLook(app);
     ::testing::InitGoogleTest(&argc, argv);
