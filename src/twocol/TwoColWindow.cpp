@@ -5,6 +5,7 @@
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
+#include "common/PageRunChecks.h"
 #include "common/PathBox.h"
 #include "common/TextRules.h"
 #include "twocol/TwoColReport.h"
@@ -81,14 +82,9 @@ void TwoColWindow::run()
         repaintNow(this);
 
         const std::int16_t namesPerColumn = leadingNumberValue(m_namesPerColumn->text().toStdString());
-        if (namesPerColumn > 100) {
-            Messages::show("Names per column must not exceed 100");
-            returnToLauncher();
-            return;
-        }
         m_inputPath = m_pathname->text().toStdString();
-        if (isBlank(m_inputPath)) {
-            Messages::show("Pathname required");
+        if (const std::string problem = pageRunCheckMessage(namesPerColumn, m_inputPath); !problem.empty()) {
+            Messages::show(problem);
             returnToLauncher();
             return;
         }
