@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace ombrix {
 
 HelpWindow::HelpWindow(const HelpDefinition& definition, QWidget* parent)
@@ -38,10 +40,25 @@ void HelpWindow::cancel()
     hide();
 }
 
+QFont HelpWindow::textFont() const
+{
+    // The stand-in for the original font is wider than it was: where a line
+    // would run past the right edge, the letters are narrowed just enough.
+    QFont narrowed = font();
+    const QFontMetrics metrics(narrowed);
+    int widest = 0;
+    for (const QString& line : m_text)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest > width())
+        narrowed.setStretch(width() * QFont::Unstretched / widest);
+    return narrowed;
+}
+
 void HelpWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QFontMetrics metrics(font());
+    painter.setFont(textFont());
+    const QFontMetrics metrics(painter.font());
     int baseline = metrics.ascent();
     for (const QString& line : m_drawn) {
         painter.drawText(0, baseline, line);

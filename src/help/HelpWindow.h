@@ -27,6 +27,7 @@ protected:
 
 private:
     void cancel();
+    QFont textFont() const;
 
     QStringList m_text;
     QStringList m_drawn;

@@ -2,8 +2,11 @@
 
 #include "common/FormKit.h"
 
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace ombrix {
@@ -38,6 +41,21 @@ TEST(PaintedColours, TransparentLabelShowsTheWindowBehindIt)
                               Colours::DarkRed, defaultControlFont());
 
     EXPECT_EQ(paintedAt(window, label->geometry().center() + QPoint(0, 30)), vbColour(Colours::Cyan));
+}
+
+TEST(PaintedColours, LowOptionButtonHoldsItsWholeIndicator)
+{
+    QWidget window;
+    QGroupBox* frame = makeFrame(&window, QStringLiteral("fraChoice"), QStringLiteral("Program"), 1920, 960, 3375, 1575);
+    // The launcher's Names button is lower than the others.
+    QRadioButton* button = makeOption(frame, QStringLiteral("optNames"), QStringLiteral("Names"), 360, 360, 1095, 195);
+    button->setFont(vbFont(Fonts::SansSerif, 9.75));
+    window.show();
+
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+    EXPECT_TRUE(button->rect().contains(indicator)) << indicator.y() << " " << indicator.height();
 }
 
 } // namespace
