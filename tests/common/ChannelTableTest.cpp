@@ -22,15 +22,6 @@ std::vector<std::string> readAllLines(const std::string& path)
     return lines;
 }
 
-int failureKind(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.kind();
-    }
-    return 0;
-}
 
 } // namespace
 

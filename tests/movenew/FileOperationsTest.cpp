@@ -20,15 +20,6 @@ mode_t modeOf(const std::string& path)
     return info.st_mode & 07777;
 }
 
-int failureKind(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const Failure& failure) {
-        return failure.kind();
-    }
-    return 0;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "common/Failure.h"
 #include "common/Messages.h"
 #include "common/TodayText.h"
 
@@ -89,6 +90,16 @@ std::string escaped(const std::string& bytes)
 RecordedMessages::RecordedMessages() { Messages::startRecording(); }
 RecordedMessages::~RecordedMessages() { Messages::stopRecording(); }
 std::vector<std::string> RecordedMessages::take() { return Messages::takeRecord(); }
+
+int failureKind(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.kind();
+    }
+    return 0;
+}
 
 FixedToday::FixedToday(const std::string& text) { setTodayTextForTesting(text); }
 FixedToday::~FixedToday() { clearTodayTextForTesting(); }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     explicit FixedToday(const std::string& text = "22/12/2026");
     ~FixedToday();
 };
+
+// The error kind of the failure that action throws; 0 when it throws none.
+int failureKind(const std::function<void()>& action);
 
 template <typename T>
 T* child(QWidget* window, const char* name)
