@@ -19,10 +19,29 @@ cmake -S . -B bench-build -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF -D
 cmake --build bench-build --target bench_all -j4 >/dev/null
 
 corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
+xvfb=
+cleanup() {
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  rm -rf "$corpus"
+}
+trap cleanup EXIT
 mkdir -m 700 "$corpus/runtime"
 export XDG_RUNTIME_DIR="$corpus/runtime" LANG=C.UTF-8
 bench-build/bench/ombrix_corpus "$corpus"
+
+# Start-up is also timed on a real X server: Xvfb tells its display number
+# through -displayfd once it is ready.
+if command -v Xvfb >/dev/null; then
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$corpus/display" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 50); do
+    [ -s "$corpus/display" ] && break
+    sleep 0.1
+  done
+  if [ -s "$corpus/display" ]; then
+    args+=(--display ":$(head -n1 "$corpus/display")")
+  fi
+fi
 
 if [ "$record" = 1 ]; then
   {

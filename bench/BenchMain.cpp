@@ -27,6 +27,8 @@ struct Options {
     std::string root;
     int runs = 5;
     std::string only;
+    // An X server for start-up on a real display (":N"); empty: offscreen only.
+    std::string display;
 };
 
 struct Figures {
@@ -102,6 +104,33 @@ Figures summarise(const std::vector<double>& ms, const std::vector<long>& peaks,
     return figures;
 }
 
+// The samples of one program over the rounds of a case.
+struct Samples {
+    std::vector<std::string> args;
+    ChildOptions options;
+    std::vector<double> ms;
+    std::vector<long> peaks;
+    bool failed = false;
+
+    void take(bool counted)
+    {
+        if (args.empty())
+            return;
+        const ChildRun run = runChild(args, options);
+        failed = failed || run.exitCode != 0;
+        if (counted) {
+            ms.push_back(static_cast<double>(run.wallNs) / 1e6);
+            peaks.push_back(run.peakKb);
+        }
+    }
+    std::optional<Figures> figures() const
+    {
+        if (args.empty())
+            return std::nullopt;
+        return summarise(ms, peaks, failed);
+    }
+};
+
 CaseResult measureCase(const ToolCase& toolCase, const CorpusLayout& corpus, const std::string& size,
                        const Options& options)
 {
@@ -109,73 +138,53 @@ CaseResult measureCase(const ToolCase& toolCase, const CorpusLayout& corpus, con
     ChildOptions toolOptions;
     if (toolCase.windows)
         toolOptions.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
-    ChildOptions catOptions;
-    catOptions.stdoutPath = corpus.folder + "/cat.out";
-    ChildOptions peerOptions;
-    peerOptions.stdoutPath = corpus.folder + "/peer.out";
-    peerOptions.environment = {{"LC_ALL", "C"}};
 
-    std::vector<std::string> catArgs;
-    std::vector<std::string> peerArgs;
     CaseResult result;
+    Samples floor;
+    floor.options.stdoutPath = corpus.folder + "/cat.out";
     if (toolCase.floorInputs) {
-        catArgs = {"cat"};
+        floor.args = {"cat"};
         for (const std::string& input : toolCase.floorInputs(corpus)) {
-            catArgs.push_back(input);
+            floor.args.push_back(input);
             result.inputMb += fileMb(input);
         }
     }
+    Samples peer;
+    peer.options.stdoutPath = corpus.folder + "/peer.out";
+    peer.options.environment = {{"LC_ALL", "C"}};
     if (toolCase.peerArguments) {
-        peerArgs = {"gawk"};
+        peer.args = {"gawk"};
         for (const std::string& arg : toolCase.peerArguments(corpus))
-            peerArgs.push_back(arg);
+            peer.args.push_back(arg);
     }
 
-    std::vector<double> toolMs, catMs, peerMs;
-    std::vector<long> toolPeak, catPeak, peerPeak;
-    bool toolFailed = false, catFailed = false, peerFailed = false;
-    // The first round warms the page cache and is not counted.
-    for (int round = 0; round <= options.runs; ++round) {
+    std::vector<double> toolMs;
+    std::vector<long> toolPeak;
+    bool toolFailed = false;
+    // The first round warms the page cache and is not counted; the three
+    // programs take turns, so that a change in the machine's load falls on
+    // all of them.
+    for (int round = 0; round <= options.runs && !toolFailed; ++round) {
         const ChildRun tool = runChild({self, "--child", toolCase.name, size, options.root}, toolOptions);
-        if (tool.exitCode != 0)
+        if (tool.exitCode != 0) {
             toolFailed = true;
-        else if (round > 0) {
+        } else if (round > 0) {
             toolMs.push_back(std::atof(tool.output.c_str()) / 1e6);
             toolPeak.push_back(tool.peakKb);
         }
-        if (!catArgs.empty()) {
-            const ChildRun floor = runChild(catArgs, catOptions);
-            catFailed = catFailed || floor.exitCode != 0;
-            if (round > 0) {
-                catMs.push_back(static_cast<double>(floor.wallNs) / 1e6);
-                catPeak.push_back(floor.peakKb);
-            }
-        }
-        if (!peerArgs.empty()) {
-            const ChildRun peer = runChild(peerArgs, peerOptions);
-            peerFailed = peerFailed || peer.exitCode != 0;
-            if (round > 0) {
-                peerMs.push_back(static_cast<double>(peer.wallNs) / 1e6);
-                peerPeak.push_back(peer.peakKb);
-            }
-        }
-        if (toolFailed)
-            break;
+        floor.take(round > 0);
+        peer.take(round > 0);
     }
     result.tool = summarise(toolMs, toolPeak, toolFailed);
-    if (!catArgs.empty())
-        result.floor = summarise(catMs, catPeak, catFailed);
-    if (!peerArgs.empty())
-        result.peer = summarise(peerMs, peerPeak, peerFailed);
+    result.floor = floor.figures();
+    result.peer = peer.figures();
     return result;
 }
 
 // Process start to the first frame of the window, through the program that
 // prints the moment its window was exposed (see startup/ExposeStamp.h).
-Figures measureStartup(const std::string& program, const Options& options)
+Figures measureStartup(const std::string& program, const ChildOptions& childOptions, const Options& options)
 {
-    ChildOptions childOptions;
-    childOptions.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
     std::vector<double> ms;
     std::vector<long> peaks;
     bool failed = false;
@@ -260,10 +269,14 @@ int runAll(const Options& options)
             if (isLarge) {
                 const long delta = r.tool.peakKb - small[toolCase.name].tool.peakKb;
                 overSmall = std::to_string(delta);
-                const bool flat = delta <= 2048;
-                targets.push_back("memory " + verdict(flat));
-                if (!flat)
-                    table.missed.push_back(toolCase.name + ": peak memory +" + overSmall + " KB over small");
+                if (!toolCase.memoryNote.empty()) {
+                    targets.push_back("memory: " + toolCase.memoryNote);
+                } else {
+                    const bool flat = delta <= 2048;
+                    targets.push_back("memory " + verdict(flat));
+                    if (!flat)
+                        table.missed.push_back(toolCase.name + ": peak memory +" + overSmall + " KB over small");
+                }
                 if (toolCase.ioTargets && r.floor && r.peer) {
                     const bool nearFloor = r.tool.ms <= 2 * r.floor->ms;
                     const bool beatsPeer = r.peer->ms >= 3 * r.tool.ms;
@@ -292,21 +305,33 @@ int runAll(const Options& options)
     }
 
     if (options.only.empty() || std::string("startup").find(options.only) != std::string::npos) {
-        std::fprintf(stderr, "startup ...\n");
-        const Figures launcher = measureStartup(siblingProgram("ombrix_startup_launcher"), options);
-        const Figures bare = measureStartup(siblingProgram("ombrix_startup_bare"), options);
-        if (launcher.failed || bare.failed) {
-            table.add({"startup: launcher shown", "-", "-", "FAILED", "", "", "", "", "", "", ""});
-            table.missed.push_back("startup could not be measured");
-        } else {
+        std::vector<std::pair<std::string, ChildOptions>> platforms;
+        ChildOptions offscreen;
+        offscreen.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
+        platforms.emplace_back("offscreen", offscreen);
+        if (!options.display.empty()) {
+            ChildOptions x;
+            x.environment = {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", options.display}};
+            platforms.emplace_back("X server", x);
+        }
+        for (const auto& [platform, childOptions] : platforms) {
+            std::fprintf(stderr, "startup (%s) ...\n", platform.c_str());
+            const Figures launcher = measureStartup(siblingProgram("ombrix_startup_launcher"), childOptions, options);
+            const Figures bare = measureStartup(siblingProgram("ombrix_startup_bare"), childOptions, options);
+            const std::string name = "startup, " + platform;
+            if (launcher.failed || bare.failed) {
+                table.add({name + ": launcher shown", "-", "-", "FAILED", "", "", "", "", "", "", ""});
+                table.missed.push_back(name + " could not be measured");
+                continue;
+            }
             const double ratio = launcher.ms / bare.ms;
-            table.add({"startup: bare Qt window", "-", "-", fixed(bare.ms), "-", "-", "-", "-",
+            table.add({name + ": bare Qt window", "-", "-", fixed(bare.ms), "-", "-", "-", "-",
                        std::to_string(bare.peakKb), "", ""});
-            table.add({"startup: launcher shown", "-", "-", fixed(launcher.ms), "-", "-", "-", "-",
+            table.add({name + ": launcher shown", "-", "-", fixed(launcher.ms), "-", "-", "-", "-",
                        std::to_string(launcher.peakKb), "",
                        fixed(ratio, 2) + "x bare (<=2x) " + verdict(ratio <= 2)});
             if (ratio > 2)
-                table.missed.push_back("startup: " + fixed(ratio, 2) + "x the bare window");
+                table.missed.push_back(name + ": " + fixed(ratio, 2) + "x the bare window");
         }
     }
 
@@ -326,8 +351,9 @@ int runAll(const Options& options)
 
 } // namespace
 
-// ombrix_bench CORPUS [--runs N] [--only TEXT]: every case, the table on
-// standard output. ombrix_bench --child CASE small|large CORPUS: one run.
+// ombrix_bench CORPUS [--runs N] [--only TEXT] [--display :N]: every case,
+// the table on standard output. ombrix_bench --child CASE small|large CORPUS:
+// one run.
 int main(int argc, char** argv)
 {
     try {
@@ -340,11 +366,13 @@ int main(int argc, char** argv)
                 options.runs = std::max(5, std::atoi(argv[++i]));
             else if (arg == "--only" && i + 1 < argc)
                 options.only = argv[++i];
+            else if (arg == "--display" && i + 1 < argc)
+                options.display = argv[++i];
             else
                 options.root = arg;
         }
         if (options.root.empty()) {
-            std::fprintf(stderr, "usage: %s CORPUS [--runs N] [--only TEXT]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s CORPUS [--runs N] [--only TEXT] [--display :N]\n", argv[0]);
             return 2;
         }
         return runAll(options);

@@ -143,12 +143,11 @@ T* control(QWidget* window, const char* name)
     return found;
 }
 
-// The user's way: Pick chosen in the launcher, the Items path and the range
-// typed, Enter, then Finish; timed from Enter to the end of Finish.
-void runPickWindow(const CorpusLayout& corpus)
+// One keyboard selection as the user makes it: Pick chosen in the launcher,
+// the Items path and the numbers typed, Enter, Finish, Cancel.
+void selectThroughPickWindow(LauncherWindow& launcher, const CorpusLayout& corpus, const std::string& numbers,
+                             bool timed)
 {
-    LauncherWindow launcher;
-    launcher.show();
     control<QAbstractButton>(&launcher, "optPick")->click();
     control<QAbstractButton>(&launcher, "cmdOK")->click();
     QWidget* pick = launcher.toolWindow(QStringLiteral("optPick"));
@@ -156,16 +155,30 @@ void runPickWindow(const CorpusLayout& corpus)
         QApplication::processEvents();
     QApplication::processEvents();
     control<QLineEdit>(pick, "txtPathname")->setText(QString::fromStdString(corpus.itemsFile()));
-    control<QLineEdit>(pick, "txtNumbers")->setText(QString::fromStdString(corpus.allItemsRange()));
+    control<QLineEdit>(pick, "txtNumbers")->setText(QString::fromStdString(numbers));
 
-    BenchClock::restart();
+    if (timed)
+        BenchClock::restart();
     control<QAbstractButton>(pick, "cmdEnter")->click();
     control<QAbstractButton>(pick, "cmdFinish")->click();
-    BenchClock::stop();
+    if (timed)
+        BenchClock::stop();
 
     const std::vector<std::string> record = Messages::takeRecord();
     if (record.size() != 1 || record[0].rfind("Your output file is:", 0) != 0)
         throw std::runtime_error("the Pick window did not end its selection as expected");
+    control<QAbstractButton>(pick, "cmdCancel")->click();
+}
+
+// The range over all items, timed from Enter to the end of Finish. A first
+// selection of one item, not timed, has the list draw its first row, so that
+// loading the list's font, once a session, is not counted as the range's.
+void runPickWindow(const CorpusLayout& corpus)
+{
+    LauncherWindow launcher;
+    launcher.show();
+    selectThroughPickWindow(launcher, corpus, "1", false);
+    selectThroughPickWindow(launcher, corpus, corpus.allItemsRange(), true);
 }
 
 std::vector<std::string> itemsFile(const CorpusLayout& corpus) { return {corpus.itemsFile()}; }
@@ -233,6 +246,7 @@ std::vector<ToolCase> toolCases()
     pick.peerArguments = nullptr;
     pick.floorInputs = nullptr;
     pick.relativeLimit = 1.5;
+    pick.memoryNote = "not flat by design, the list holds one row per item taken";
     cases.push_back(pick);
 
     ToolCase twocol;

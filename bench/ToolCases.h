@@ -25,6 +25,8 @@ struct ToolCase {
     // At most relativeLimit times the case named relativeTo.
     std::string relativeTo;
     double relativeLimit = 0;
+    // Why the flat-memory target does not apply; empty: it applies.
+    std::string memoryNote;
 };
 
 std::vector<ToolCase> toolCases();

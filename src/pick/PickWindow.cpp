@@ -31,6 +31,16 @@ const QString kKeyboardInfo = QStringLiteral("         Enter item numbers");
 const QString kFileInfo = QStringLiteral("Pathname of file for item numbers");
 const QString kTypedPathStart = QStringLiteral("C:\\");
 
+// A row as the list shows it: each byte of the Items file is one character.
+QString rowText(std::string_view entry)
+{
+    QString text(static_cast<qsizetype>(entry.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : entry)
+        *out++ = QChar(static_cast<char16_t>(cp1252CodePoint(static_cast<unsigned char>(c))));
+    return text;
+}
+
 } // namespace
 
 PickWindow::PickWindow(Navigator& navigator, QWidget* parent)
@@ -316,7 +326,7 @@ void PickWindow::addListEntry(std::string_view entry)
 {
     // Rows join the list in a batch just before it is painted: adding them
     // one by one costs far more than the extraction itself.
-    m_rowsBehind.push_back(QString::fromStdString(cp1252ToUtf8(entry)));
+    m_rowsBehind.push_back(rowText(entry));
     m_listBehind = true;
     if (!m_sinceListPainted.isValid() || m_sinceListPainted.elapsed() >= kListPaintIntervalMs)
         repaintList();
