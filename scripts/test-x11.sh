@@ -3,7 +3,7 @@
 # no window's title bar offers a window menu, a close, minimise or maximise
 # button; the window manager's close request (WM_DELETE_WINDOW, as Alt+F4
 # sends it) neither hides nor ends any window; and a screen reader reaches the
-# Names window's controls by name over AT-SPI and runs Names through them.
+# controls of every window by name over AT-SPI, and runs Names through them.
 #
 # Runs inside its own D-Bus session with fresh XDG folders, so the
 # accessibility bus starts clean. OMBRIX_BUILD_DIR names the build folder
@@ -36,6 +36,7 @@ wm() { /usr/bin/python3 tests/x11/wm.py "$@"; }
 
 build_driver "${OMBRIX_BUILD_DIR:-build}"
 start_x
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 
 tools=(optNames:frmNames optPick:frmPick optMix:frmMix optMovenew:frmMoveNew optTwoCol:frmTwoCol)
 helps=(mnuNames:frmNamesHelp mnuPick:frmPickHelp mnuMix:frmMixHelp mnuMovenew:frmMoveNewHelp
@@ -43,7 +44,7 @@ helps=(mnuNames:frmNamesHelp mnuPick:frmPickHelp mnuMix:frmMixHelp mnuMovenew:fr
 
 # Every window of the program shown at once, each reached through the
 # launcher's own controls.
-start_driver
+start_driver QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 declare -A ids=()
 wait_window frmOmbrixUtils
 ids[frmOmbrixUtils]=$WINID
@@ -96,10 +97,16 @@ ids[frmChooseName]=$WINID
 check_window frmChooseName
 
 driver_alive || fail "the program ended"
+
+# What a screen reader finds in all of them, the launcher shown again beside
+# the dialog.
+drive launcher
+/usr/bin/python3 tests/x11/atspi_all_named.py "$DRIVER_PID" "Ombrix utilities.  April 2007.  Pelmark" \
+  Names Pick Mix MoveNew TwoCol "Names help" "Pick help" MixHelp "MoveNew help" "TwoCol help" \
+  "Choose name to change"
 stop_driver
 
 # A screen reader's view of the Names window, and a run of it, over AT-SPI.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 items=$SESSION_TMP/names/Items.txt
 mkdir -p "${items%/*}"
 printf '*SHOW: Test taxa.\r\n \r\n*ITEM DESCRIPTIONS\r\n \r\n# Aaa bbb/\r\n1,2 3,4\r\n# Ccc ddd eee/\r\n5,6\r\n' >"$items"
