@@ -67,13 +67,7 @@ check_window() {
   wm managed "$id" || fail "$name was not taken by the window manager"
   wm title-bar "$id" || fail "$name offers a way to close, minimise or maximise it"
   wm close "$id"
-  local tries=0
-  until close_reported "$name"; do
-    tries=$((tries + 1))
-    [ $tries -le 200 ] || fail "$name never received the close request"
-    sleep 0.05
-    drive windows
-  done
+  await_close "$name"
   wm viewable "$id" || fail "the close request hid $name"
   drive windows
   [[ " $ANSWER " == *" $name:$id "* ]] || fail "$name is gone after the close request: $ANSWER"
@@ -83,6 +77,15 @@ check_window() {
 for name in "${!ids[@]}"; do
   check_window "$name"
 done
+
+# Alt+F4 pressed on the keyboard, which the window manager turns into the
+# same request.
+CLOSES=()
+drive launcher
+wm alt-f4 "${ids[frmOmbrixUtils]}"
+await_close frmOmbrixUtils
+wm viewable "${ids[frmOmbrixUtils]}" || fail "Alt+F4 hid the launcher"
+echo "ok: Alt+F4 leaves the launcher in place"
 
 # The one modal window, MoveNew's choose-target dialog: a FILE.NEW whose FILE
 # is missing brings it up.

@@ -111,3 +111,14 @@ close_reported() {
   done
   return 1
 }
+
+# Waits until the driver reports a close request to the window NAME.
+await_close() {
+  local tries=0
+  until close_reported "$1"; do
+    tries=$((tries + 1))
+    [ $tries -le 200 ] || fail "$1 never received the close request"
+    sleep 0.05
+    drive windows
+  done
+}

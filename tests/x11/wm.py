@@ -4,6 +4,8 @@
   wm.py title-bar ID...  check that no window offers a window menu, a close,
                          minimise or maximise button
   wm.py close ID         send the window manager's close request, as Alt+F4 does
+  wm.py alt-f4 ID        wait until the window is the active one, then press
+                         Alt+F4 on the keyboard for the window manager to act on
   wm.py viewable ID...   check that each window is still mapped and viewable
   wm.py frame ID         the window manager's frame around the window: its id
                          and where the window lies in it, as "0xFRAME X Y"
@@ -13,7 +15,8 @@ Window ids are the clients' own (as the program reports them), in hex.
 import sys
 import time
 
-from Xlib import X, Xatom, display
+from Xlib import X, XK, Xatom, display
+from Xlib.ext import xtest
 from Xlib.protocol import event
 
 # _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
@@ -105,6 +108,20 @@ def close(text):
     d.sync()
 
 
+def alt_f4(text, timeout=20.0):
+    target = int(text, 16)
+    deadline = time.monotonic() + timeout
+    while (prop(d.screen().root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW) or [0])[0] != target:
+        if time.monotonic() > deadline:
+            sys.exit(f"window {text} never became the active window")
+        time.sleep(0.05)
+    alt = d.keysym_to_keycode(XK.XK_Alt_L)
+    f4 = d.keysym_to_keycode(XK.XK_F4)
+    for kind, key in ((X.KeyPress, alt), (X.KeyPress, f4), (X.KeyRelease, f4), (X.KeyRelease, alt)):
+        xtest.fake_input(d, kind, key)
+    d.sync()
+
+
 def viewable(ids):
     failed = False
     for text in ids:
@@ -135,6 +152,8 @@ def main():
         title_bar(ids)
     elif command == "close" and len(ids) == 1:
         close(ids[0])
+    elif command == "alt-f4" and len(ids) == 1:
+        alt_f4(ids[0])
     elif command == "viewable":
         viewable(ids)
     elif command == "frame" and len(ids) == 1:
