@@ -17,18 +17,18 @@ if [ -z "${OMBRIX_IN_SESSION_BUS:-}" ]; then
   mkdir -p "$xdg/runtime" "$xdg/config" "$xdg/cache" "$xdg/data"
   chmod 700 "$xdg/runtime"
   # The bus daemons' chatter goes to a log, shown only when the stage fails;
-  # the stage's own messages keep this stderr (fd 3).
+  # the stage's own output keeps this stdout and stderr (fds 4 and 3).
   status=0
   OMBRIX_IN_SESSION_BUS=1 XDG_RUNTIME_DIR=$xdg/runtime XDG_CONFIG_HOME=$xdg/config \
     XDG_CACHE_HOME=$xdg/cache XDG_DATA_HOME=$xdg/data \
-    dbus-run-session -- bash "$0" "$@" </dev/null 3>&2 2>"$xdg/bus.log" || status=$?
+    dbus-run-session -- bash "$0" "$@" </dev/null 3>&2 4>&1 >"$xdg/bus.log" 2>&1 || status=$?
   if [ $status -ne 0 ]; then
     echo "-- D-Bus session log:" >&2
     tail -n 20 "$xdg/bus.log" >&2
   fi
   exit $status
 fi
-exec 2>&3 3>&-
+exec 1>&4 2>&3 3>&- 4>&-
 
 # shellcheck source=../tests/x11/session.sh
 source tests/x11/session.sh
