@@ -40,6 +40,7 @@ struct Figures {
 struct CaseResult {
     Figures tool;
     std::optional<Figures> floor;
+    std::optional<Figures> readWrite;
     std::optional<Figures> peer;
     double inputMb = 0;
 };
@@ -149,6 +150,13 @@ CaseResult measureCase(const ToolCase& toolCase, const CorpusLayout& corpus, con
             result.inputMb += fileMb(input);
         }
     }
+    // The same inputs through the program's own memory, as a tool must.
+    Samples readWrite;
+    if (toolCase.floorInputs) {
+        readWrite.args = {siblingProgram("ombrix_rw_floor"), corpus.folder + "/rw.out"};
+        for (const std::string& input : toolCase.floorInputs(corpus))
+            readWrite.args.push_back(input);
+    }
     Samples peer;
     peer.options.stdoutPath = corpus.folder + "/peer.out";
     peer.options.environment = {{"LC_ALL", "C"}};
@@ -173,10 +181,12 @@ CaseResult measureCase(const ToolCase& toolCase, const CorpusLayout& corpus, con
             toolPeak.push_back(tool.peakKb);
         }
         floor.take(round > 0);
+        readWrite.take(round > 0);
         peer.take(round > 0);
     }
     result.tool = summarise(toolMs, toolPeak, toolFailed);
     result.floor = floor.figures();
+    result.readWrite = readWrite.figures();
     result.peer = peer.figures();
     return result;
 }
@@ -218,9 +228,9 @@ struct Table {
     void add(std::vector<std::string> row) { rows.push_back(std::move(row)); }
     void print() const
     {
-        std::printf("| case | corpus | MB in | ms | cat ms | x cat | gawk ms | gawk / tool | peak KB | "
-                    "+KB over small | targets |\n");
-        std::printf("|---|---|--:|--:|--:|--:|--:|--:|--:|--:|---|\n");
+        std::printf("| case | corpus | MB in | ms | cat ms | x cat | read/write ms | x read/write | gawk ms | "
+                    "gawk / tool | peak KB | +KB over small | targets |\n");
+        std::printf("|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|---|\n");
         for (const auto& row : rows) {
             std::printf("|");
             for (const std::string& cell : row)
@@ -252,15 +262,19 @@ int runAll(const Options& options)
             const bool isLarge = std::string(size) == "large";
             const CaseResult& r = isLarge ? large[toolCase.name] : small[toolCase.name];
             std::vector<std::string> targets;
-            std::string catMs = "-", xCat = "-", peerMs = "-", peerRatio = "-", overSmall = "";
+            std::string catMs = "-", xCat = "-", rwMs = "-", xRw = "-", peerMs = "-", peerRatio = "-", overSmall = "";
             if (r.tool.failed) {
-                table.add({toolCase.name, size, fixed(r.inputMb), "FAILED", "", "", "", "", "", "", ""});
+                table.add({toolCase.name, size, fixed(r.inputMb), "FAILED", "", "", "", "", "", "", "", "", ""});
                 table.missed.push_back(toolCase.name + " failed on the " + size + " corpus");
                 continue;
             }
             if (r.floor) {
                 catMs = fixed(r.floor->ms);
                 xCat = fixed(r.tool.ms / r.floor->ms, 2);
+            }
+            if (r.readWrite) {
+                rwMs = fixed(r.readWrite->ms);
+                xRw = fixed(r.tool.ms / r.readWrite->ms, 2);
             }
             if (r.peer) {
                 peerMs = r.peer->failed ? "failed" : fixed(r.peer->ms);
@@ -299,8 +313,8 @@ int runAll(const Options& options)
             std::string joined;
             for (const std::string& t : targets)
                 joined += (joined.empty() ? "" : "; ") + t;
-            table.add({toolCase.name, size, fixed(r.inputMb), fixed(r.tool.ms), catMs, xCat, peerMs, peerRatio,
-                       std::to_string(r.tool.peakKb), overSmall, joined});
+            table.add({toolCase.name, size, fixed(r.inputMb), fixed(r.tool.ms), catMs, xCat, rwMs, xRw, peerMs,
+                       peerRatio, std::to_string(r.tool.peakKb), overSmall, joined});
         }
     }
 
@@ -320,14 +334,14 @@ int runAll(const Options& options)
             const Figures bare = measureStartup(siblingProgram("ombrix_startup_bare"), childOptions, options);
             const std::string name = "startup, " + platform;
             if (launcher.failed || bare.failed) {
-                table.add({name + ": launcher shown", "-", "-", "FAILED", "", "", "", "", "", "", ""});
+                table.add({name + ": launcher shown", "-", "-", "FAILED", "", "", "", "", "", "", "", "", ""});
                 table.missed.push_back(name + " could not be measured");
                 continue;
             }
             const double ratio = launcher.ms / bare.ms;
-            table.add({name + ": bare Qt window", "-", "-", fixed(bare.ms), "-", "-", "-", "-",
+            table.add({name + ": bare Qt window", "-", "-", fixed(bare.ms), "-", "-", "-", "-", "-", "-",
                        std::to_string(bare.peakKb), "", ""});
-            table.add({name + ": launcher shown", "-", "-", fixed(launcher.ms), "-", "-", "-", "-",
+            table.add({name + ": launcher shown", "-", "-", fixed(launcher.ms), "-", "-", "-", "-", "-", "-",
                        std::to_string(launcher.peakKb), "",
                        fixed(ratio, 2) + "x bare (<=2x) " + verdict(ratio <= 2)});
             if (ratio > 2)

@@ -256,44 +256,25 @@ bool ChannelTable::readLineHolding(int channel, char mark, std::string& line)
 
 bool ChannelTable::readLineHolding(int channel, char mark, std::string& line, unsigned long long& lineStart)
 {
-    Channel& ch = input(channel);
-    if (mark == '\r' || mark == '\n') {
-        while (!atEnd(channel)) {
-            lineStart = ch.bufferStart + ch.pos;
-            readLine(channel, line);
-            if (line.find(mark) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-    for (;;) {
-        if (ch.pos >= ch.len && !fill(ch))
-            return false;
-        // ch.pos is the start of a line. Every whole line in front of the
-        // first mark of the buffer is passed over at once; the line holding
-        // the mark, or the last line of the buffer, is read as usual.
-        const char* base = ch.buffer.data();
-        const char* start = base + ch.pos;
-        const char* end = base + ch.len;
-        const char* hit = static_cast<const char*>(std::memchr(start, mark, static_cast<std::size_t>(end - start)));
-        const char* stop = hit ? hit : end;
-        const char* cr = static_cast<const char*>(::memrchr(start, '\r', static_cast<std::size_t>(stop - start)));
-        // A CR that is the last byte of the buffer may have its LF in the next
-        // block; its line is read as usual.
-        if (cr && cr + 1 == end)
-            cr = static_cast<const char*>(::memrchr(start, '\r', static_cast<std::size_t>(cr - start)));
-        if (cr) {
-            ch.pos = static_cast<std::size_t>(cr + 1 - base);
-            if (ch.pos < ch.len && base[ch.pos] == '\n')
-                ++ch.pos;
-            if (ch.pos >= ch.len)
-                continue;
-        }
-        lineStart = ch.bufferStart + ch.pos;
-        readLine(channel, line);
-        if (hit || line.find(mark) != std::string::npos)
-            return true;
-    }
+    return linesBeforeHolding(channel, nullptr, mark, line, lineStart);
+}
+
+// In front of the buffer's first mark, the whole lines from the buffer
+// position on are passed over at once.
+void ChannelTable::passWholeLines(Channel& in, const char* stop)
+{
+    const char* base = in.buffer.data();
+    const char* start = base + in.pos;
+    const char* cr = static_cast<const char*>(::memrchr(start, '\r', static_cast<std::size_t>(stop - start)));
+    // A CR that is the last byte of the buffer may have its LF in the next
+    // block; its line is read as usual.
+    if (cr && cr + 1 == base + in.len)
+        cr = static_cast<const char*>(::memrchr(start, '\r', static_cast<std::size_t>(cr - start)));
+    if (!cr)
+        return;
+    in.pos = static_cast<std::size_t>(cr + 1 - base);
+    if (in.pos < in.len && base[in.pos] == '\n')
+        ++in.pos;
 }
 
 // Where every line end from the buffer position to the last one in front of
@@ -334,6 +315,28 @@ void ChannelTable::copyWholeCrLfLines(Channel& in, Channel& out, const char* sto
     in.pos = static_cast<std::size_t>(runEnd - base);
 }
 
+// In front of the buffer's first mark, the whole lines from the buffer
+// position on go straight from the buffer to the output, each as appendLine
+// writes it.
+void ChannelTable::copyWholeLines(Channel& in, Channel& out, const char* stop)
+{
+    copyWholeCrLfLines(in, out, stop);
+    const char* base = in.buffer.data();
+    const char* end = base + in.len;
+    while (in.pos < in.len) {
+        const char* start = base + in.pos;
+        const char* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<std::size_t>(stop - start)));
+        // A CR that is the last byte of the buffer may have its LF in the
+        // next block.
+        if (!cr || cr + 1 == end)
+            return;
+        in.pos = static_cast<std::size_t>(cr + 1 - base);
+        if (base[in.pos] == '\n')
+            ++in.pos;
+        appendLine(out, std::string_view(start, static_cast<std::size_t>(cr - start)));
+    }
+}
+
 bool ChannelTable::copyLinesBeforeHolding(int from, int to, char mark, std::string& line)
 {
     unsigned long long lineStart;
@@ -343,53 +346,40 @@ bool ChannelTable::copyLinesBeforeHolding(int from, int to, char mark, std::stri
 bool ChannelTable::copyLinesBeforeHolding(int from, int to, char mark, std::string& line,
                                           unsigned long long& lineStart)
 {
-    Channel& in = input(from);
-    Channel& out = output(to);
-    if (mark == '\r' || mark == '\n') {
-        while (!atEnd(from)) {
-            lineStart = in.bufferStart + in.pos;
-            readLine(from, line);
-            if (line.find(mark) != std::string::npos)
-                return true;
-            writeLine(to, line);
-        }
-        return false;
-    }
+    input(from);
+    return linesBeforeHolding(from, &output(to), mark, line, lineStart);
+}
+
+// Reads to the next line that holds mark; the lines in front of it are
+// passed over, or copied to out when there is one.
+bool ChannelTable::linesBeforeHolding(int channel, Channel* out, char mark, std::string& line,
+                                      unsigned long long& lineStart)
+{
+    Channel& in = input(channel);
+    const bool lineByLine = mark == '\r' || mark == '\n';
     for (;;) {
         if (in.pos >= in.len && !fill(in))
             return false;
-        // The whole lines in front of the buffer's first mark go straight from
-        // the buffer to the output; the line holding the mark, or the last
-        // line of the buffer, is read as usual.
-        const char* base = in.buffer.data();
-        const char* end = base + in.len;
-        const char* hit = static_cast<const char*>(std::memchr(base + in.pos, mark, in.len - in.pos));
-        const char* stop = hit ? hit : end;
-        copyWholeCrLfLines(in, out, stop);
-        for (;;) {
-            const char* start = base + in.pos;
-            const char* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<std::size_t>(stop - start)));
-            // A CR that is the last byte of the buffer may have its LF in the
-            // next block.
-            if (!cr || cr + 1 == end)
-                break;
-            out.pending.append(start, static_cast<std::size_t>(cr - start));
-            out.pending.append("\r\n", 2);
-            in.pos = static_cast<std::size_t>(cr + 1 - base);
-            if (base[in.pos] == '\n')
-                ++in.pos;
-            if (out.pending.size() >= kWriteBlock)
-                flush(out);
+        const char* hit = nullptr;
+        if (!lineByLine) {
+            // in.pos is the start of a line. The line holding the mark, or the
+            // last line of the buffer, is read as usual.
+            const char* base = in.buffer.data();
+            hit = static_cast<const char*>(std::memchr(base + in.pos, mark, in.len - in.pos));
+            const char* stop = hit ? hit : base + in.len;
+            if (out)
+                copyWholeLines(in, *out, stop);
+            else
+                passWholeLines(in, stop);
             if (in.pos >= in.len)
-                break;
+                continue;
         }
-        if (in.pos >= in.len)
-            continue;
         lineStart = in.bufferStart + in.pos;
-        readLine(from, line);
+        readLine(channel, line);
         if (hit || line.find(mark) != std::string::npos)
             return true;
-        writeLine(to, line);
+        if (out)
+            appendLine(*out, line);
     }
 }
 
@@ -436,9 +426,10 @@ void ChannelTable::seekLine(int channel, unsigned long long offset)
     ch.exhausted = false;
 }
 
-void ChannelTable::writeLine(int channel, std::string_view line)
+void ChannelTable::writeLine(int channel, std::string_view line) { appendLine(output(channel), line); }
+
+void ChannelTable::appendLine(Channel& ch, std::string_view line)
 {
-    Channel& ch = output(channel);
     ch.pending.append(line);
     ch.pending.append("\r\n", 2);
     if (ch.pending.size() >= kWriteBlock)

@@ -76,6 +76,10 @@ private:
     Channel& output(int channel);
     bool fill(Channel& ch);
     void flush(Channel& ch);
+    void appendLine(Channel& ch, std::string_view line);
+    bool linesBeforeHolding(int channel, Channel* out, char mark, std::string& line, unsigned long long& lineStart);
+    void passWholeLines(Channel& in, const char* stop);
+    void copyWholeLines(Channel& in, Channel& out, const char* stop);
     void copyWholeCrLfLines(Channel& in, Channel& out, const char* stop);
     void refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode, bool forOutput) const;
     Channel* slot(int channel) const;

@@ -339,8 +339,9 @@ TEST(ChannelTable, JumpsToLineOffsetsInAnyOrder)
         channels.seekLine(1, offsets[i]);
         ASSERT_EQ(channels.linePosition(1), offsets[i]);
         ASSERT_EQ(channels.readLine(1), lines[i]) << "line " << i;
-        if (i + 1 < lines.size())
+        if (i + 1 < lines.size()) {
             ASSERT_EQ(channels.readLine(1), lines[i + 1]) << "line after " << i;
+        }
     }
     channels.seekLine(1, bytes.size());
     EXPECT_TRUE(channels.atEnd(1));
