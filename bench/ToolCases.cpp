@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #ifndef OMBRIX_BENCH_PEERS
@@ -145,7 +146,7 @@ T* control(QWidget* window, const char* name)
 
 // One keyboard selection as the user makes it: Pick chosen in the launcher,
 // the Items path and the numbers typed, Enter, Finish, Cancel.
-void selectThroughPickWindow(LauncherWindow& launcher, const CorpusLayout& corpus, const std::string& numbers,
+void selectThroughPickWindow(LauncherWindow& launcher, const std::string& itemsFile, const std::string& numbers,
                              bool timed)
 {
     control<QAbstractButton>(&launcher, "optPick")->click();
@@ -154,7 +155,7 @@ void selectThroughPickWindow(LauncherWindow& launcher, const CorpusLayout& corpu
     while (!pick->windowHandle() || !pick->windowHandle()->isExposed())
         QApplication::processEvents();
     QApplication::processEvents();
-    control<QLineEdit>(pick, "txtPathname")->setText(QString::fromStdString(corpus.itemsFile()));
+    control<QLineEdit>(pick, "txtPathname")->setText(QString::fromStdString(itemsFile));
     control<QLineEdit>(pick, "txtNumbers")->setText(QString::fromStdString(numbers));
 
     if (timed)
@@ -171,14 +172,20 @@ void selectThroughPickWindow(LauncherWindow& launcher, const CorpusLayout& corpu
 }
 
 // The range over all items, timed from Enter to the end of Finish. A first
-// selection of one item, not timed, has the list draw its first row, so that
-// loading the list's font, once a session, is not counted as the range's.
+// selection, not timed, has the list draw its first row, so that loading the
+// list's font, once a session, is not counted as the range's; it picks from a
+// file of its own, so that the timed selection replaces a Pikitems as large
+// as the core alone does.
 void runPickWindow(const CorpusLayout& corpus)
 {
+    const std::string warmUpFolder = corpus.folder + "/pick-window-" + std::to_string(::getpid());
+    std::filesystem::create_directory(warmUpFolder);
+    std::ofstream(warmUpFolder + "/items.itm", std::ios::binary) << "# Abies alba/\r\nA tree.\r\n";
     LauncherWindow launcher;
     launcher.show();
-    selectThroughPickWindow(launcher, corpus, "1", false);
-    selectThroughPickWindow(launcher, corpus, corpus.allItemsRange(), true);
+    selectThroughPickWindow(launcher, warmUpFolder + "/items.itm", "1", false);
+    selectThroughPickWindow(launcher, corpus.itemsFile(), corpus.allItemsRange(), true);
+    std::filesystem::remove_all(warmUpFolder);
 }
 
 std::vector<std::string> itemsFile(const CorpusLayout& corpus) { return {corpus.itemsFile()}; }
