@@ -38,6 +38,9 @@ build_driver() {
 # waits until the window manager has taken the screen.
 start_x() {
   local size=${1:-1600x1200x24}
+  # The program must meet this X server, whatever platform the caller chose
+  # for its own headless tests.
+  export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$SESSION_TMP/runtime}
   mkdir -p "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
