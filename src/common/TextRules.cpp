@@ -86,16 +86,33 @@ std::string printedNumber(long value) { return signPlaceNumber(value) + " "; }
 
 std::string signPlaceNumber(long value)
 {
-    return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
+    std::string text;
+    appendSignPlaceNumber(text, value);
+    return text;
+}
+
+void appendSignPlaceNumber(std::string& text, long value)
+{
+    text.push_back(value < 0 ? '-' : ' ');
+    // Digits of the magnitude; unsigned so that the lowest long has one too.
+    const unsigned long magnitude = value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 std::string errorNumberText(int kind) { return "Error number  " + signPlaceNumber(kind); }
 
 std::string padRight(std::string text, std::size_t width)
 {
+    padRightInPlace(text, width);
+    return text;
+}
+
+void padRightInPlace(std::string& text, std::size_t width)
+{
     if (text.size() < width)
         text.append(width - text.size(), ' ');
-    return text;
 }
 
 } // namespace ombrix

@@ -22,10 +22,13 @@ std::int16_t leadingNumberValue(std::string_view text);
 std::string printedNumber(long value);
 // A number with the blank of its sign place in front and nothing after it.
 std::string signPlaceNumber(long value);
+// The same, appended to text (which keeps its storage).
+void appendSignPlaceNumber(std::string& text, long value);
 // "Error number  " followed by the kind with its sign blank.
 std::string errorNumberText(int kind);
 
 // text padded with blanks at the end to width (never cut).
 std::string padRight(std::string text, std::size_t width);
+void padRightInPlace(std::string& text, std::size_t width);
 
 } // namespace ombrix

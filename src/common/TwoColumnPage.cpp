@@ -7,20 +7,30 @@ namespace ombrix {
 
 namespace {
 
-// Builds the row in line, reusing its storage from row to row.
-void assignTwoColumnLine(std::string& line, std::string_view left, std::string_view right)
+// A row is built in one text: the left cell is appended, then cut to its
+// width and followed by blanks up to the second column; the right cell is
+// appended after them and cut to its width.
+void endLeftCell(std::string& row)
 {
-    line.assign(left.substr(0, kCellWidth));
-    line.append(kSecondColumn - 1 - line.size(), ' ');
-    line.append(right.substr(0, kCellWidth));
+    if (row.size() > kCellWidth)
+        row.resize(kCellWidth);
+    row.append(kSecondColumn - 1 - row.size(), ' ');
+}
+
+void endRightCell(std::string& row)
+{
+    if (row.size() > kSecondColumn - 1 + kCellWidth)
+        row.resize(kSecondColumn - 1 + kCellWidth);
 }
 
 } // namespace
 
 std::string twoColumnLine(std::string_view left, std::string_view right)
 {
-    std::string line;
-    assignTwoColumnLine(line, left, right);
+    std::string line(left);
+    endLeftCell(line);
+    line.append(right);
+    endRightCell(line);
     return line;
 }
 
@@ -42,24 +52,26 @@ void writeTwoColumnRows(ChannelTable& channels, int channel, const PageBuffer& p
                         const CellBuilder& cell)
 {
     writeTwoColumnRows(channels, channel, page, pageCount,
-                       CellFiller([&cell](const PageBuffer& p, int j, bool firstRow, std::string& text) {
-                           text = cell(p, j, firstRow);
+                       CellAppender([&cell](const PageBuffer& p, int j, bool firstRow, std::string& row) {
+                           row.append(cell(p, j, firstRow));
                        }));
 }
 
+// Each row is built in place as twoColumnLine builds it, in a text kept from
+// row to row.
 void writeTwoColumnRows(ChannelTable& channels, int channel, const PageBuffer& page, int pageCount,
-                        const CellFiller& cell)
+                        const CellAppender& cell)
 {
     const int half = pageCount / 2;
-    std::string left;
-    std::string right;
-    std::string line;
+    std::string row;
     for (int i = 1; i <= half; ++i) {
         const bool firstRow = i == 1;
-        cell(page, i, firstRow, left);
-        cell(page, i + half, firstRow, right);
-        assignTwoColumnLine(line, left, right);
-        channels.writeLine(channel, line);
+        row.clear();
+        cell(page, i, firstRow, row);
+        endLeftCell(row);
+        cell(page, i + half, firstRow, row);
+        endRightCell(row);
+        channels.writeLine(channel, row);
     }
 }
 

@@ -42,15 +42,16 @@ private:
 // Builds the cell of entry j; firstRow is true for the first row of a page,
 // which never blanks a repeated word.
 using CellBuilder = std::function<std::string(const PageBuffer& page, int j, bool firstRow)>;
-// The same, writing the cell into a text that the row loop reuses from row to
-// row, so that a long list makes no allocation per cell.
-using CellFiller = std::function<void(const PageBuffer& page, int j, bool firstRow, std::string& cell)>;
+// The same, appending the cell to the row being built, which the row loop
+// reuses from row to row: a long list makes no allocation per cell, and a
+// cell is never built apart only to be copied into its row.
+using CellAppender = std::function<void(const PageBuffer& page, int j, bool firstRow, std::string& row)>;
 
 // Writes entries 1..pageCount as pageCount / 2 two-column rows: row i holds
 // entry i on the left and entry i + pageCount / 2 on the right.
 void writeTwoColumnRows(ChannelTable& channels, int channel, const PageBuffer& page, int pageCount,
                         const CellBuilder& cell);
 void writeTwoColumnRows(ChannelTable& channels, int channel, const PageBuffer& page, int pageCount,
-                        const CellFiller& cell);
+                        const CellAppender& cell);
 
 } // namespace ombrix

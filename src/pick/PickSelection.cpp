@@ -175,9 +175,14 @@ void PickSelection::passItemLine(std::int16_t number, unsigned long long offset)
 // stands as the current line of item n + 1.
 void PickSelection::copyItem(std::int16_t n)
 {
-    std::string entry = padRight(signPlaceNumber(n), kEntryNumberWidth);
-    entry.append(namePortion(m_currentLine));
-    m_report.addListEntry(entry);
+    // The entry is built in a text kept from item to item, so that a long
+    // range makes no allocation per item.
+    const std::string_view name = namePortion(m_currentLine);
+    m_entry.clear();
+    appendSignPlaceNumber(m_entry, n);
+    padRightInPlace(m_entry, kEntryNumberWidth);
+    m_entry.append(name);
+    m_report.addListEntry(m_entry);
     m_channels.writeLine(kPikitems, m_currentLine);
     unsigned long long at = 0;
     if (!m_channels.copyLinesBeforeHolding(kItems, kPikitems, '#', m_line, at)) {

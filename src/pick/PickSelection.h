@@ -62,6 +62,8 @@ private:
     std::int16_t m_itemNumber = 0;
     std::string m_currentLine;
     std::string m_line;
+    // The list entry of the item being copied.
+    std::string m_entry;
     // Offset of the item line of item k at index k - 1, for items 1 up to the
     // furthest one passed.
     std::vector<unsigned long long> m_itemOffsets;

@@ -109,7 +109,7 @@ void TwoColReport::addReportLine(std::string_view currentLine, std::size_t mark)
         writePage();
 }
 
-void TwoColReport::twoColumnCell(const PageBuffer& page, int j, bool firstRow, std::string& cell) const
+void TwoColReport::appendTwoColumnCell(const PageBuffer& page, int j, bool firstRow, std::string& row) const
 {
     const PageEntry& entry = page.entry(j);
     std::string_view genus = entry.genus;
@@ -122,17 +122,16 @@ void TwoColReport::twoColumnCell(const PageBuffer& page, int j, bool firstRow, s
                 epithet = "  ";
         }
     }
-    setText(cell, genus);
-    cell.append(epithet).append(entry.rest);
-    cell.push_back(' ');
-    cell.append(entry.suffix);
+    row.append(genus).append(epithet).append(entry.rest);
+    row.push_back(' ');
+    row.append(entry.suffix);
 }
 
 void TwoColReport::writePage()
 {
     writeTwoColumnRows(*m_channels, kOutput, m_page, m_pageCount,
-                       CellFiller([this](const PageBuffer& page, int j, bool firstRow, std::string& cell) {
-                           twoColumnCell(page, j, firstRow, cell);
+                       CellAppender([this](const PageBuffer& page, int j, bool firstRow, std::string& row) {
+                           appendTwoColumnCell(page, j, firstRow, row);
                        }));
     m_pageCount = 0;
     if (!m_lastPage)

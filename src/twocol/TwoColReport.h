@@ -42,7 +42,7 @@ private:
     void addReportLine(std::string_view currentLine, std::size_t mark);
     void writePage();
     void writeLastPage();
-    void twoColumnCell(const PageBuffer& page, int j, bool firstRow, std::string& cell) const;
+    void appendTwoColumnCell(const PageBuffer& page, int j, bool firstRow, std::string& row) const;
 
     ChannelTable* m_channels = nullptr;
     std::int16_t m_namesPerColumn = 0;
