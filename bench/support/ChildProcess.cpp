@@ -31,24 +31,30 @@ double median(std::vector<double> values)
 
 ChildRun runChild(const std::vector<std::string>& argv, const ChildOptions& options)
 {
-    // Everything the child needs is made before the clock starts.
+    // The arguments are made before the clock starts.
     std::vector<char*> args;
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     int pipeFds[2] = {-1, -1};
     int outFd = -1;
-    if (options.stdoutPath.empty()) {
-        if (::pipe(pipeFds) != 0)
-            throw std::runtime_error("pipe failed");
-    } else {
+    if (options.stdoutPath.empty() && ::pipe(pipeFds) != 0)
+        throw std::runtime_error("pipe failed");
+
+    // What the program before wrote is put on the disk first, so that its
+    // write-back does not fall into this program's time.
+    ::sync();
+
+    ChildRun run;
+    run.startNs = monotonicNs();
+    // Emptying the output of the round before is the program's own work, as
+    // it is for a shell's "cat in > out" and for a tool replacing its output
+    // file, so it falls inside the clock.
+    if (!options.stdoutPath.empty()) {
         outFd = ::open(options.stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (outFd < 0)
             throw std::runtime_error("cannot write " + options.stdoutPath);
     }
-
-    ChildRun run;
-    run.startNs = monotonicNs();
     const pid_t pid = ::fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");

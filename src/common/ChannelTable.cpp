@@ -4,6 +4,7 @@
 #include "common/FilePaths.h"
 #include "common/SystemCalls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -279,8 +280,7 @@ void ChannelTable::passWholeLines(Channel& in, const char* stop)
 
 // Where every line end from the buffer position to the last one in front of
 // stop is CR LF, the lines are copied as one run of bytes, since writeLine
-// would write those very bytes. The output is still handed to the system at
-// the first line end that fills its block, as writeLine does it.
+// would write those very bytes.
 void ChannelTable::copyWholeCrLfLines(Channel& in, Channel& out, const char* stop)
 {
     const char* base = in.buffer.data();
@@ -302,15 +302,11 @@ void ChannelTable::copyWholeCrLfLines(Channel& in, Channel& out, const char* sto
     const char* from = start;
     while (from < runEnd) {
         const std::size_t room = kWriteBlock - out.pending.size();
-        if (static_cast<std::size_t>(runEnd - from) < room) {
-            out.pending.append(from, static_cast<std::size_t>(runEnd - from));
-            break;
-        }
-        const char* searchFrom = from + (room >= 2 ? room - 2 : 0);
-        const char* cr = static_cast<const char*>(std::memchr(searchFrom, '\r', static_cast<std::size_t>(runEnd - searchFrom)));
-        out.pending.append(from, static_cast<std::size_t>(cr + 2 - from));
-        flush(out);
-        from = cr + 2;
+        const std::size_t piece = std::min(room, static_cast<std::size_t>(runEnd - from));
+        out.pending.append(from, piece);
+        from += piece;
+        if (out.pending.size() >= kWriteBlock)
+            writeWholeBlocks(out);
     }
     in.pos = static_cast<std::size_t>(runEnd - base);
 }
@@ -433,15 +429,34 @@ void ChannelTable::appendLine(Channel& ch, std::string_view line)
     ch.pending.append(line);
     ch.pending.append("\r\n", 2);
     if (ch.pending.size() >= kWriteBlock)
-        flush(ch);
+        writeWholeBlocks(ch);
+}
+
+// The output goes to the system in whole blocks, each as soon as it is full,
+// so that every write starts on a block boundary of the file: a write that
+// starts inside the page the write before it ended in costs the system
+// noticeably more.
+void ChannelTable::writeWholeBlocks(Channel& ch)
+{
+    const std::size_t whole = ch.pending.size() - ch.pending.size() % kWriteBlock;
+    writePending(ch, whole);
+    ch.pending.erase(0, whole);
 }
 
 void ChannelTable::flush(Channel& ch)
 {
+    writePending(ch, ch.pending.size());
+    ch.pending.clear();
+}
+
+// Writes the first count bytes of what is buffered. A failure drops the whole
+// buffer, so that closing the channel does not try those bytes again.
+void ChannelTable::writePending(Channel& ch, std::size_t count)
+{
     std::size_t done = 0;
     int err = 0;
-    while (done < ch.pending.size()) {
-        const long n = SystemCalls::current().write(ch.fd, ch.pending.data() + done, ch.pending.size() - done);
+    while (done < count) {
+        const long n = SystemCalls::current().write(ch.fd, ch.pending.data() + done, count - done);
         if (n < 0) {
             err = static_cast<int>(-n);
             break;
@@ -452,9 +467,10 @@ void ChannelTable::flush(Channel& ch)
         }
         done += static_cast<std::size_t>(n);
     }
-    ch.pending.clear();
-    if (err)
+    if (err) {
+        ch.pending.clear();
         throw Failure(errorKindFor(err, ch.native));
+    }
 }
 
 void ChannelTable::flushAll()

@@ -76,6 +76,8 @@ private:
     Channel& output(int channel);
     bool fill(Channel& ch);
     void flush(Channel& ch);
+    void writeWholeBlocks(Channel& ch);
+    void writePending(Channel& ch, std::size_t count);
     void appendLine(Channel& ch, std::string_view line);
     bool linesBeforeHolding(int channel, Channel* out, char mark, std::string& line, unsigned long long& lineStart);
     void passWholeLines(Channel& in, const char* stop);

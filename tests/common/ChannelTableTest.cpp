@@ -249,7 +249,7 @@ private:
 
 // Copying the lines in front of the next one that holds a mark writes what
 // reading, testing and writing line by line writes, in writes of the same
-// sizes, and finds the same lines.
+// sizes (whole blocks, and what is left at the end), and finds the same lines.
 TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
 {
     const std::size_t block = 128 * 1024;
@@ -307,6 +307,9 @@ TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
         }
         EXPECT_EQ(found, expectedFound);
         EXPECT_EQ(copiedSizes, expectedSizes);
+        // Every write but the last hands over one whole block.
+        for (std::size_t i = 0; i + 1 < copiedSizes.size(); ++i)
+            EXPECT_EQ(copiedSizes[i], block) << "write " << i;
         EXPECT_BYTES_EQ(readFile(dir.file("expected")), readFile(dir.file("copied")));
     }
 }
