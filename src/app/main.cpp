@@ -1,13 +1,3 @@
-#include "app/LauncherWindow.h"
-#include "common/ProgramStyle.h"
+#include "app/ProgramStart.h"
 
-#include <QApplication>
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ombrix::setUpProgramLook(app);
-    ombrix::LauncherWindow launcher;
-    launcher.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return ombrix::runProgram(argc, argv); }

@@ -242,6 +242,25 @@ void ChannelTable::readLine(int channel, std::string& line)
     }
 }
 
+std::string_view ChannelTable::readLineView(int channel, std::string& storage)
+{
+    Channel& ch = input(channel);
+    if (ch.pos < ch.len) [[likely]] {
+        const char* start = ch.buffer.data() + ch.pos;
+        const std::size_t avail = ch.len - ch.pos;
+        const char* cr = static_cast<const char*>(std::memchr(start, '\r', avail));
+        if (cr && cr + 1 < start + avail) [[likely]] {
+            const std::size_t n = static_cast<std::size_t>(cr - start);
+            ch.pos += n + 1;
+            if (ch.buffer[ch.pos] == '\n')
+                ++ch.pos;
+            return std::string_view(start, n);
+        }
+    }
+    readLine(channel, storage);
+    return storage;
+}
+
 std::string ChannelTable::readLine(int channel)
 {
     std::string line;

@@ -59,8 +59,7 @@ void TwoColReport::readNameLines()
             m_previousNameRead.swap(m_lastNameRead);
             nameAccepted = false;
         }
-        m_channels->readLine(kInput, m_line);
-        const std::string_view currentLine = trimBlanks(m_line);
+        const std::string_view currentLine = trimBlanks(m_channels->readLineView(kInput, m_line));
         const std::size_t mark = currentLine.find(kSuffixMark);
         if (mark == std::string_view::npos)
             continue;

@@ -22,6 +22,17 @@ std::vector<std::string> readAllLines(const std::string& path)
     return lines;
 }
 
+// The same lines, read as views.
+std::vector<std::string> readAllLineViews(const std::string& path)
+{
+    ChannelTable channels;
+    channels.openInput(1, path);
+    std::vector<std::string> lines;
+    std::string storage;
+    while (!channels.atEnd(1))
+        lines.emplace_back(channels.readLineView(1, storage));
+    return lines;
+}
 
 } // namespace
 
@@ -48,6 +59,7 @@ TEST(ChannelTable, LineRules)
     for (const Case& c : cases) {
         writeFile(dir.file("in"), c.bytes);
         EXPECT_EQ(readAllLines(dir.file("in")), c.lines) << escaped(c.bytes);
+        EXPECT_EQ(readAllLineViews(dir.file("in")), c.lines) << escaped(c.bytes);
     }
 }
 
@@ -59,6 +71,7 @@ TEST(ChannelTable, LinesLongerThanTheReadBufferAndLineEndsAcrossIt)
     const std::string first(128 * 1024 - 1, 'a');
     writeFile(dir.file("in"), first + "\r\n" + longLine + "\r\nend");
     EXPECT_EQ(readAllLines(dir.file("in")), (std::vector<std::string>{first, longLine, "end"}));
+    EXPECT_EQ(readAllLineViews(dir.file("in")), (std::vector<std::string>{first, longLine, "end"}));
 }
 
 TEST(ChannelTable, WritesCrLfAndReadingPastTheEndFails)
