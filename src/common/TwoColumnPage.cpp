@@ -34,42 +34,27 @@ std::string twoColumnLine(std::string_view left, std::string_view right)
     return line;
 }
 
-PageEntry& PageBuffer::entry(int k)
-{
-    if (k < 0 || k > kCapacity)
-        throw Failure(ErrorKind::SubscriptOutOfRange);
-    return m_entries[static_cast<std::size_t>(k)];
-}
+void refusePageEntry() { throw Failure(ErrorKind::SubscriptOutOfRange); }
 
-const PageEntry& PageBuffer::entry(int k) const
+void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, const CellBuilder& cell)
 {
-    if (k < 0 || k > kCapacity)
-        throw Failure(ErrorKind::SubscriptOutOfRange);
-    return m_entries[static_cast<std::size_t>(k)];
-}
-
-void writeTwoColumnRows(ChannelTable& channels, int channel, const PageBuffer& page, int pageCount,
-                        const CellBuilder& cell)
-{
-    writeTwoColumnRows(channels, channel, page, pageCount,
-                       CellAppender([&cell](const PageBuffer& p, int j, bool firstRow, std::string& row) {
-                           row.append(cell(p, j, firstRow));
+    writeTwoColumnRows(channels, channel, pageCount, CellAppender([&cell](int j, bool firstRow, std::string& row) {
+                           row.append(cell(j, firstRow));
                        }));
 }
 
 // Each row is built in place as twoColumnLine builds it, in a text kept from
 // row to row.
-void writeTwoColumnRows(ChannelTable& channels, int channel, const PageBuffer& page, int pageCount,
-                        const CellAppender& cell)
+void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, const CellAppender& cell)
 {
     const int half = pageCount / 2;
     std::string row;
     for (int i = 1; i <= half; ++i) {
         const bool firstRow = i == 1;
         row.clear();
-        cell(page, i, firstRow, row);
+        cell(i, firstRow, row);
         endLeftCell(row);
-        cell(page, i + half, firstRow, row);
+        cell(i + half, firstRow, row);
         endRightCell(row);
         channels.writeLine(channel, row);
     }

@@ -73,7 +73,7 @@ void NamesList::write(ChannelTable& channels, const std::string& inputPath, int 
 
 void NamesList::addTaxonName(const std::string& currentLine)
 {
-    PageEntry& entry = m_page.entry(m_pageCount);
+    NameEntry& entry = m_page.entry(m_pageCount);
     entry.numberText = padRight(signPlaceNumber(m_nameCount), 6);
 
     std::string name(namePortion(currentLine));
@@ -106,13 +106,13 @@ void NamesList::addTaxonName(const std::string& currentLine)
         writePage();
 }
 
-std::string NamesList::twoColumnCell(const PageBuffer& page, int j, bool firstRow) const
+std::string NamesList::twoColumnCell(int j, bool firstRow) const
 {
-    const PageEntry& entry = page.entry(j);
+    const NameEntry& entry = m_page.entry(j);
     std::string_view genus = entry.genus;
     std::string_view epithet = entry.epithet;
     if (!firstRow) {
-        const PageEntry& above = page.entry(j - 1);
+        const NameEntry& above = m_page.entry(j - 1);
         if (entry.genus == above.genus || (entry.genus.size() >= 2 && entry.genus[1] == '.')) {
             genus = "    ";
             if (entry.rest != " ") {
@@ -131,7 +131,7 @@ void NamesList::writePage()
 {
     if (m_listFormat == StraightList) {
         for (int i = 1; i <= m_pageCount; ++i) {
-            const PageEntry& entry = m_page.entry(i);
+            const NameEntry& entry = m_page.entry(i);
             m_channels->writeLine(kOutput, entry.numberText + entry.genus + entry.epithet + entry.rest);
         }
     } else {
@@ -139,10 +139,8 @@ void NamesList::writePage()
             m_channels->writeLine(kOutput, kFormFeedLine);
         else if (m_pageSeparator == -1)
             m_channels->writeLine(kOutput, " ");
-        writeTwoColumnRows(*m_channels, kOutput, m_page, m_pageCount,
-                           [this](const PageBuffer& page, int j, bool firstRow) {
-                               return twoColumnCell(page, j, firstRow);
-                           });
+        writeTwoColumnRows(*m_channels, kOutput, m_pageCount,
+                           CellBuilder([this](int j, bool firstRow) { return twoColumnCell(j, firstRow); }));
     }
     m_pageCount = 0;
     m_pageSeparator = 1;
@@ -151,8 +149,8 @@ void NamesList::writePage()
 void NamesList::writeLastPage()
 {
     if (m_pageCount % 2 != 0) {
-        PageEntry& padding = m_page.entry(m_pageCount + 1);
-        padding = PageEntry{" ", " ", " ", " ", ""};
+        NameEntry& padding = m_page.entry(m_pageCount + 1);
+        padding = NameEntry{" ", " ", " ", " "};
         m_pageCount = checkedInt16(m_pageCount + 1);
     }
     if (m_pageCount < 5)

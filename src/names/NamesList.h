@@ -9,6 +9,14 @@ namespace ombrix {
 
 class ChannelTable;
 
+// One name of a page, split into the parts the page writer joins.
+struct NameEntry {
+    std::string numberText;
+    std::string genus;
+    std::string epithet;
+    std::string rest;
+};
+
 // The processing of a Names run: reads the Items file on channel 1 and writes
 // the numbered list of its taxon names to Names.txt on channel 2, as a
 // straight list or as two-column pages, page by page while the input is read.
@@ -29,7 +37,7 @@ private:
     void addTaxonName(const std::string& currentLine);
     void writePage();
     void writeLastPage();
-    std::string twoColumnCell(const PageBuffer& page, int j, bool firstRow) const;
+    std::string twoColumnCell(int j, bool firstRow) const;
 
     ChannelTable* m_channels = nullptr;
     int m_listFormat = TwoColumn;
@@ -37,7 +45,7 @@ private:
     std::int16_t m_nameCount = 0;
     std::int16_t m_pageCount = 0;
     int m_pageSeparator = 0;
-    PageBuffer m_page;
+    PageBuffer<NameEntry> m_page;
 };
 
 } // namespace ombrix

@@ -82,69 +82,77 @@ void TwoColReport::addReportLine(std::string_view currentLine, std::size_t mark)
     if (bracket != std::string_view::npos && bracket + 1 == suffix.size())
         throw Failure(ErrorKind::InvalidArgument);
 
-    PageEntry& entry = m_page.entry(m_pageCount);
+    ReportEntry& entry = m_page.entry(m_pageCount);
+    setText(entry.text, currentLine);
+    const std::size_t suffixStart = static_cast<std::size_t>(suffix.data() - currentLine.data());
     if (bracket == std::string_view::npos) {
-        setText(entry.suffix, suffix);
+        entry.suffixHead = {suffixStart, suffix.size()};
+        entry.suffixTail = {};
     } else {
-        setText(entry.suffix, suffix.substr(0, bracket + 1));
-        entry.suffix.append(suffix.substr(bracket + 2));
+        entry.suffixHead = {suffixStart, bracket + 1};
+        entry.suffixTail = {suffixStart + bracket + 2, suffix.size() - bracket - 2};
     }
 
-    // A one-word name is the epithet, with no genus.
+    // A one-word name is the epithet, with no genus. The name starts the line.
     const std::size_t s = name.find(' ');
-    const std::string_view genus = s == std::string_view::npos ? std::string_view() : name.substr(0, s + 1);
-    std::string_view epithet = name.substr(genus.size());
+    const std::size_t genusSize = s == std::string_view::npos ? 0 : s + 1;
+    const std::string_view epithet = name.substr(genusSize);
     const std::size_t t = epithet.find(' ');
+    entry.genusSpan = {0, genusSize};
     if (t == std::string_view::npos) {
-        setText(entry.rest, " ");
+        entry.epithetSpan = {genusSize, epithet.size()};
+        entry.restSpan = {};
     } else {
-        setText(entry.rest, epithet.substr(t));
-        epithet = epithet.substr(0, t);
+        entry.epithetSpan = {genusSize, t};
+        entry.restSpan = {genusSize + t, epithet.size() - t};
     }
-    setText(entry.genus, genus);
-    setText(entry.epithet, epithet);
 
     if (m_pageCount == checkedInt16(2 * m_namesPerColumn))
         writePage();
 }
 
-void TwoColReport::appendTwoColumnCell(const PageBuffer& page, int j, bool firstRow, std::string& row) const
+void TwoColReport::appendTwoColumnCell(int j, bool firstRow, std::string& row) const
 {
-    const PageEntry& entry = page.entry(j);
-    std::string_view genus = entry.genus;
-    std::string_view epithet = entry.epithet;
+    const ReportEntry& entry = m_page.entry(j);
+    std::string_view genus = entry.genus();
+    std::string_view epithet = entry.epithet();
+    const std::string_view rest = entry.rest();
     if (!firstRow) {
-        const PageEntry& above = page.entry(j - 1);
-        if (entry.genus == above.genus) {
+        const ReportEntry& above = m_page.entry(j - 1);
+        if (genus == above.genus()) {
             genus = "    ";
-            if (entry.rest != " " && entry.epithet == above.epithet)
+            if (rest != " " && epithet == above.epithet())
                 epithet = "  ";
         }
     }
-    row.append(genus).append(epithet).append(entry.rest);
+    row.append(genus).append(epithet).append(rest);
     row.push_back(' ');
-    row.append(entry.suffix);
+    row.append(entry.part(entry.suffixHead)).append(entry.part(entry.suffixTail));
 }
 
 void TwoColReport::writePage()
 {
-    writeTwoColumnRows(*m_channels, kOutput, m_page, m_pageCount,
-                       CellAppender([this](const PageBuffer& page, int j, bool firstRow, std::string& row) {
-                           appendTwoColumnCell(page, j, firstRow, row);
+    writeTwoColumnRows(*m_channels, kOutput, m_pageCount,
+                       CellAppender([this](int j, bool firstRow, std::string& row) {
+                           appendTwoColumnCell(j, firstRow, row);
                        }));
     m_pageCount = 0;
     if (!m_lastPage)
         m_channels->writeLine(kOutput, kFormFeedLine);
 }
 
+// The entry that evens the last page holds a blank in each of its parts.
 void TwoColReport::writeLastPage()
 {
     if (m_pageCount % 2 != 0) {
-        PageEntry& padding = m_page.entry(m_pageCount + 1);
-        padding.genus.assign(1, ' ');
-        padding.epithet.assign(1, ' ');
-        padding.rest.assign(1, ' ');
-        padding.suffix.assign(1, ' ');
+        ReportEntry& padding = m_page.entry(m_pageCount + 1);
+        padding.text.assign(1, ' ');
+        const ReportEntry::Span blank{0, 1};
+        padding.genusSpan = blank;
+        padding.epithetSpan = blank;
+        padding.restSpan = blank;
+        padding.suffixHead = blank;
+        padding.suffixTail = {};
         m_pageCount = checkedInt16(m_pageCount + 1);
     }
     m_lastPage = true;

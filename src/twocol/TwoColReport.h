@@ -10,6 +10,34 @@ namespace ombrix {
 
 class ChannelTable;
 
+// One name line of a page. The line is kept once, as its text, and its four
+// parts are the places in it where they lie, since a page is written from
+// parts that are all cut out of that one text.
+struct ReportEntry {
+    // The place of a part: where it starts in text, and its length.
+    struct Span {
+        std::size_t start = 0;
+        std::size_t size = 0;
+    };
+    // rest of a one- or two-word name: a single blank.
+    static constexpr std::string_view kNoRest = " ";
+
+    std::string text;
+    Span genusSpan;
+    Span epithetSpan;
+    // Empty for a name without a third part.
+    Span restSpan;
+    // The suffix is the text after the "~" less the character after its
+    // first ")": the pieces before and after that character.
+    Span suffixHead;
+    Span suffixTail;
+
+    std::string_view genus() const { return part(genusSpan); }
+    std::string_view epithet() const { return part(epithetSpan); }
+    std::string_view rest() const { return restSpan.size == 0 ? kNoRest : part(restSpan); }
+    std::string_view part(Span span) const { return std::string_view(text.data() + span.start, span.size); }
+};
+
 // The processing of a TwoCol run: reads a list report exported as text on
 // channel 1 and writes its name lines (name, "~", further text) to TwoCol.txt
 // on channel 2 as two-column pages, page by page while the input is read.
@@ -42,7 +70,7 @@ private:
     void addReportLine(std::string_view currentLine, std::size_t mark);
     void writePage();
     void writeLastPage();
-    void appendTwoColumnCell(const PageBuffer& page, int j, bool firstRow, std::string& row) const;
+    void appendTwoColumnCell(int j, bool firstRow, std::string& row) const;
 
     ChannelTable* m_channels = nullptr;
     std::int16_t m_namesPerColumn = 0;
@@ -52,7 +80,7 @@ private:
     std::string m_lastNameRead;
     std::string m_previousNameRead;
     std::string m_line;
-    PageBuffer m_page;
+    PageBuffer<ReportEntry> m_page;
 };
 
 } // namespace ombrix

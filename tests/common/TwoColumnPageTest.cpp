@@ -17,9 +17,9 @@ TEST(TwoColumnPage, TwoColumnLineCutsCellsAndStartsTheSecondAtColumn40)
 
 TEST(TwoColumnPage, PageBufferHoldsEntriesOneTo200)
 {
-    PageBuffer page;
-    page.entry(200).genus = "last";
-    EXPECT_EQ(page.entry(200).genus, "last");
+    PageBuffer<std::string> page;
+    page.entry(200) = "last";
+    EXPECT_EQ(page.entry(200), "last");
     for (int k : {201, -1}) {
         try {
             page.entry(k);
