@@ -242,7 +242,7 @@ void ChannelTable::readLine(int channel, std::string& line)
     }
 }
 
-std::string_view ChannelTable::readLineView(int channel, std::string& storage)
+bool ChannelTable::readLineView(int channel, std::string_view& line, std::string& storage)
 {
     Channel& ch = input(channel);
     if (ch.pos < ch.len) [[likely]] {
@@ -254,11 +254,15 @@ std::string_view ChannelTable::readLineView(int channel, std::string& storage)
             ch.pos += n + 1;
             if (ch.buffer[ch.pos] == '\n')
                 ++ch.pos;
-            return std::string_view(start, n);
+            line = std::string_view(start, n);
+            return true;
         }
+    } else if (!fill(ch)) {
+        return false;
     }
     readLine(channel, storage);
-    return storage;
+    line = storage;
+    return true;
 }
 
 std::string ChannelTable::readLine(int channel)

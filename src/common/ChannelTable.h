@@ -37,10 +37,10 @@ public:
     // end fails with kind 62.
     void readLine(int channel, std::string& line);
     std::string readLine(int channel);
-    // The same, giving the line as a view: into the channel's buffer when the
-    // whole line lies there, otherwise into storage. The view holds until the
-    // next read on the channel.
-    std::string_view readLineView(int channel, std::string& storage);
+    // Reads the next line as a view: into the channel's buffer when the whole
+    // line lies there, otherwise into storage. The view holds until the next
+    // read on the channel. False, with nothing read, when nothing is left.
+    bool readLineView(int channel, std::string_view& line, std::string& storage);
     // Reads on to the next line that holds mark (neither CR nor LF) and puts
     // it into line; the lines before it are passed over. False, with every
     // line passed over, when the input ends first. The same as reading line

@@ -51,15 +51,23 @@ void TwoColReport::readNameLines()
 {
     m_lastNameRead = kNoneRead;
     bool nameAccepted = true;
-    while (!m_channels->atEnd(kInput)) {
-        // previousNameRead takes the value of lastNameRead. It changes only
-        // after a name line, and lastNameRead is written afresh before it is
-        // read again, so the two texts are swapped rather than copied.
-        if (nameAccepted) {
+    std::string_view line;
+    for (;;) {
+        // previousNameRead takes the value of lastNameRead before each line is
+        // read, so that a failure in reading it names the line before. It
+        // changes only after a name line, and lastNameRead is written afresh
+        // before it is read again, so the two texts are swapped rather than
+        // copied; at the end of the input, where no line is read, the swap is
+        // taken back.
+        if (nameAccepted)
             m_previousNameRead.swap(m_lastNameRead);
-            nameAccepted = false;
+        if (!m_channels->readLineView(kInput, line, m_line)) {
+            if (nameAccepted)
+                m_previousNameRead.swap(m_lastNameRead);
+            return;
         }
-        const std::string_view currentLine = trimBlanks(m_channels->readLineView(kInput, m_line));
+        nameAccepted = false;
+        const std::string_view currentLine = trimBlanks(line);
         const std::size_t mark = currentLine.find(kSuffixMark);
         if (mark == std::string_view::npos)
             continue;

@@ -29,8 +29,10 @@ std::vector<std::string> readAllLineViews(const std::string& path)
     channels.openInput(1, path);
     std::vector<std::string> lines;
     std::string storage;
-    while (!channels.atEnd(1))
-        lines.emplace_back(channels.readLineView(1, storage));
+    std::string_view line;
+    while (channels.readLineView(1, line, storage))
+        lines.emplace_back(line);
+    EXPECT_TRUE(channels.atEnd(1));
     return lines;
 }
 

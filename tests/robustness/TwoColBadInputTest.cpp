@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolRuns.h"
+#include "common/Failure.h"
 #include "common/TextRules.h"
 #include "support/FaultySystemCalls.h"
 #include "support/InputsUnchanged.h"
@@ -92,6 +93,30 @@ TEST(TwoColBadInput, CountPastSixteenBitsKeepsTheFullPages)
     writeFile(report, lines + "Aaa c ~ s\r\n");
     EXPECT_EQ(runs.twoCol(report), failed(6, "Aaa b32767 ~ s"));
     EXPECT_TRUE(sameBytes(whole.substr(0, fullPages), readFile(dir.file("TwoCol.txt"))));
+}
+
+// A read that fails names the last name line before the line being read,
+// wherever in that line the read fails: at its start or in its middle.
+TEST(TwoColBadInput, ReadErrorNamesTheNameLineBeforeTheLineBeingRead)
+{
+    const std::size_t block = 128 * 1024;
+    std::string names;
+    for (int n = 0; names.size() < block - 200; ++n)
+        names += "Aaa b" + std::to_string(100000 + n) + " ~ s\r\n";
+    for (const std::size_t into : {std::size_t{0}, std::size_t{5}}) {
+        SCOPED_TRACE(std::to_string(into) + " bytes of the next line in the first block");
+        // The last name line of the first block ends where the block ends,
+        // less the first bytes of the line that the failing read goes on with.
+        const std::string last = "Zzz " + std::string(block - names.size() - into - 10, 'x') + " ~ s";
+        TempDir dir;
+        FixedToday today;
+        ToolRuns runs;
+        const std::string report = dir.file("report");
+        writeFile(report, names + last + "\r\nNext line ~ s\r\n");
+        FaultySystemCalls calls;
+        calls.failReadsOf(report, 1);
+        EXPECT_EQ(runs.twoCol(report), failed(ErrorKind::DeviceIo, last));
+    }
 }
 
 } // namespace
