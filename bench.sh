@@ -48,7 +48,7 @@ if [ "$record" = 1 ]; then
     echo "# Benchmark results"
     echo
     echo "The table of the last \`./bench.sh --record\`, $(date -u +%Y-%m-%d), on a machine with"
-    echo "$(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'))."
+    echo "$(nproc) processors online ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'))."
     echo "How each figure is taken, and what stands behind a target missed: bench/README.md."
     echo
     bench-build/bench/ombrix_bench "$corpus" "${args[@]}"

@@ -4,6 +4,7 @@
 #include "common/ProgramStyle.h"
 #include "support/BenchClock.h"
 #include "support/ChildProcess.h"
+#include "support/ParallelCheck.h"
 
 #include <QApplication>
 
@@ -349,8 +350,9 @@ int runAll(const Options& options)
         }
     }
 
-    std::printf("Medians of %d runs; %ld cores; cat and gawk (LC_ALL=C) write into the corpus folder.\n\n",
-                options.runs, ::sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("Medians of %d runs; %ld processors online, on which two busy threads take %.2fx as long as one; "
+                "cat and gawk (LC_ALL=C) write into the corpus folder.\n\n",
+                options.runs, ::sysconf(_SC_NPROCESSORS_ONLN), twoThreadSlowdown());
     table.print();
     std::printf("\n");
     if (table.missed.empty()) {
