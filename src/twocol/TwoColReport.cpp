@@ -92,7 +92,8 @@ void TwoColReport::addReportLine(std::string_view currentLine, std::size_t mark)
 
     ReportEntry& entry = m_page.entry(m_pageCount);
     setText(entry.text, currentLine);
-    const std::size_t suffixStart = static_cast<std::size_t>(suffix.data() - currentLine.data());
+    // The suffix is the tail of the line (an empty one has no place of its own).
+    const std::size_t suffixStart = currentLine.size() - suffix.size();
     if (bracket == std::string_view::npos) {
         entry.suffixHead = {suffixStart, suffix.size()};
         entry.suffixTail = {};

@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"four-word name", "  Aaa bbb ccc ddd   ~   text  \r\n", {row("Aaa bbb ccc ddd text", "     ")}},
         // A one word name is the epithet: no genus blank in front, rest a single blank.
         SplitCase{"one-word name", "Xxx ~ s\r\n", {row("Xxx  s", "     ")}},
+        // Nothing after the "~", or only blanks: the suffix is empty.
+        SplitCase{"empty suffix", "Aaa bbb ~\r\nCcc ddd ~   \r\n", {row("Aaa bbb  ", "Ccc ddd  ")}},
         // Only the first "~" splits; the one character after the first ")" goes.
         SplitCase{"suffix brackets",
                   "Aaa bbb ~ (xx) yy\r\nAaa bbb ~ (xx)yy ~ (z) w\r\n",
