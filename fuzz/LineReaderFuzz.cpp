@@ -1,6 +1,6 @@
 // The line reader: a file reads as the same lines however the reads are cut,
-// every line starts where the one before it ended, a jump back reads a line
-// again, and lines written come out with CR LF.
+// and read as views alike, every line starts where the one before it ended, a
+// jump back reads a line again, and lines written come out with CR LF.
 #include "FuzzCheck.h"
 #include "MemoryFiles.h"
 
@@ -45,6 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Failure& failure) {
         FUZZ_CHECK(failure.kind() == ErrorKind::InputPastEnd);
     }
+
+    // Read again as views, from the start.
+    channels.rewind(1);
+    std::string_view view;
+    for (const std::string& want : expected) {
+        FUZZ_CHECK(channels.readLineView(1, view, line));
+        FUZZ_CHECK(view == want);
+    }
+    FUZZ_CHECK(!channels.readLineView(1, view, line));
 
     for (std::size_t i : {std::size_t(0), expected.size() / 2, expected.size() - 1}) {
         if (i >= expected.size())
