@@ -200,22 +200,32 @@ bool ChannelTable::atEnd(int channel)
     return ch.pos >= ch.len && !fill(ch);
 }
 
+// Nearly every line lies in the buffer together with the byte after its CR:
+// such a line is taken from the buffer as it lies there.
+inline bool ChannelTable::takeBufferedLine(Channel& ch, std::string_view& line)
+{
+    if (ch.pos >= ch.len) [[unlikely]]
+        return false;
+    const char* start = ch.buffer.data() + ch.pos;
+    const std::size_t avail = ch.len - ch.pos;
+    const char* cr = static_cast<const char*>(std::memchr(start, '\r', avail));
+    if (!cr || cr + 1 == start + avail) [[unlikely]]
+        return false;
+    const std::size_t n = static_cast<std::size_t>(cr - start);
+    ch.pos += n + 1;
+    if (ch.buffer[ch.pos] == '\n')
+        ++ch.pos;
+    line = std::string_view(start, n);
+    return true;
+}
+
 void ChannelTable::readLine(int channel, std::string& line)
 {
     Channel& ch = input(channel);
-    // Nearly every line lies in the buffer together with the byte after its CR.
-    if (ch.pos < ch.len) [[likely]] {
-        const char* start = ch.buffer.data() + ch.pos;
-        const std::size_t avail = ch.len - ch.pos;
-        const char* cr = static_cast<const char*>(std::memchr(start, '\r', avail));
-        if (cr && cr + 1 < start + avail) [[likely]] {
-            const std::size_t n = static_cast<std::size_t>(cr - start);
-            line.assign(start, n);
-            ch.pos += n + 1;
-            if (ch.buffer[ch.pos] == '\n')
-                ++ch.pos;
-            return;
-        }
+    std::string_view buffered;
+    if (takeBufferedLine(ch, buffered)) [[likely]] {
+        line.assign(buffered);
+        return;
     }
     line.clear();
     if (ch.pos >= ch.len && !fill(ch))
@@ -245,21 +255,10 @@ void ChannelTable::readLine(int channel, std::string& line)
 bool ChannelTable::readLineView(int channel, std::string_view& line, std::string& storage)
 {
     Channel& ch = input(channel);
-    if (ch.pos < ch.len) [[likely]] {
-        const char* start = ch.buffer.data() + ch.pos;
-        const std::size_t avail = ch.len - ch.pos;
-        const char* cr = static_cast<const char*>(std::memchr(start, '\r', avail));
-        if (cr && cr + 1 < start + avail) [[likely]] {
-            const std::size_t n = static_cast<std::size_t>(cr - start);
-            ch.pos += n + 1;
-            if (ch.buffer[ch.pos] == '\n')
-                ++ch.pos;
-            line = std::string_view(start, n);
-            return true;
-        }
-    } else if (!fill(ch)) {
+    if (takeBufferedLine(ch, line)) [[likely]]
+        return true;
+    if (ch.pos >= ch.len && !fill(ch))
         return false;
-    }
     readLine(channel, storage);
     line = storage;
     return true;

@@ -79,6 +79,7 @@ private:
     Channel& input(int channel);
     Channel& output(int channel);
     bool fill(Channel& ch);
+    bool takeBufferedLine(Channel& ch, std::string_view& line);
     void flush(Channel& ch);
     void writeWholeBlocks(Channel& ch);
     void writePending(Channel& ch, std::size_t count);
