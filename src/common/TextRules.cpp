@@ -9,20 +9,6 @@
 
 namespace ombrix {
 
-std::string_view trimLeadingBlanks(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
-}
-
-std::string_view trimTrailingBlanks(std::string_view text)
-{
-    const std::size_t last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
-std::string_view trimBlanks(std::string_view text) { return trimTrailingBlanks(trimLeadingBlanks(text)); }
-
 bool isBlank(std::string_view text) { return trimBlanks(text).empty(); }
 
 std::int16_t leadingNumberValue(std::string_view text)

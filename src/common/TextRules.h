@@ -6,10 +6,24 @@
 
 namespace ombrix {
 
-// Blanks removed from the ends of a text are space characters only.
-std::string_view trimBlanks(std::string_view text);
-std::string_view trimLeadingBlanks(std::string_view text);
-std::string_view trimTrailingBlanks(std::string_view text);
+// Blanks removed from the ends of a text are space characters only. What is
+// left is a part of the text, if an empty one. Inline, since the tools trim
+// every line they read.
+inline std::string_view trimLeadingBlanks(std::string_view text)
+{
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == ' ')
+        ++first;
+    return std::string_view(text.data() + first, text.size() - first);
+}
+inline std::string_view trimTrailingBlanks(std::string_view text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
+    return std::string_view(text.data(), end);
+}
+inline std::string_view trimBlanks(std::string_view text) { return trimTrailingBlanks(trimLeadingBlanks(text)); }
 bool isBlank(std::string_view text);
 
 // A whole number read from typed text: blanks, tabs and line feeds anywhere

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,43 @@ inline constexpr std::string_view kFormFeedLine = "\f";
 constexpr std::size_t kCellWidth = 38;
 constexpr std::size_t kSecondColumn = 40;
 std::string twoColumnLine(std::string_view left, std::string_view right);
+
+// A two-column row as it is built: the left cell, blanks up to the second
+// column, the right cell. Each cell is cut at its width, so what would fall
+// past it is dropped as it comes.
+class TwoColumnRow {
+public:
+    void append(std::string_view text)
+    {
+        const std::size_t n = std::min(text.size(), m_limit - m_size);
+        if (n > 0)
+            std::memcpy(m_text.data() + m_size, text.data(), n);
+        m_size += n;
+    }
+    void append(char c)
+    {
+        if (m_size < m_limit)
+            m_text[m_size++] = c;
+    }
+    // Blanks up to the second column, where the right cell begins.
+    void endLeftCell()
+    {
+        std::memset(m_text.data() + m_size, ' ', kSecondColumn - 1 - m_size);
+        m_size = kSecondColumn - 1;
+        m_limit = m_text.size();
+    }
+    void clear()
+    {
+        m_size = 0;
+        m_limit = kCellWidth;
+    }
+    std::string_view text() const { return std::string_view(m_text.data(), m_size); }
+
+private:
+    std::array<char, kSecondColumn - 1 + kCellWidth> m_text;
+    std::size_t m_size = 0;
+    std::size_t m_limit = kCellWidth;
+};
 
 // Fails with kind 9, for an entry outside the page buffer.
 [[noreturn]] void refusePageEntry();
@@ -47,10 +86,9 @@ private:
 // Builds the cell of entry j; firstRow is true for the first row of a page,
 // which never blanks a repeated word.
 using CellBuilder = std::function<std::string(int j, bool firstRow)>;
-// The same, appending the cell to the row being built, which the row loop
-// reuses from row to row: a long list makes no allocation per cell, and a
-// cell is never built apart only to be copied into its row.
-using CellAppender = std::function<void(int j, bool firstRow, std::string& row)>;
+// The same, appending the cell to the row being built: a cell is never built
+// apart only to be copied into its row.
+using CellAppender = std::function<void(int j, bool firstRow, TwoColumnRow& row)>;
 
 // Writes entries 1..pageCount as pageCount / 2 two-column rows: row i holds
 // entry i on the left and entry i + pageCount / 2 on the right.

@@ -120,7 +120,7 @@ void TwoColReport::addReportLine(std::string_view currentLine, std::size_t mark)
         writePage();
 }
 
-void TwoColReport::appendTwoColumnCell(int j, bool firstRow, std::string& row) const
+void TwoColReport::appendTwoColumnCell(int j, bool firstRow, TwoColumnRow& row) const
 {
     const ReportEntry& entry = m_page.entry(j);
     std::string_view genus = entry.genus();
@@ -134,15 +134,18 @@ void TwoColReport::appendTwoColumnCell(int j, bool firstRow, std::string& row) c
                 epithet = "  ";
         }
     }
-    row.append(genus).append(epithet).append(rest);
-    row.push_back(' ');
-    row.append(entry.part(entry.suffixHead)).append(entry.part(entry.suffixTail));
+    row.append(genus);
+    row.append(epithet);
+    row.append(rest);
+    row.append(' ');
+    row.append(entry.part(entry.suffixHead));
+    row.append(entry.part(entry.suffixTail));
 }
 
 void TwoColReport::writePage()
 {
     writeTwoColumnRows(*m_channels, kOutput, m_pageCount,
-                       CellAppender([this](int j, bool firstRow, std::string& row) {
+                       CellAppender([this](int j, bool firstRow, TwoColumnRow& row) {
                            appendTwoColumnCell(j, firstRow, row);
                        }));
     m_pageCount = 0;

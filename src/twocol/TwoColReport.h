@@ -70,7 +70,7 @@ private:
     void addReportLine(std::string_view currentLine, std::size_t mark);
     void writePage();
     void writeLastPage();
-    void appendTwoColumnCell(int j, bool firstRow, std::string& row) const;
+    void appendTwoColumnCell(int j, bool firstRow, TwoColumnRow& row) const;
 
     ChannelTable* m_channels = nullptr;
     std::int16_t m_namesPerColumn = 0;
