@@ -3,6 +3,7 @@
 #include "support/ChildProcess.h"
 
 #include <algorithm>
+#include <limits>
 #include <thread>
 
 namespace ombrix::bench {
@@ -20,8 +21,8 @@ void busyWork()
 
 double twoThreadSlowdown()
 {
-    double best = 0;
     // The lowest of three tries, so that a moment's load elsewhere does not count.
+    double best = std::numeric_limits<double>::infinity();
     for (int attempt = 0; attempt < 3; ++attempt) {
         const long long start = monotonicNs();
         busyWork();
@@ -31,8 +32,7 @@ double twoThreadSlowdown()
         busyWork();
         other.join();
         const long long two = monotonicNs() - again;
-        const double slowdown = static_cast<double>(two) / static_cast<double>(one);
-        best = attempt == 0 ? slowdown : std::min(best, slowdown);
+        best = std::min(best, static_cast<double>(two) / static_cast<double>(one));
     }
     return best;
 }
