@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libfontconfig-dev
   libgtest-dev googletest
   fonts-urw-base35 fonts-liberation fonts-dejavu-core
 )

@@ -1,5 +1,6 @@
 #include "app/ProgramStart.h"
 
+#include "app/FontConfiguration.h"
 #include "app/LauncherWindow.h"
 #include "common/ProgramStyle.h"
 
@@ -9,6 +10,7 @@ namespace ombrix {
 
 int runProgram(int argc, char** argv, const std::function<void(QApplication&)>& beforeLauncher)
 {
+    loadFontConfiguration();
     QApplication app(argc, argv);
     setUpProgramLook(app);
     if (beforeLauncher)

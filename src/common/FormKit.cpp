@@ -1,5 +1,7 @@
 #include "common/FormKit.h"
 
+#include "common/FontStandIns.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -19,20 +21,11 @@ int twipsToPixels(int twips) { return static_cast<int>(std::lround(twips / doubl
 
 QColor vbColour(unsigned int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-void installFontSubstitutes()
-{
-    QFont::insertSubstitutions(Fonts::Bookman, {QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L"),
-                                                QStringLiteral("TeX Gyre Bonum")});
-    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(Fonts::SansSerif, sans);
-    QFont::insertSubstitutions(Fonts::System, sans);
-}
-
 QFont defaultControlFont() { return vbFont(Fonts::SansSerif, 8.25); }
 
 QFont vbFont(const QString& family, double points, bool bold, int weight)
 {
-    QFont font(family);
+    QFont font(standInFamily(family));
     font.setPointSizeF(points);
     // The weight is always set, so that a control does not take on the bold
     // of the frame that holds it.

@@ -16,7 +16,8 @@ namespace ombrix {
 
 // Helpers that build the windows' controls as their definitions give them:
 // positions in twips (15 to a pixel at 96 DPI), colours as &H00BBGGRR&,
-// fonts by their original names (mapped to installed fonts at start).
+// fonts by their original names (drawn in the installed fonts that stand in
+// for them).
 
 constexpr int kTwipsPerPixel = 15;
 // The height of a title bar, taken off a window's outer height.
@@ -40,11 +41,10 @@ inline const QString SansSerif = QStringLiteral("MS Sans Serif");
 inline const QString System = QStringLiteral("System");
 } // namespace Fonts
 
-// Maps the original font names onto installed fonts; called once at start.
-void installFontSubstitutes();
 // The program's default control font.
 QFont defaultControlFont();
 
+// A font of an original family, drawn in its installed stand-in.
 QFont vbFont(const QString& family, double points, bool bold = false, int weight = -1);
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height);

@@ -1,5 +1,6 @@
 #include "common/ProgramStyle.h"
 
+#include "common/FontStandIns.h"
 #include "common/FormKit.h"
 
 #include <QApplication>

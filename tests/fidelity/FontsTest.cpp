@@ -1,10 +1,13 @@
 #include "FormTable.h"
+#include "common/FontStandIns.h"
+#include "common/FormKit.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRawFont>
 
 namespace ombrix::test {
 namespace {
@@ -37,6 +40,29 @@ TEST(Fonts, OriginalFamiliesResolveToInstalledFonts)
     }
 }
 
+TEST(Fonts, StandInsDrawTheFamiliesTheOriginalsMapTo)
+{
+    for (const MappedFont& mapped : kMappedFonts) {
+        SCOPED_TRACE(mapped.original);
+        const QString original = QString::fromLatin1(mapped.original);
+        const QString standIn = standInFamily(original);
+        EXPECT_TRUE(QFontDatabase::families().contains(standIn)) << standIn.toStdString();
+        EXPECT_EQ(drawnFamily(QFont(standIn)), drawnFamily(QFont(original)));
+    }
+    // A family without stand-ins is asked for as it is.
+    EXPECT_EQ(standInFamily(QStringLiteral("Courier New")), QStringLiteral("Courier New"));
+}
+
+TEST(Fonts, BookmanIsDrawnFromItsOpenTypeFacesRatherThanType1)
+{
+    // fonts-urw-base35 offers URW Bookman twice, as Type 1 and as OpenType;
+    // an OpenType face has the tables of the sfnt format, a Type 1 face none.
+    const QRawFont face = QRawFont::fromFont(vbFont(Fonts::Bookman, 20.25));
+    ASSERT_TRUE(face.isValid());
+    EXPECT_FALSE(face.fontTable("head").isEmpty());
+    EXPECT_EQ(face.familyName().section(QStringLiteral(" ["), 0, 0), QStringLiteral("URW Bookman"));
+}
+
 TEST(Fonts, BoldSystemIsDrawnBold)
 {
     QFont font(QStringLiteral("System"));
@@ -48,7 +74,7 @@ TEST(Fonts, BoldSystemIsDrawnBold)
 TEST(Fonts, ControlsDefaultToMsSansSerif)
 {
     const QFont font = QApplication::font();
-    EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(font.family(), standInFamily(Fonts::SansSerif));
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25);
 }
 

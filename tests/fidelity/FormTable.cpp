@@ -171,17 +171,21 @@ void checkFont(const QWidget* widget, const FontRow& font, const QString& what)
 {
     SCOPED_TRACE(what.toStdString());
     const QFont set = widget->font();
-    EXPECT_EQ(set.family(), QString::fromLatin1(font.family));
+    // The control asks for an installed stand-in of the original family,
+    // named as the font database names it ("URW Bookman [UKWN]" where two
+    // foundries offer one family).
+    const QStringList standIns = QFont::substitutes(QString::fromLatin1(font.family));
+    EXPECT_TRUE(standIns.contains(set.family().section(QStringLiteral(" ["), 0, 0), Qt::CaseInsensitive))
+        << font.family << " is asked for as " << set.family().toStdString();
     EXPECT_DOUBLE_EQ(set.pointSizeF(), font.points);
     EXPECT_EQ(set.weight(), font.weight);
     // In device-independent pixels at 96 DPI, whatever the scale of the screen.
     EXPECT_EQ(QFontInfo(set).pixelSize(), std::lround(font.points * 96 / 72)) << "pixel size";
-    // The font drawn, named as the font database names it ("URW Bookman [urw]"
-    // where two foundries offer one family).
+    // The font drawn.
     const QString shown = QFontInfo(set).family();
     EXPECT_TRUE(QFontDatabase::families().contains(shown)) << shown.toStdString() << " is not installed";
     const QString family = shown.section(QStringLiteral(" ["), 0, 0);
-    EXPECT_TRUE(QFont::substitutes(QString::fromLatin1(font.family)).contains(family, Qt::CaseInsensitive))
+    EXPECT_TRUE(standIns.contains(family, Qt::CaseInsensitive))
         << font.family << " is drawn in " << shown.toStdString() << ", which is none of its substitutes";
 }
 

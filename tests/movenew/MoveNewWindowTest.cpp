@@ -1,6 +1,7 @@
 #include "DialogAnswerer.h"
 #include "FolderFixture.h"
 #include "TabStops.h"
+#include "common/FontStandIns.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
@@ -99,12 +100,12 @@ TEST_F(MoveNewWindowTest, ControlsAsDefined)
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             caption = label->text();
             EXPECT_EQ(label->palette().color(QPalette::WindowText), vbColour(Colours::DarkRed));
-            EXPECT_EQ(label->font().family(), Fonts::Bookman);
+            EXPECT_EQ(label->font().family(), standInFamily(Fonts::Bookman));
             EXPECT_EQ(label->font().pointSizeF(), c.name == std::string("Label1") ? 20.25 : 9.75);
             EXPECT_EQ(label->font().weight(), QFont::Light);
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             caption = button->text();
-            EXPECT_EQ(button->font().family(), Fonts::System);
+            EXPECT_EQ(button->font().family(), standInFamily(Fonts::System));
             EXPECT_EQ(button->font().pointSizeF(), 9.75);
             EXPECT_TRUE(button->font().bold());
         } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
