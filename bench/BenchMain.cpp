@@ -192,25 +192,36 @@ CaseResult measureCase(const ToolCase& toolCase, const CorpusLayout& corpus, con
     return result;
 }
 
-// Process start to the first frame of the window, through the program that
-// prints the moment its window was exposed (see startup/ExposeStamp.h).
-Figures measureStartup(const std::string& program, const ChildOptions& childOptions, const Options& options)
+// A start is short and moves with the machine's load more than a tool's run:
+// each program is started this many times for every run of a tool.
+constexpr int kStartsPerRun = 5;
+
+struct StartupFigures {
+    Figures launcher;
+    Figures bare;
+};
+
+// Process start to the first frame of the window, through the programs that
+// print the moment their window was exposed (see startup/ExposeStamp.h). The
+// launcher and the bare window take turns, so that a change in the machine's
+// load falls on both; the first round is not counted.
+StartupFigures measureStartup(const ChildOptions& childOptions, const Options& options)
 {
-    std::vector<double> ms;
-    std::vector<long> peaks;
+    const std::string programs[2] = {siblingProgram("ombrix_startup_launcher"), siblingProgram("ombrix_startup_bare")};
+    std::vector<double> ms[2];
+    std::vector<long> peaks[2];
     bool failed = false;
-    for (int round = 0; round <= options.runs; ++round) {
-        const ChildRun run = runChild({program}, childOptions);
-        if (run.exitCode != 0 || run.output.empty()) {
-            failed = true;
-            break;
-        }
-        if (round > 0) {
-            ms.push_back(static_cast<double>(std::atoll(run.output.c_str()) - run.startNs) / 1e6);
-            peaks.push_back(run.peakKb);
+    for (int round = 0; round <= options.runs * kStartsPerRun && !failed; ++round) {
+        for (int which = 0; which < 2 && !failed; ++which) {
+            const ChildRun run = runChild({programs[which]}, childOptions);
+            failed = run.exitCode != 0 || run.output.empty();
+            if (!failed && round > 0) {
+                ms[which].push_back(static_cast<double>(std::atoll(run.output.c_str()) - run.startNs) / 1e6);
+                peaks[which].push_back(run.peakKb);
+            }
         }
     }
-    return summarise(ms, peaks, failed);
+    return {summarise(ms[0], peaks[0], failed), summarise(ms[1], peaks[1], failed)};
 }
 
 std::string fixed(double value, int decimals = 1)
@@ -331,8 +342,7 @@ int runAll(const Options& options)
         }
         for (const auto& [platform, childOptions] : platforms) {
             std::fprintf(stderr, "startup (%s) ...\n", platform.c_str());
-            const Figures launcher = measureStartup(siblingProgram("ombrix_startup_launcher"), childOptions, options);
-            const Figures bare = measureStartup(siblingProgram("ombrix_startup_bare"), childOptions, options);
+            const auto [launcher, bare] = measureStartup(childOptions, options);
             const std::string name = "startup, " + platform;
             if (launcher.failed || bare.failed) {
                 table.add({name + ": launcher shown", "-", "-", "FAILED", "", "", "", "", "", "", "", "", ""});
@@ -350,9 +360,10 @@ int runAll(const Options& options)
         }
     }
 
-    std::printf("Medians of %d runs; %ld processors online, on which two busy threads take %.2fx as long as one; "
-                "cat and gawk (LC_ALL=C) write into the corpus folder.\n\n",
-                options.runs, ::sysconf(_SC_NPROCESSORS_ONLN), twoThreadSlowdown());
+    std::printf("Medians of %d runs (start-up: of %d starts of each program, taking turns); %ld processors online, "
+                "on which two busy threads take %.2fx as long as one; cat and gawk (LC_ALL=C) write into the corpus "
+                "folder.\n\n",
+                options.runs, options.runs * kStartsPerRun, ::sysconf(_SC_NPROCESSORS_ONLN), twoThreadSlowdown());
     table.print();
     std::printf("\n");
     if (table.missed.empty()) {

@@ -23,5 +23,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt libraries and the X connection the program links, the platform plugin
 # that shows its windows, and the fonts that stand in for its original ones.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libxcb1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4), fonts-urw-base35, fonts-liberation, fonts-dejavu-core")
+    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libxcb1, libfontconfig1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4), fonts-urw-base35, fonts-liberation, fonts-dejavu-core")
 include(CPack)

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -68,7 +69,9 @@ int sameAsFontconfigsOwnStart()
 {
     loadFontConfiguration();
     FcConfig* current = FcConfigGetCurrent();
-    FcConfig* ownStart = FcInitLoadConfigAndFonts();
+    const std::unique_ptr<FcConfig, void (*)(FcConfig*)> ownStartConfig(FcInitLoadConfigAndFonts(),
+                                                                         FcConfigDestroy);
+    FcConfig* ownStart = ownStartConfig.get();
     if (!current || !ownStart || current == ownStart)
         return fail("no configuration of its own was made current");
     const FileList ours = configurationFiles(current);
@@ -96,14 +99,23 @@ int unreadableConfigurationLeftToFontconfig()
     return 0;
 }
 
+// fontconfig keeps its configuration to the end of the process; handing it
+// back before the child ends leaves the sanitizers' leak check nothing of it.
+int afterReleasingFontconfig(int exitCode)
+{
+    FcFini();
+    return exitCode;
+}
+
 } // namespace
 
 TEST(FontConfiguration, LoadsWhatFontconfigsOwnStartLoadsLessTheTemplateList)
 {
-    EXPECT_EXIT(std::exit(sameAsFontconfigsOwnStart()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(afterReleasingFontconfig(sameAsFontconfigsOwnStart())), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FontConfiguration, AnUnreadableConfigurationIsLeftToFontconfigsOwnStart)
 {
-    EXPECT_EXIT(std::exit(unreadableConfigurationLeftToFontconfig()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(afterReleasingFontconfig(unreadableConfigurationLeftToFontconfig())),
+                ::testing::ExitedWithCode(0), "");
 }
