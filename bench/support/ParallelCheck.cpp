@@ -21,20 +21,22 @@ void busyWork()
 
 double twoThreadSlowdown()
 {
-    // The lowest of three tries, so that a moment's load elsewhere does not count.
-    double best = std::numeric_limits<double>::infinity();
+    // The lowest time of three tries for each way, so that a moment's load
+    // elsewhere counts in neither: a ratio taken within one try falls below
+    // 1 when only its one-thread run was slowed.
+    long long bestOne = std::numeric_limits<long long>::max();
+    long long bestTwo = std::numeric_limits<long long>::max();
     for (int attempt = 0; attempt < 3; ++attempt) {
         const long long start = monotonicNs();
         busyWork();
-        const long long one = monotonicNs() - start;
+        bestOne = std::min(bestOne, monotonicNs() - start);
         const long long again = monotonicNs();
         std::thread other(busyWork);
         busyWork();
         other.join();
-        const long long two = monotonicNs() - again;
-        best = std::min(best, static_cast<double>(two) / static_cast<double>(one));
+        bestTwo = std::min(bestTwo, monotonicNs() - again);
     }
-    return best;
+    return static_cast<double>(bestTwo) / static_cast<double>(bestOne);
 }
 
 } // namespace ombrix::bench
