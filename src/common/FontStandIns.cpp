@@ -13,9 +13,9 @@ namespace ombrix {
 
 namespace {
 
-// Whether fontconfig knows a face of family from foundry that is not in the
-// Type 1 format.
-bool offersOutlineFontFaces(const QString& family, const QString& foundry)
+// Whether fontconfig knows a face of family from foundry in an OpenType or
+// TrueType file (fontconfig names their formats "CFF" and "TrueType").
+bool offersOpenTypeFaces(const QString& family, const QString& foundry)
 {
     const QByteArray familyName = family.toUtf8();
     const QByteArray foundryName = foundry.toUtf8();
@@ -27,8 +27,10 @@ bool offersOutlineFontFaces(const QString& family, const QString& foundry)
     bool offered = false;
     for (int i = 0; faces && i < faces->nfont && !offered; ++i) {
         FcChar8* format = nullptr;
-        if (FcPatternGetString(faces->fonts[i], FC_FONTFORMAT, 0, &format) == FcResultMatch)
-            offered = qstrcmp(reinterpret_cast<const char*>(format), "Type 1") != 0;
+        if (FcPatternGetString(faces->fonts[i], FC_FONTFORMAT, 0, &format) == FcResultMatch) {
+            const char* name = reinterpret_cast<const char*>(format);
+            offered = qstrcmp(name, "CFF") == 0 || qstrcmp(name, "TrueType") == 0;
+        }
     }
     if (faces)
         FcFontSetDestroy(faces);
@@ -39,15 +41,15 @@ bool offersOutlineFontFaces(const QString& family, const QString& foundry)
 
 // The entry of the font database to ask for, of those that offer family:
 // "Family" alone, or one "Family [Foundry]" for each foundry. Where the
-// foundries differ in format, the OpenType or TrueType faces are taken:
-// FreeType opens a Type 1 face only by decrypting and running its whole font
-// program, which took a tenth of the program's start.
+// foundries differ in format, OpenType or TrueType faces are taken before
+// Type 1 ones: FreeType opens a Type 1 face only by decrypting and running its
+// whole font program, which took a tenth of the program's start.
 QString databaseEntry(const QStringList& entries, const QString& family)
 {
     if (entries.size() > 1) {
         for (const QString& entry : entries) {
             const QString foundry = entry.section(QLatin1Char('['), 1).chopped(1);
-            if (offersOutlineFontFaces(family, foundry))
+            if (offersOpenTypeFaces(family, foundry))
                 return entry;
         }
     }
