@@ -1,7 +1,5 @@
 #include "common/FontStandIns.h"
 
-#include "common/FormKit.h"
-
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>

@@ -8,6 +8,12 @@ namespace ombrix {
 // "MS Sans Serif", "System"), which are not installed here. Each original has
 // a list of installed families that stand in for it.
 
+namespace Fonts {
+inline const QString Bookman = QStringLiteral("Bookman Old Style");
+inline const QString SansSerif = QStringLiteral("MS Sans Serif");
+inline const QString System = QStringLiteral("System");
+} // namespace Fonts
+
 // Records the stand-ins of each original; called once at start.
 void installFontSubstitutes();
 

@@ -1,7 +1,5 @@
 #include "common/FormKit.h"
 
-#include "common/FontStandIns.h"
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FontStandIns.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -34,12 +36,6 @@ constexpr unsigned int Red = 0x000000FF;
 constexpr unsigned int Purple = 0x00800080;
 constexpr unsigned int LightCyan = 0x00FFFFC0;
 } // namespace Colours
-
-namespace Fonts {
-inline const QString Bookman = QStringLiteral("Bookman Old Style");
-inline const QString SansSerif = QStringLiteral("MS Sans Serif");
-inline const QString System = QStringLiteral("System");
-} // namespace Fonts
 
 // The program's default control font.
 QFont defaultControlFont();
