@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace ombrix {
+
+// How a tool's run ended: with the message that closes a successful run, or
+// with a failure (a check that stopped it, or a failure report).
+enum class RunOutcome { Succeeded, Failed };
+
+// One message of a run, as the user is shown it.
+struct RunMessage {
+    // UTF-8; a CR LF within it starts a new line.
+    std::string text;
+    // A beep sounded just before the message.
+    bool beepFirst = false;
+    // The message that closes a successful run ("Your output file is: ...").
+    bool closesRun = false;
+};
+
+// What every tool's run tells its front end: each message, in order. Each
+// tool's own report adds the rows of its lists and the moments at which its
+// window changes what it shows; those have empty defaults, so a front end
+// that shows no window needs only the messages (and the rows it wants).
+class RunReport {
+public:
+    virtual ~RunReport() = default;
+    // The run goes on when this returns (a window returns when OK is pressed).
+    virtual void message(const RunMessage& message) = 0;
+};
+
+} // namespace ombrix
