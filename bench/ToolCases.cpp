@@ -85,8 +85,8 @@ class CountedRows : public MoveNewDisplay {
 public:
     void appendRow(List, const std::string&) override { ++rows; }
     void clearRows(List) override {}
-    void installStarting() override {}
-    std::string chooseTarget(const std::string& baseName) override { return baseName; }
+    void message(const RunMessage&) override {}
+    std::string chooseTarget(const TargetQuestion& question) override { return question.baseName; }
     int rows = 0;
 };
 

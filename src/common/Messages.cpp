@@ -1,5 +1,7 @@
 #include "common/Messages.h"
 
+#include "common/RunReport.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
@@ -46,6 +48,13 @@ void Messages::beep()
         return;
     }
     QApplication::beep();
+}
+
+void Messages::report(const RunMessage& message)
+{
+    if (message.beepFirst)
+        beep();
+    show(message.text);
 }
 
 bool Messages::isShowing() { return g_showing; }

@@ -8,6 +8,8 @@ class QString;
 
 namespace ombrix {
 
+struct RunMessage;
+
 // The one way the program shows a message box or sounds the beep. A message
 // box is modal, titled "OmbrixUtils", with the text, one OK button and no
 // icon; the caller resumes when OK is pressed.
@@ -23,6 +25,8 @@ public:
     // text is UTF-8; a CR LF in it starts a new line in the box.
     static void show(const std::string& text);
     static void beep();
+    // A run's message: its beep, if any, then its box.
+    static void report(const RunMessage& message);
     // True while a message box is up.
     static bool isShowing();
 

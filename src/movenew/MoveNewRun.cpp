@@ -1,10 +1,12 @@
 #include "movenew/MoveNewRun.h"
 
+#include "common/Failure.h"
 #include "common/FilePaths.h"
 #include "common/Int16.h"
 #include "movenew/FileOperations.h"
 #include "movenew/FolderListing.h"
 #include "movenew/NameRules.h"
+#include "movenew/TargetChoices.h"
 
 namespace ombrix {
 
@@ -18,6 +20,33 @@ std::string MoveNewRun::folderPathFor(const std::string& typedPath)
 }
 
 MoveNewRun::Outcome MoveNewRun::run(const std::string& typedPath)
+{
+    if (typedPath.empty()) {
+        m_display.message({"You must enter a path"});
+        return Outcome::Failed;
+    }
+    try {
+        if (install(typedPath) == Outcome::NoNewFiles) {
+            m_display.message({"There are no *.New files"});
+            return Outcome::NoNewFiles;
+        }
+        return Outcome::Installed;
+    } catch (const Failure& failure) {
+        reportFailure(failure.kind());
+        return Outcome::Failed;
+    }
+}
+
+void MoveNewRun::reportFailure(int kind)
+{
+    // No beep, and what the run has done stays done.
+    if (kind == ErrorKind::PathNotFound)
+        m_display.message({"I cannot find the path"});
+    else
+        m_display.message({"Error number " + std::to_string(kind)});
+}
+
+MoveNewRun::Outcome MoveNewRun::install(const std::string& typedPath)
 {
     m_oldNames.clear();
     m_newNames.clear();
@@ -123,7 +152,8 @@ void MoveNewRun::installNewFile(const std::string& newName)
 void MoveNewRun::installToChosenTarget(const std::string& baseName, const std::string& folder,
                                        const std::string& newName)
 {
-    const std::string answer = m_display.chooseTarget(baseName);
+    const std::string answer =
+        m_display.chooseTarget({baseName, targetQuestion(baseName), targetChoices(baseName, m_files)});
     if (hasNewExtension(answer)) {
         m_display.appendRow(MoveNewDisplay::List::Mid, "----");
         m_display.appendRow(MoveNewDisplay::List::Old, "----");

@@ -11,17 +11,18 @@ namespace ombrix {
 
 class FolderListing;
 
-// The processing of a MoveNew run in one folder: every FILE.OLD that belongs
-// to a FILE.NEW is deleted, then FILE becomes FILE.old and FILE.NEW becomes
-// FILE, read-only status surviving; where FILE is missing the display is asked
-// for the target. Failures are thrown and nothing is undone.
+// The whole of a MoveNew run in one folder, as OK starts it: every FILE.OLD
+// that belongs to a FILE.NEW is deleted, then FILE becomes FILE.old and
+// FILE.NEW becomes FILE, read-only status surviving; where FILE is missing the
+// display is asked for the target. A failure stops the run with its message,
+// and nothing is undone.
 class MoveNewRun {
 public:
-    enum class Outcome { Installed, NoNewFiles };
+    enum class Outcome { Installed, NoNewFiles, Failed };
 
     MoveNewRun(FolderListing& files, MoveNewDisplay& display);
 
-    // typedPath is the folder as typed, not empty.
+    // typedPath is the folder as typed.
     Outcome run(const std::string& typedPath);
 
     // The typed folder with a "\" appended unless it already ends in a separator.
@@ -32,6 +33,8 @@ public:
     std::int16_t snapshotCount() const { return m_snapshotCount; }
 
 private:
+    Outcome install(const std::string& typedPath);
+    void reportFailure(int kind);
     void noteOldNames();
     void noteNewNames();
     void deleteOldFiles();

@@ -1,6 +1,5 @@
 #include "movenew/MoveNewWindow.h"
 
-#include "common/Failure.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
@@ -67,31 +66,18 @@ void MoveNewWindow::buildControls()
 
 void MoveNewWindow::run()
 {
-    const std::string typedPath = m_path->text().toStdString();
-    if (typedPath.empty()) {
-        Messages::show("You must enter a path");
-        return;
-    }
-    try {
-        MoveNewRun movenew(m_files, *this);
-        if (movenew.run(typedPath) == MoveNewRun::Outcome::NoNewFiles) {
-            Messages::show("There are no *.New files");
-            returnToLauncher();
-            return;
-        }
+    MoveNewRun movenew(m_files, *this);
+    switch (movenew.run(m_path->text().toStdString())) {
+    case MoveNewRun::Outcome::Installed:
         m_cancel->setFocus();
-    } catch (const Failure& failure) {
-        reportFailure(failure.kind());
+        break;
+    case MoveNewRun::Outcome::NoNewFiles:
+        returnToLauncher();
+        break;
+    case MoveNewRun::Outcome::Failed:
+        // The window stays as the run left it.
+        break;
     }
-}
-
-void MoveNewWindow::reportFailure(int kind)
-{
-    // No beep, and the window stays as the run left it.
-    if (kind == ErrorKind::PathNotFound)
-        Messages::show("I cannot find the path");
-    else
-        Messages::show("Error number " + std::to_string(kind));
 }
 
 void MoveNewWindow::returnToLauncher()
@@ -127,9 +113,13 @@ void MoveNewWindow::installStarting()
     m_ok->setEnabled(false);
 }
 
-std::string MoveNewWindow::chooseTarget(const std::string& baseName)
+void MoveNewWindow::message(const RunMessage& message) { Messages::report(message); }
+
+std::string MoveNewWindow::chooseTarget(const TargetQuestion& question)
 {
-    setTag(QString::fromStdString(baseName));
+    // The dialog reads the base name from the tag and its entries from the
+    // folder listing as it stands, as the question does.
+    setTag(QString::fromStdString(question.baseName));
     if (!m_chooseName)
         m_chooseName = new ChooseNameWindow(*this, m_files, this);
     m_chooseName->showModal();

@@ -27,7 +27,6 @@ public:
 private:
     void buildControls();
     void run();
-    void reportFailure(int kind);
     // Cancel, and the run's way back to the launcher.
     void returnToLauncher();
 
@@ -35,7 +34,8 @@ private:
     void appendRow(List list, const std::string& text) override;
     void clearRows(List list) override;
     void installStarting() override;
-    std::string chooseTarget(const std::string& baseName) override;
+    void message(const RunMessage& message) override;
+    std::string chooseTarget(const TargetQuestion& question) override;
 
     Navigator& m_navigator;
     // filFiles: the hidden folder listing, read by the dialog as it stands.

@@ -1,13 +1,10 @@
 #include "names/NamesWindow.h"
 
-#include "common/Failure.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
-#include "common/PageRunChecks.h"
 #include "common/PathBox.h"
-#include "common/TextRules.h"
-#include "names/NamesList.h"
+#include "names/NamesRun.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -84,47 +81,30 @@ void NamesWindow::activate() { moveLeftTwips(m_wait, kWaitOutOfView); }
 
 void NamesWindow::run()
 {
-    try {
-        NamesList list;
-        m_inputPath.clear();
-        const int listFormat = m_straightList->isChecked() ? NamesList::StraightList : NamesList::TwoColumn;
-        m_format->setEnabled(false);
-        m_ok->setEnabled(false);
-
-        const std::int16_t namesPerColumn = leadingNumberValue(m_namesPerColumn->text().toStdString());
-        m_inputPath = m_pathname->text().toStdString();
-        if (const std::string problem = pageRunCheckMessage(namesPerColumn, m_inputPath); !problem.empty()) {
-            Messages::show(problem);
-            returnToLauncher();
-            return;
-        }
-        // Users expect to see that a long run is working.
-        moveLeftTwips(m_wait, kWaitInView);
-        m_cancel->setEnabled(false);
-        repaintNow(this);
-
-        list.write(m_channels, m_inputPath, listFormat, namesPerColumn);
-        m_channels.flushAll();
-
-        moveLeftTwips(m_wait, kWaitOutOfView);
-        m_cancel->setEnabled(true);
-        Messages::show("Your output file is: " + NamesList::outputPathFor(m_inputPath));
-        returnToLauncher();
-    } catch (const Failure& failure) {
-        reportFileError(failure.kind());
-    }
+    NamesSettings settings;
+    settings.straightList = m_straightList->isChecked();
+    m_format->setEnabled(false);
+    m_ok->setEnabled(false);
+    settings.namesPerColumn = m_namesPerColumn->text().toStdString();
+    settings.itemsPath = m_pathname->text().toStdString();
+    NamesRun(m_channels, *this).run(settings);
+    returnToLauncher();
 }
 
-void NamesWindow::reportFileError(int kind)
+void NamesWindow::message(const RunMessage& message) { Messages::report(message); }
+
+void NamesWindow::writingStarts()
 {
-    Messages::beep();
-    if (kind == ErrorKind::PathNotFound || kind == ErrorKind::FileNotFound)
-        Messages::show("I cannot find input file " + m_inputPath);
-    else if (kind == ErrorKind::FileAlreadyOpen)
-        Messages::show("Input or output file already open and cannot be accessed");
-    else
-        Messages::show(errorNumberText(kind));
-    returnToLauncher();
+    // Users expect to see that a long run is working.
+    moveLeftTwips(m_wait, kWaitInView);
+    m_cancel->setEnabled(false);
+    repaintNow(this);
+}
+
+void NamesWindow::writingEnded()
+{
+    moveLeftTwips(m_wait, kWaitOutOfView);
+    m_cancel->setEnabled(true);
 }
 
 void NamesWindow::returnToLauncher()
@@ -132,8 +112,6 @@ void NamesWindow::returnToLauncher()
     m_format->setEnabled(true);
     m_ok->setEnabled(true);
     m_cancel->setEnabled(true);
-    m_channels.close(2);
-    m_channels.close(1);
     m_navigator.showLauncher();
     hide();
 }

@@ -2,6 +2,7 @@
 
 #include "common/ChannelTable.h"
 #include "common/ProgramWindow.h"
+#include "names/NamesRun.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class Navigator;
 
 // The Names window: the Items file's path, the format and the names per
 // column; OK writes Names.txt beside the Items file.
-class NamesWindow : public ProgramWindow {
+class NamesWindow : public ProgramWindow, private NamesRunReport {
     Q_OBJECT
 public:
     explicit NamesWindow(Navigator& navigator, QWidget* parent = nullptr);
@@ -28,13 +29,14 @@ protected:
 private:
     void buildControls();
     void run();
-    void reportFileError(int kind);
+    void message(const RunMessage& message) override;
+    void writingStarts() override;
+    void writingEnded() override;
     void returnToLauncher();
     void cancel();
 
     Navigator& m_navigator;
     ChannelTable m_channels;
-    std::string m_inputPath;
 
     QLineEdit* m_pathname = nullptr;
     QGroupBox* m_format = nullptr;

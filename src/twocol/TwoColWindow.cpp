@@ -1,14 +1,10 @@
 #include "twocol/TwoColWindow.h"
 
-#include "common/CodePage.h"
-#include "common/Failure.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
-#include "common/PageRunChecks.h"
 #include "common/PathBox.h"
-#include "common/TextRules.h"
-#include "twocol/TwoColReport.h"
+#include "twocol/TwoColRun.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,53 +68,26 @@ void TwoColWindow::activate() { moveLeftTwips(m_wait, kWaitOutOfView); }
 
 void TwoColWindow::run()
 {
-    TwoColReport report; // counts at 0, no line read yet
-    m_inputPath.clear();
-    try {
-        m_ok->setEnabled(false);
-        // Shown before the checks, and painted now so that it stays visible
-        // while the run holds the window.
-        moveLeftTwips(m_wait, kWaitInView);
-        repaintNow(this);
+    m_ok->setEnabled(false);
+    // Shown before the checks, and painted now so that it stays visible
+    // while the run holds the window.
+    moveLeftTwips(m_wait, kWaitInView);
+    repaintNow(this);
 
-        const std::int16_t namesPerColumn = leadingNumberValue(m_namesPerColumn->text().toStdString());
-        m_inputPath = m_pathname->text().toStdString();
-        if (const std::string problem = pageRunCheckMessage(namesPerColumn, m_inputPath); !problem.empty()) {
-            Messages::show(problem);
-            returnToLauncher();
-            return;
-        }
-
-        report.writeHeading(m_channels, m_inputPath, m_header->text().toStdString(), namesPerColumn);
-        report.readNameLines();
-        moveLeftTwips(m_wait, kWaitOutOfView);
-        report.writeClosingLines();
-        m_channels.flushAll();
-
-        Messages::show("Your output file is: " + TwoColReport::outputPathFor(m_inputPath));
-        returnToLauncher();
-    } catch (const Failure& failure) {
-        reportFileError(failure.kind(), report.previousNameRead());
-    }
-}
-
-void TwoColWindow::reportFileError(int kind, const std::string& previousNameRead)
-{
-    Messages::beep();
-    if (kind == ErrorKind::FileNotFound)
-        Messages::show("I cannot find input file " + m_inputPath);
-    else if (kind == ErrorKind::FileAlreadyOpen)
-        Messages::show("Input or output file already open and cannot be accessed");
-    else
-        Messages::show(errorNumberText(kind) + "\r\nLast name read:  " + cp1252ToUtf8(previousNameRead) +
-                       "\r\nTry shortening next line");
+    TwoColSettings settings;
+    settings.namesPerColumn = m_namesPerColumn->text().toStdString();
+    settings.reportPath = m_pathname->text().toStdString();
+    settings.heading = m_header->text().toStdString();
+    TwoColRun(m_channels, *this).run(settings);
     returnToLauncher();
 }
 
+void TwoColWindow::message(const RunMessage& message) { Messages::report(message); }
+
+void TwoColWindow::readingEnded() { moveLeftTwips(m_wait, kWaitOutOfView); }
+
 void TwoColWindow::returnToLauncher()
 {
-    m_channels.close(2);
-    m_channels.close(1);
     m_ok->setEnabled(true);
     m_navigator.showLauncher();
     hide();

@@ -2,6 +2,7 @@
 
 #include "common/ChannelTable.h"
 #include "common/ProgramWindow.h"
+#include "twocol/TwoColRun.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ class Navigator;
 
 // The TwoCol window: the path of a list report exported as text, the heading
 // and the names per column; OK writes TwoCol.txt beside the report.
-class TwoColWindow : public ProgramWindow {
+class TwoColWindow : public ProgramWindow, private TwoColRunReport {
     Q_OBJECT
 public:
     explicit TwoColWindow(Navigator& navigator, QWidget* parent = nullptr);
@@ -26,13 +27,13 @@ protected:
 private:
     void buildControls();
     void run();
-    void reportFileError(int kind, const std::string& previousNameRead);
+    void message(const RunMessage& message) override;
+    void readingEnded() override;
     void returnToLauncher();
     void cancel();
 
     Navigator& m_navigator;
     ChannelTable m_channels;
-    std::string m_inputPath;
 
     QLineEdit* m_pathname = nullptr;
     QLineEdit* m_header = nullptr;

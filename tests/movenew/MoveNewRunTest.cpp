@@ -1,6 +1,5 @@
 #include "FolderFixture.h"
 #include "RecordingDisplay.h"
-#include "common/Failure.h"
 #include "movenew/FolderListing.h"
 #include "movenew/MoveNewRun.h"
 #include "support/FaultySystemCalls.h"
@@ -17,24 +16,23 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-// What one run did: its outcome, or the kind it failed with.
+// What one run did: its outcome and its messages.
 struct Result {
     bool installed = false;
     bool noNewFiles = false;
-    int failure = 0;
+    bool failed = false;
+    Rows messages;
 };
 
 Result runIn(const std::string& typedPath, FolderListing& files, RecordingDisplay& display)
 {
     Result result;
-    try {
-        MoveNewRun run(files, display);
-        const MoveNewRun::Outcome outcome = run.run(typedPath);
-        result.installed = outcome == MoveNewRun::Outcome::Installed;
-        result.noNewFiles = outcome == MoveNewRun::Outcome::NoNewFiles;
-    } catch (const Failure& failure) {
-        result.failure = failure.kind();
-    }
+    MoveNewRun run(files, display);
+    const MoveNewRun::Outcome outcome = run.run(typedPath);
+    result.installed = outcome == MoveNewRun::Outcome::Installed;
+    result.noNewFiles = outcome == MoveNewRun::Outcome::NoNewFiles;
+    result.failed = outcome == MoveNewRun::Outcome::Failed;
+    result.messages = display.messages;
     return result;
 }
 
@@ -59,7 +57,7 @@ void checkInstall(const InstallCase& c)
     RecordingDisplay display(files, c.answers);
     const Result result = runIn(dir.path(), files, display);
     EXPECT_TRUE(result.installed);
-    EXPECT_EQ(result.failure, 0);
+    EXPECT_EQ(result.messages, Rows{});
     EXPECT_EQ(describeFolder(dir.path()), describe(c.after));
     EXPECT_EQ(display.newRows, c.newRows);
     EXPECT_EQ(display.midRows, c.midRows);
@@ -210,6 +208,7 @@ TEST(MoveNewRun, AFolderWithoutNewFilesChangesNothing)
     RecordingDisplay display(listing);
     const Result result = runIn(dir.path(), listing, display);
     EXPECT_TRUE(result.noNewFiles);
+    EXPECT_EQ(result.messages, Rows{"There are no *.New files"});
     EXPECT_EQ(display.oldRows, (Rows{"a.old", "FILE.OLD"}));
     EXPECT_TRUE(display.newRows.empty());
     EXPECT_EQ(describeFolder(dir.path()), describe(files));
@@ -220,7 +219,9 @@ TEST(MoveNewRun, AMissingFolderFailsWithPathNotFound)
     TempDir dir;
     FolderListing files;
     RecordingDisplay display(files);
-    EXPECT_EQ(runIn(dir.file("missing"), files, display).failure, ErrorKind::PathNotFound);
+    const Result result = runIn(dir.file("missing"), files, display);
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(result.messages, Rows{"I cannot find the path"});
     EXPECT_TRUE(display.log.empty());
 }
 
@@ -232,7 +233,7 @@ TEST(MoveNewRun, AFailureStopsTheRunAndUndoesNothing)
         const char* vanishing;
         bool writesDenied;
         std::deque<std::string> answers;
-        int kind;
+        const char* message;
         std::vector<FixtureFile> after;
         Rows midRows;
         Rows oldRows;
@@ -241,27 +242,27 @@ TEST(MoveNewRun, AFailureStopsTheRunAndUndoesNothing)
         {"B.NEW vanishes: A installed, B saved, C untouched but for its C.OLD",
          {{"A.NEW", "a2"}, {"A", "a1"}, {"A.OLD", "a0"}, {"B.NEW", "b2"}, {"B", "b1"}, {"B.OLD", "b0"},
           {"C.NEW", "c2"}, {"C", "c1"}, {"C.OLD", "c0"}},
-         "B.NEW", false, {}, ErrorKind::FileNotFound,
+         "B.NEW", false, {}, "Error number 53",
          {{"A", "a2"}, {"A.old", "a1"}, {"B.old", "b1"}, {"C.NEW", "c2"}, {"C", "c1"}},
          {"A"}, {"A.old", "B.old"}},
         {"FILE.old exists as a folder: both files intact",
          {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.old/", ""}},
-         "", false, {}, ErrorKind::PathFileAccess,
+         "", false, {}, "Error number 75",
          {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.old/", ""}},
          {}, {}},
         {"the chosen target vanished after the listing",
          {{"REPORT.NEW", "new"}, {"REPORT.TXT", "text"}},
-         "REPORT.TXT", false, {"REPORT.TXT"}, ErrorKind::FileNotFound,
+         "REPORT.TXT", false, {"REPORT.TXT"}, "Error number 53",
          {{"REPORT.NEW", "new"}},
          {}, {}},
         {"the installed name exists: FILE.NEW stays",
          {{"Data.NEW", "new"}, {"DATA", "upper"}, {"Data", "mixed"}},
-         "", false, {}, ErrorKind::PathFileAccess,
+         "", false, {}, "Error number 75",
          {{"Data.NEW", "new"}, {"DATA.old", "upper"}, {"Data", "mixed"}},
          {}, {"DATA.old"}},
         {"the folder may not be written: the .old names stay in the third list",
          {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.OLD", "previous"}},
-         "", true, {}, ErrorKind::PathFileAccess,
+         "", true, {}, "Error number 75",
          {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.OLD", "previous"}},
          {}, {"FILE.OLD"}},
     };
@@ -276,7 +277,9 @@ TEST(MoveNewRun, AFailureStopsTheRunAndUndoesNothing)
             faults.denyWritesIn(dir.path());
         FolderListing files;
         RecordingDisplay display(files, c.answers);
-        EXPECT_EQ(runIn(dir.path(), files, display).failure, c.kind);
+        const Result result = runIn(dir.path(), files, display);
+        EXPECT_TRUE(result.failed);
+        EXPECT_EQ(result.messages, Rows{c.message});
         EXPECT_EQ(describeFolder(dir.path()), describe(c.after));
         EXPECT_EQ(display.midRows, c.midRows);
         EXPECT_EQ(display.oldRows, c.oldRows);

@@ -47,10 +47,18 @@ void RecordingDisplay::clearRows(List list)
 
 void RecordingDisplay::installStarting() { log.push_back("installing"); }
 
-std::string RecordingDisplay::chooseTarget(const std::string& baseName)
+void RecordingDisplay::message(const RunMessage& message)
 {
+    messages.push_back((message.beepFirst ? "\a" : "") + message.text);
+}
+
+std::string RecordingDisplay::chooseTarget(const TargetQuestion& question)
+{
+    const std::string& baseName = question.baseName;
     asked.push_back(baseName);
-    offered.push_back(targetChoices(baseName, m_files));
+    offered.push_back(question.choices);
+    EXPECT_EQ(question.choices, targetChoices(baseName, m_files));
+    EXPECT_EQ(question.text, targetQuestion(baseName));
     log.push_back("asked " + baseName);
     if (onQuestion)
         onQuestion(baseName);
