@@ -51,10 +51,7 @@ TEST(NamesRun, AWholeRunReportsItsStepsAndClosesItsChannels)
         NamesRunReportLog report;
         const std::string path = *c.input ? dir.file(c.input) : "";
         EXPECT_EQ(NamesRun(channels, report).run({path, true, c.perColumn}), c.outcome);
-        Lines log = c.log;
-        for (std::string& line : log)
-            if (const std::size_t at = line.find("<dir>"); at != std::string::npos)
-                line.replace(at, 5, dir.path());
+        const Lines log = inFolder(c.log, dir.path());
         EXPECT_EQ(report.log, log);
         const bool failedOnFile = c.outcome == RunOutcome::Failed && log.front() == "writing";
         EXPECT_EQ(report.messages.front().starts_with('\a'), failedOnFile);

@@ -27,4 +27,13 @@ public:
     }
 };
 
+// Expected lines of a run in a test folder: "<dir>" in them stands for folder.
+inline std::vector<std::string> inFolder(std::vector<std::string> lines, const std::string& folder)
+{
+    for (std::string& line : lines)
+        if (const std::size_t at = line.find("<dir>"); at != std::string::npos)
+            line.replace(at, 5, folder);
+    return lines;
+}
+
 } // namespace ombrix::test

@@ -54,10 +54,7 @@ TEST(TwoColRun, AWholeRunReportsItsStepsAndClosesItsChannels)
         ChannelTable channels;
         TwoColRunReportLog report;
         EXPECT_EQ(TwoColRun(channels, report).run({path, "Selected names", c.perColumn}), c.outcome);
-        Lines log = c.log;
-        for (std::string& line : log)
-            if (const std::size_t at = line.find("<dir>"); at != std::string::npos)
-                line.replace(at, 5, dir.path());
+        const Lines log = inFolder(c.log, dir.path());
         EXPECT_EQ(report.log, log);
         // A failure on the files beeps; a check does not.
         EXPECT_EQ(report.messages.back().starts_with('\a'), c.outcome == RunOutcome::Failed && c.written);
