@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <limits>
 
 namespace ombrix {
 
@@ -68,8 +69,11 @@ void setForeColour(QWidget* widget, unsigned int bgr)
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                   int height, unsigned int foreColour, const QFont& font)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
+    // A caption can show what the user typed: never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(false);
@@ -102,8 +106,11 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                        int height)
 {
-    auto* box = new QLineEdit(text, parent);
+    auto* box = new QLineEdit(parent);
     box->setObjectName(name);
+    // A line of item numbers can be long; a text box cuts nothing off.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setText(text);
     placeTwips(box, left, top, width, height);
     return box;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 namespace ombrix {
@@ -14,8 +15,31 @@ bool g_recording = false;
 bool g_showing = false;
 std::vector<std::string> g_record;
 std::function<void(const std::string&)> g_onRecorded;
+// Windows of the program in the order they were last activated, latest last.
+std::vector<QPointer<QWidget>> g_activated;
+
+// The window a box of the running handler sits over.
+QWidget* boxOwner()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !qobject_cast<QMessageBox*>(modal))
+        return modal;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && !qobject_cast<QMessageBox*>(active))
+        return active;
+    for (auto it = g_activated.rbegin(); it != g_activated.rend(); ++it)
+        if (*it && (*it)->isVisible())
+            return *it;
+    return nullptr;
+}
 
 } // namespace
+
+void Messages::windowActivated(QWidget* window)
+{
+    std::erase_if(g_activated, [window](const QPointer<QWidget>& w) { return !w || w == window; });
+    g_activated.emplace_back(window);
+}
 
 QString Messages::displayText(const std::string& text)
 {
@@ -33,9 +57,12 @@ void Messages::show(const std::string& text)
             g_onRecorded(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTitle), displayText(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTitle), QString(), QMessageBox::Ok, boxOwner());
     box.setObjectName(QStringLiteral("messageBox"));
+    // Texts hold what users typed and wrote in their files ("<a form>"):
+    // never markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(text));
     g_showing = true;
     box.exec();
     g_showing = false;

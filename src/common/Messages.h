@@ -5,6 +5,7 @@
 #include <vector>
 
 class QString;
+class QWidget;
 
 namespace ombrix {
 
@@ -40,6 +41,12 @@ public:
 
     // The text as a box shows it: CR LF and a lone CR start new lines.
     static QString displayText(const std::string& text);
+
+    // A window of the program has become the active window. A box sits over
+    // the active window; while none is active (the box before has just
+    // closed, and the window system has not yet given the activation back),
+    // over the window that was active last and is still shown.
+    static void windowActivated(QWidget* window);
 };
 
 } // namespace ombrix

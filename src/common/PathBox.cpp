@@ -11,7 +11,10 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSet>
 #include <QUrl>
+
+#include <optional>
 
 namespace ombrix {
 
@@ -22,7 +25,7 @@ const char kPathBoxName[] = "pathBox";
 // Completes typed paths over the file system model.
 class PathCompleter : public QCompleter {
 public:
-    PathCompleter(PathKind kind, QObject* parent) : QCompleter(parent)
+    PathCompleter(PathKind kind, QLineEdit* box, QObject* parent) : QCompleter(parent), m_box(box)
     {
         auto* model = new QFileSystemModel(this);
         m_model = model;
@@ -34,12 +37,11 @@ public:
         setModel(model);
         setCompletionMode(QCompleter::PopupCompletion);
         // Folders are read in the background, one level at a time: offer
-        // the names as soon as the folders of the typed path are read, not
-        // only at the next key.
-        connect(model, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-            if (widget() && widget()->hasFocus() && typedFolder().startsWith(loaded))
-                complete();
-        });
+        // the names as soon as the folders of the path being typed are read,
+        // not only at the next key. A folder is read again when its files
+        // change (a run writes its output there): that opens no list.
+        connect(box, &QLineEdit::textEdited, this, &PathCompleter::followTyping);
+        connect(model, &QFileSystemModel::directoryLoaded, this, &PathCompleter::offerLoadedNames);
     }
 
     // The folders of the typed text, from the root: "/", then one name each.
@@ -69,10 +71,10 @@ public:
             m_model->fetchMore(index);
     }
 
-    // The folder of the typed text, as the file system names it.
-    QString typedFolder() const
+    // The folder of a typed text, as the file system names it.
+    QString typedFolder(const QString& typed) const
     {
-        QStringList parts = splitPath(completionPrefix());
+        QStringList parts = splitPath(typed);
         if (parts.isEmpty())
             return {};
         parts.removeLast();
@@ -88,7 +90,36 @@ public:
     }
 
 private:
+    void followTyping(const QString& typed)
+    {
+        const QString folder = typedFolder(typed);
+        m_awaited.reset();
+        if (!m_loaded.contains(folder))
+            m_awaited = Awaited{folder, typed};
+    }
+
+    void offerLoadedNames(const QString& loaded)
+    {
+        m_loaded.insert(loaded);
+        if (!m_awaited || !m_awaited->folder.startsWith(loaded))
+            return;
+        const bool stillTyped = m_awaited->typed == m_box->text();
+        if (m_awaited->folder == loaded)
+            m_awaited.reset();
+        if (stillTyped && m_box->hasFocus())
+            complete();
+    }
+
     QFileSystemModel* m_model = nullptr;
+    QLineEdit* m_box;
+    // The folders read so far.
+    QSet<QString> m_loaded;
+    // The folder of the text the user typed last, while it is being read.
+    struct Awaited {
+        QString folder;
+        QString typed;
+    };
+    std::optional<Awaited> m_awaited;
 };
 
 // Takes a file or folder dropped from a file manager (a file:// URL).
@@ -150,7 +181,7 @@ void enablePathEditing(QLineEdit* box, PathKind kind)
     drop->setObjectName(QString::fromLatin1(kPathBoxName));
     box->installEventFilter(drop);
     box->setAcceptDrops(true);
-    box->setCompleter(new PathCompleter(kind, drop));
+    box->setCompleter(new PathCompleter(kind, box, drop));
 }
 
 void disablePathEditing(QLineEdit* box)

@@ -76,6 +76,7 @@ bool ProgramWindow::event(QEvent* event)
             g_underMessage = this;
         break;
     case QEvent::WindowActivate:
+        Messages::windowActivated(this);
         if (m_shownNotYetActive) {
             // Showing ran the handler already.
             m_shownNotYetActive = false;

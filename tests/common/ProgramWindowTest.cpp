@@ -86,3 +86,62 @@ TEST(ProgramWindow, ActivatesWhenShownAndWhenTheUserReturnsButNotWhenAMessageBox
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
     EXPECT_EQ(window.activations, 3);
 }
+
+namespace {
+
+struct ShownBox {
+    QWidget* parent = nullptr;
+    Qt::TextFormat format = Qt::AutoText;
+    QString text;
+    bool centredOverParent = false;
+};
+
+// Accepts every real message box as soon as it is up, noting how it was shown.
+class BoxWatcher {
+public:
+    BoxWatcher()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ShownBox shown{box->parentWidget(), box->textFormat(), box->text(), false};
+            if (shown.parent)
+                shown.centredOverParent = shown.parent->frameGeometry().contains(box->frameGeometry().center());
+            boxes.push_back(shown);
+            box->accept();
+        });
+        m_poll.start(5);
+    }
+    std::vector<ShownBox> boxes;
+
+private:
+    QTimer m_poll;
+};
+
+} // namespace
+
+// Users write comments in angle brackets; a box shows them as typed.
+TEST(ProgramWindow, EveryMessageBoxOfARunSitsOverTheWindowAndShowsPlainText)
+{
+    CountingWindow window;
+    window.setGeometry(200, 150, 400, 300);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
+    BoxWatcher watcher;
+    Messages::show("Abies alba  <a form> out of order in C:\\d.itm");
+    Messages::show("Improper range:  5<b>-3");
+    Messages::show("Your output file is:  C:\\Pikitems");
+    ASSERT_EQ(watcher.boxes.size(), 3U);
+    const QString texts[] = {QStringLiteral("Abies alba  <a form> out of order in C:\\d.itm"),
+                             QStringLiteral("Improper range:  5<b>-3"),
+                             QStringLiteral("Your output file is:  C:\\Pikitems")};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(watcher.boxes[i].parent, &window);
+        EXPECT_TRUE(watcher.boxes[i].centredOverParent);
+        EXPECT_EQ(watcher.boxes[i].format, Qt::PlainText);
+        EXPECT_EQ(watcher.boxes[i].text, texts[i]);
+    }
+}

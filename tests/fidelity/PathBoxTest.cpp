@@ -11,10 +11,13 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 
 namespace ombrix::test {
 namespace {
@@ -110,6 +113,58 @@ TEST(PathBox, FolderBoxOffersFoldersOnly)
     box.activateWindow();
     const PathFolder folder;
     EXPECT_EQ(typeAndWaitForOffer(&box, folder.path() + QStringLiteral("\\al"), 1), QStringList{"alpine"});
+}
+
+// Types the path of a file of the folder and closes the completion list with
+// Escape, as a user does who has typed the whole name.
+void typeWholePath(QLineEdit* box, const PathFolder& folder)
+{
+    typeAndWaitForOffer(box, folder.path() + QStringLiteral("/be"), 1);
+    QTest::keyClick(box->completer()->popup(), Qt::Key_Escape);
+    QTest::keyClicks(box, QStringLiteral("ta.txt"));
+    QTest::keyClick(box->completer()->popup(), Qt::Key_Escape);
+    ASSERT_FALSE(box->completer()->popup()->isVisible());
+}
+
+// Does what change asks, waits until the box's file system model has read a
+// folder again, and tells whether the completion list was open by then.
+bool completionListOpensWhenFolderIsRead(QLineEdit* box, const std::function<void()>& change)
+{
+    auto* model = qobject_cast<QFileSystemModel*>(box->completer()->model());
+    EXPECT_NE(model, nullptr);
+    if (!model)
+        return false;
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    change();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loaded.count() > 0; })) << "the folder was not read again";
+    QCoreApplication::processEvents();
+    return box->completer()->popup()->isVisible();
+}
+
+// A run writes its output into the folder of the path typed: the list is not
+// offered again by itself once the run has ended.
+TEST(PathBox, FolderChangedAfterTypingOpensNoCompletionList)
+{
+    ProgramUnderTest program;
+    QLineEdit* box = namesPathBox(program);
+    const PathFolder folder;
+    typeWholePath(box, folder);
+    EXPECT_FALSE(completionListOpensWhenFolderIsRead(
+        box, [&] { writeFile(folder.file("Names.txt").toStdString(), "1\r\n"); }));
+}
+
+TEST(PathBox, WindowShownAgainOpensNoCompletionList)
+{
+    ProgramUnderTest program;
+    QLineEdit* box = namesPathBox(program);
+    const PathFolder folder;
+    typeWholePath(box, folder);
+    child<QPushButton>(box->window(), "cmdCancel")->click();
+    EXPECT_FALSE(completionListOpensWhenFolderIsRead(box, [&] {
+        writeFile(folder.file("gamma.txt").toStdString(), "g\r\n");
+        program.openTool("optNames");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+    }));
 }
 
 // Drags the URLs onto the box as a file manager does and drops them there.

@@ -49,6 +49,8 @@ TEST(PickNumberLines, EachLineTakesItsItemsInOrder)
         {5, "3-10 2", {3, 4, 5, 2}, notFound({6, 7, 8, 9, 10}, 5), false},
         // A range that ends at the 16-bit limit stops there.
         {20, "32766-32767", {}, notFound({32766, 32767}, 20), false},
+        // A line longer than a text box used to hold is taken whole.
+        {20, "3" + std::string(40000, ' ') + "7", {3, 7}, {}, false},
     };
     for (const NumberLineCase& c : cases) {
         SCOPED_TRACE("line: " + c.line);
