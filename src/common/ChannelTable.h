@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/InputChannel.h"
+#include "common/OutputChannel.h"
+
 #include <sys/types.h>
 
 #include <array>
@@ -9,15 +12,14 @@
 
 namespace ombrix {
 
-// The numbered text files of a run. A line read is the bytes up to a CR; an
-// LF right after that CR belongs to the line end, an LF anywhere else is an
-// ordinary byte. A last line without a line end is still a line, and a line
-// end at the very end of the file adds none. Lines are kept as their bytes;
-// every line written ends with CR LF.
+// The numbered text files of a run: channels 1 to 9, each open for input
+// (InputChannel, which tells how lines are read) or for output
+// (OutputChannel, which tells how they are written), or not open.
 //
 // Failures are thrown as Failure with their error kind: a channel number in
 // use, or an output file that is already open on another channel, gives 55,
-// found out before anything is created or emptied.
+// found out before anything is created or emptied; a channel that is not
+// open, or not open that way, gives 52.
 class ChannelTable {
 public:
     static constexpr int kHighestChannel = 9;
@@ -73,25 +75,13 @@ public:
     void closeAll();
 
 private:
-    struct Channel;
-    Channel& openChannel(int channel);
-    const Channel& openChannel(int channel) const;
-    Channel& input(int channel);
-    Channel& output(int channel);
-    bool fill(Channel& ch);
-    bool takeBufferedLine(Channel& ch, std::string_view& line);
-    void flush(Channel& ch);
-    void writeWholeBlocks(Channel& ch);
-    void writePending(Channel& ch, std::size_t count);
-    void appendLine(Channel& ch, std::string_view line);
-    bool linesBeforeHolding(int channel, Channel* out, char mark, std::string& line, unsigned long long& lineStart);
-    void passWholeLines(Channel& in, const char* stop);
-    void copyWholeLines(Channel& in, Channel& out, const char* stop);
-    void copyWholeCrLfLines(Channel& in, Channel& out, const char* stop);
+    InputChannel& input(int channel);
+    OutputChannel& output(int channel);
+    bool inUse(int channel) const;
     void refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode, bool forOutput) const;
-    Channel* slot(int channel) const;
 
-    std::array<std::unique_ptr<Channel>, kHighestChannel + 1> m_channels;
+    std::array<std::unique_ptr<InputChannel>, kHighestChannel + 1> m_inputs;
+    std::array<std::unique_ptr<OutputChannel>, kHighestChannel + 1> m_outputs;
 };
 
 } // namespace ombrix

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ombrix {
+
+class OutputChannel;
+
+// A text file opened for reading on a channel, read in blocks. A line read is
+// the bytes up to a CR; an LF right after that CR belongs to the line end, an
+// LF anywhere else is an ordinary byte. A last line without a line end is
+// still a line, and a line end at the very end of the file adds none. Lines
+// are kept as their bytes. Failures are thrown as Failure with their kind.
+class InputChannel {
+public:
+    // Opens the regular file at native (a path the system takes as is).
+    explicit InputChannel(const std::string& native);
+    ~InputChannel();
+    InputChannel(const InputChannel&) = delete;
+    InputChannel& operator=(const InputChannel&) = delete;
+
+    dev_t device() const { return m_device; }
+    ino_t inode() const { return m_inode; }
+
+    // True when nothing is left to read.
+    bool atEnd();
+    // Reads the next line into line (without its line end); reading past the
+    // end fails with kind 62.
+    void readLine(std::string& line);
+    // Reads the next line as a view: into the buffer when the whole line lies
+    // there, otherwise into storage. The view holds until the next read.
+    // False, with nothing read, when nothing is left.
+    bool readLineView(std::string_view& line, std::string& storage);
+    // Reads on to the next line that holds mark and puts it into line, giving
+    // the offset at which it starts; the lines in front of it are passed over,
+    // or written to out when out is given. False, with every line passed
+    // over, when the input ends first.
+    bool readLineHolding(char mark, std::string& line, unsigned long long& lineStart, OutputChannel* out);
+    // Byte offset of the line that the next read returns, and a jump to such
+    // an offset. A jump within what is buffered reads nothing again.
+    unsigned long long linePosition() const { return m_bufferStart + m_pos; }
+    void seekLine(unsigned long long offset);
+
+private:
+    bool fill();
+    bool takeBufferedLine(std::string_view& line);
+    void passWholeLines(const char* stop);
+    void copyWholeLines(OutputChannel& out, const char* stop);
+    void copyWholeCrLfLines(OutputChannel& out, const char* stop);
+
+    int m_fd = -1;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    std::string m_native;
+    std::vector<char> m_buffer;
+    std::size_t m_pos = 0;
+    std::size_t m_len = 0;
+    unsigned long long m_bufferStart = 0;
+    bool m_exhausted = false;
+};
+
+} // namespace ombrix
