@@ -3,6 +3,7 @@
 #include "common/Failure.h"
 #include "common/FilePaths.h"
 #include "common/OutputChannel.h"
+#include "common/RegularFile.h"
 #include "common/SystemCalls.h"
 
 #include <cstring>
@@ -21,21 +22,8 @@ constexpr std::size_t kSeekAhead = 16 * 1024;
 
 InputChannel::InputChannel(const std::string& native) : m_native(native)
 {
-    SystemCalls& sys = SystemCalls::current();
-    // Non-blocking, so that a FIFO named as input cannot hang the open.
-    const int fd = sys.open(native, O_RDONLY | O_NONBLOCK, 0);
-    if (fd < 0)
-        throw Failure(errorKindFor(-fd, native));
     struct stat info;
-    const int r = sys.fstat(fd, &info);
-    if (r < 0 || !S_ISREG(info.st_mode)) {
-        sys.close(fd);
-        throw Failure(r < 0 ? errorKindFor(-r, native) : ErrorKind::PathFileAccess);
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    m_fd = fd;
+    m_fd = openRegularFile(native, O_RDONLY, info);
     m_device = info.st_dev;
     m_inode = info.st_ino;
     m_buffer.resize(kReadBlock);

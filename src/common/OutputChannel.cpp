@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 #include "common/FilePaths.h"
+#include "common/RegularFile.h"
 #include "common/SystemCalls.h"
 
 #include <algorithm>
@@ -13,20 +14,8 @@ namespace ombrix {
 
 OutputChannel::OutputChannel(const std::string& native) : m_native(native)
 {
-    SystemCalls& sys = SystemCalls::current();
-    const int fd = sys.open(native, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, 0666);
-    if (fd < 0)
-        throw Failure(errorKindFor(-fd, native));
     struct stat info;
-    const int r = sys.fstat(fd, &info);
-    if (r < 0 || !S_ISREG(info.st_mode)) {
-        sys.close(fd);
-        throw Failure(r < 0 ? errorKindFor(-r, native) : ErrorKind::PathFileAccess);
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    m_fd = fd;
+    m_fd = openRegularFile(native, O_WRONLY | O_CREAT | O_TRUNC, info);
     m_device = info.st_dev;
     m_inode = info.st_ino;
     m_pending.reserve(kWriteBlock + 1024);

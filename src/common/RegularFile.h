@@ -1,0 +1,15 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace ombrix {
+
+// Opens the file at native with flags (O_NONBLOCK is added, so that a FIFO
+// cannot hang the open, and taken off again once the file is known to be a
+// regular one) and fills info. Anything but a regular file fails with kind
+// 75, other failures with the kind of their error; nothing stays open then.
+int openRegularFile(const std::string& native, int flags, struct stat& info);
+
+} // namespace ombrix
