@@ -111,7 +111,7 @@ private:
 class CountedEntries : public PickReport {
 public:
     void addListEntry(std::string_view) override { ++entries; }
-    void showMessage(const std::string& text) override { Messages::show(text); }
+    void message(const RunMessage& message) override { Messages::report(message); }
     int entries = 0;
 };
 

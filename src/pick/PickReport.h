@@ -1,18 +1,23 @@
 #pragma once
 
-#include <string>
+#include "common/RunReport.h"
+
 #include <string_view>
 
 namespace ombrix {
 
-// What a Pick selection tells the window while it works.
-class PickReport {
+// What a Pick selection tells its front end besides its messages.
+class PickReport : public RunReport {
 public:
-    virtual ~PickReport() = default;
     // One row of the list of items selected, as bytes of the Items file.
     virtual void addListEntry(std::string_view entry) = 0;
-    // A message box (UTF-8 text); the selection resumes after its OK.
-    virtual void showMessage(const std::string& text) = 0;
+    // The files are open and the numbers (a typed line, or the numbers file)
+    // are about to be taken.
+    virtual void takingStarts() {}
+    // The numbers have been taken; the selection goes on.
+    virtual void takingEnded() {}
+    // Finish: every typed line is taken and the selection closes next.
+    virtual void finishing() {}
 };
 
 } // namespace ombrix

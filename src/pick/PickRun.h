@@ -36,6 +36,15 @@ public:
     bool filesOpen() const { return m_selection.filesOpen(); }
 
 private:
+    // The steps of Enter for a typed line; false when they ended the selection.
+    bool takeTypedLine(const std::string& itemsPath, const std::string& typedLine);
+    // The files of a selection and the head of Pikitems; false when a check
+    // ended the selection. numbersPath is null in keyboard mode.
+    bool openFiles(const std::string& itemsPath, const std::string* numbersPath);
+    RunOutcome closeSelection();
+    RunOutcome endSelection();
+    void reportFailure(int kind);
+
     ChannelTable& m_channels;
     PickReport& m_report;
     PickSelection m_selection;

@@ -80,7 +80,7 @@ bool PickSelection::takeNumberLine(std::string_view line)
             first = last = leadingNumberValue(token);
         }
         if (first > last) {
-            m_report.showMessage("Improper range:  " + cp1252ToUtf8(token));
+            m_report.message({"Improper range:  " + cp1252ToUtf8(token)});
             return false;
         }
         // Counted in int so that a range ending at 32767 stops there.
@@ -108,8 +108,8 @@ void PickSelection::extractItem(std::int16_t n)
     if (n < 1)
         return;
     if (!findItem(n)) {
-        m_report.showMessage("Item number " + std::to_string(n) + " not found.\r\nFile only contains " +
-                             std::to_string(m_itemOffsets.size()) + " items.");
+        m_report.message({"Item number " + std::to_string(n) + " not found.\r\nFile only contains " +
+                          std::to_string(m_itemOffsets.size()) + " items."});
         m_searchFromTop = true;
         return;
     }

@@ -1,12 +1,10 @@
 #include "pick/PickWindow.h"
 
 #include "common/CodePage.h"
-#include "common/Failure.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
 #include "common/PathBox.h"
-#include "common/TextRules.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -44,14 +42,14 @@ QString rowText(std::string_view entry)
 } // namespace
 
 PickWindow::PickWindow(Navigator& navigator, QWidget* parent)
-    : ProgramWindow(parent), m_navigator(navigator), m_selection(m_channels, *this)
+    : ProgramWindow(parent), m_navigator(navigator), m_run(m_channels, *this)
 {
     setObjectName(QStringLiteral("frmPick"));
     setWindowTitle(QStringLiteral("Pick"));
     setBackColour(this, Colours::Cyan);
     setClientGeometryTwips(3540, 2670, 7830, 5550);
     buildControls();
-    setOpenMarker("0");
+    showOpenMarker();
     m_pathname->setFocus();
 }
 
@@ -133,8 +131,8 @@ void PickWindow::activate()
     moveLeftTwips(m_wait, kWaitOutOfView);
     // A look at another window of the program in the middle of a keyboard
     // selection must not make the next Enter open its files a second time.
-    if (!m_selection.filesOpen())
-        setOpenMarker("0");
+    m_run.forgetClosedSelection();
+    showOpenMarker();
 }
 
 void PickWindow::chooseKeyboard()
@@ -164,93 +162,64 @@ void PickWindow::chooseFile()
 
 void PickWindow::enter()
 {
-    try {
-        takeTypedLine();
-    } catch (const Failure& failure) {
-        reportFileError(failure.kind());
-    }
+    if (m_run.enter(m_pathname->text().toStdString(), m_numbers->text().toStdString()) == RunOutcome::Failed)
+        returnToLauncher();
 }
 
 void PickWindow::finish()
 {
-    try {
-        if (!m_numbers->text().isEmpty() && !takeTypedLine())
-            return;
-        setOpenMarker("0");
-        m_enter->setEnabled(false);
-        m_finish->setEnabled(false);
-        m_cancel->setEnabled(true);
-        m_choice->setEnabled(false);
-        closeSelection();
-    } catch (const Failure& failure) {
-        reportFileError(failure.kind());
-    }
-}
-
-// The steps of Enter for the text of txtNumbers; false when they ended the
-// selection.
-bool PickWindow::takeTypedLine()
-{
-    if (filesNeedOpening() && !openPickFiles())
-        return false;
-    moveLeftTwips(m_wait, kWaitInView);
-    const std::string line = utf8ToCp1252(m_numbers->text().toStdString());
-    m_numbers->setEnabled(false);
-    m_enter->setEnabled(false);
-    m_finish->setEnabled(false);
-    m_cancel->setEnabled(false);
-    repaintNow(this);
-
-    m_sinceListPainted.invalidate();
-    if (!m_selection.takeNumberLine(trimBlanks(line))) {
+    if (m_run.finish(m_pathname->text().toStdString(), m_numbers->text().toStdString()) == RunOutcome::Failed)
         returnToLauncher();
-        return false;
-    }
-    catchUpList();
-
-    m_numbers->clear();
-    m_numbers->setEnabled(true);
-    m_numbers->setFocus();
-    m_enter->setEnabled(true);
-    m_finish->setEnabled(true);
-    setOpenMarker("1");
-    moveLeftTwips(m_wait, kWaitOutOfView);
-    return true;
 }
 
 void PickWindow::pickFromFile()
 {
-    try {
-        if (!openPickFiles())
-            return;
-        moveLeftTwips(m_wait, kWaitInView);
+    if (m_run.runNumbersFile(m_pathname->text().toStdString(), m_numbers->text().toStdString()) ==
+        RunOutcome::Failed)
+        returnToLauncher();
+}
+
+void PickWindow::takingStarts()
+{
+    moveLeftTwips(m_wait, kWaitInView);
+    if (m_keyboard->isChecked()) {
+        m_numbers->setEnabled(false);
+        m_enter->setEnabled(false);
+        m_finish->setEnabled(false);
+        m_cancel->setEnabled(false);
+    } else {
         m_ok->setEnabled(false);
         m_cancel->setEnabled(false);
         m_choice->setEnabled(false);
-        repaintNow(this);
+    }
+    repaintNow(this);
+    m_sinceListPainted.invalidate();
+}
 
-        m_sinceListPainted.invalidate();
-        if (!m_selection.takeNumbersFile()) {
-            returnToLauncher();
-            return;
-        }
-        catchUpList();
-
+void PickWindow::takingEnded()
+{
+    catchUpList();
+    if (m_keyboard->isChecked()) {
+        m_numbers->clear();
+        m_numbers->setEnabled(true);
+        m_numbers->setFocus();
+        m_enter->setEnabled(true);
+        m_finish->setEnabled(true);
+        showOpenMarker();
+        moveLeftTwips(m_wait, kWaitOutOfView);
+    } else {
         moveLeftTwips(m_wait, kWaitOutOfView);
         m_cancel->setEnabled(true);
-        closeSelection();
-    } catch (const Failure& failure) {
-        reportFileError(failure.kind());
     }
 }
 
-// The closing message of a selection; a write failure still pending is
-// reported instead.
-void PickWindow::closeSelection()
+void PickWindow::finishing()
 {
-    m_channels.flushAll();
-    Messages::show("Your output file is:  " + m_selection.outputPath());
-    m_channels.closeAll();
+    showOpenMarker();
+    m_enter->setEnabled(false);
+    m_finish->setEnabled(false);
+    m_cancel->setEnabled(true);
+    m_choice->setEnabled(false);
 }
 
 void PickWindow::cancel()
@@ -267,42 +236,6 @@ void PickWindow::cancel()
     hide();
 }
 
-// False when a check failed and ended the selection.
-bool PickWindow::openPickFiles()
-{
-    const std::string itemsPath = m_pathname->text().toStdString();
-    if (isBlank(itemsPath)) {
-        Messages::show("Pathname required for items");
-        returnToLauncher();
-        return false;
-    }
-    m_selection.openItemsFile(itemsPath);
-    if (m_file->isChecked()) {
-        const std::string numbersPath = m_numbers->text().toStdString();
-        if (isBlank(numbersPath)) {
-            Messages::show("Pathname required for numbers");
-            returnToLauncher();
-            return false;
-        }
-        m_selection.openNumbersFile(numbersPath);
-    }
-    m_selection.writeHead();
-    return true;
-}
-
-void PickWindow::reportFileError(int kind)
-{
-    catchUpList();
-    Messages::beep();
-    if (kind == ErrorKind::PathNotFound || kind == ErrorKind::FileNotFound)
-        Messages::show("I cannot find " + m_selection.pathOpenedLast());
-    else if (kind == ErrorKind::FileAlreadyOpen)
-        Messages::show("Input or output file already open and cannot be accessed");
-    else
-        Messages::show(errorNumberText(kind));
-    returnToLauncher();
-}
-
 void PickWindow::returnToLauncher()
 {
     m_channels.closeAll();
@@ -315,12 +248,10 @@ void PickWindow::returnToLauncher()
     hide();
 }
 
-void PickWindow::setOpenMarker(const char* marker)
+void PickWindow::showOpenMarker()
 {
-    m_enter->setProperty("tag", QString::fromLatin1(marker));
+    m_enter->setProperty("tag", m_run.filesNeedOpening() ? QStringLiteral("0") : QStringLiteral("1"));
 }
-
-bool PickWindow::filesNeedOpening() const { return m_enter->property("tag").toString() == QLatin1String("0"); }
 
 void PickWindow::addListEntry(std::string_view entry)
 {
@@ -332,10 +263,10 @@ void PickWindow::addListEntry(std::string_view entry)
         repaintList();
 }
 
-void PickWindow::showMessage(const std::string& text)
+void PickWindow::message(const RunMessage& message)
 {
     catchUpList();
-    Messages::show(text);
+    Messages::report(message);
 }
 
 // Shows the newest row, painted now while the extraction goes on.

@@ -3,7 +3,7 @@
 #include "common/ChannelTable.h"
 #include "common/ProgramWindow.h"
 #include "pick/PickReport.h"
-#include "pick/PickSelection.h"
+#include "pick/PickRun.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -25,8 +25,8 @@ class Navigator;
 // (Enter, then Finish) or read from a numbers file (OK). Every item taken is
 // listed under "Items selected" and copied to Pikitems beside the Items file.
 //
-// The open marker lives in the "tag" property of cmdEnter: "0" when the next
-// Enter must open the selection's files, "1" when they are open.
+// The selection's open marker is shown in the "tag" property of cmdEnter: "0"
+// when the next Enter opens the selection's files, "1" when they are open.
 class PickWindow : public ProgramWindow, private PickReport {
     Q_OBJECT
 public:
@@ -43,22 +43,20 @@ private:
     void finish();
     void pickFromFile();
     void cancel();
-    bool takeTypedLine();
-    bool openPickFiles();
-    void closeSelection();
-    void reportFileError(int kind);
     void returnToLauncher();
-    void setOpenMarker(const char* marker);
-    bool filesNeedOpening() const;
+    void showOpenMarker();
 
     void addListEntry(std::string_view entry) override;
-    void showMessage(const std::string& text) override;
+    void message(const RunMessage& message) override;
+    void takingStarts() override;
+    void takingEnded() override;
+    void finishing() override;
     void repaintList();
     void catchUpList();
 
     Navigator& m_navigator;
     ChannelTable m_channels;
-    PickSelection m_selection;
+    PickRun m_run;
     QElapsedTimer m_sinceListPainted;
     bool m_listBehind = false;
     // Rows taken and not yet in the list.
