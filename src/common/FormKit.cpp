@@ -1,12 +1,12 @@
 #include "common/FormKit.h"
 
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -159,9 +159,9 @@ QRadioButton* makeOption(QWidget* frame, const QString& name, const QString& cap
     return option;
 }
 
-QListWidget* makeList(QWidget* parent, const QString& name, int left, int top, int width, int height)
+GrowingList* makeList(QWidget* parent, const QString& name, int left, int top, int width, int height)
 {
-    auto* list = new QListWidget(parent);
+    auto* list = new GrowingList(parent);
     list->setObjectName(name);
     list->setSortingEnabled(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

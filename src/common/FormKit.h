@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FontStandIns.h"
+#include "common/GrowingList.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,7 +10,6 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -60,7 +60,7 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
                      int width, int height);
 QRadioButton* makeOption(QWidget* frame, const QString& name, const QString& caption, int left, int top,
                          int width, int height);
-QListWidget* makeList(QWidget* parent, const QString& name, int left, int top, int width, int height);
+GrowingList* makeList(QWidget* parent, const QString& name, int left, int top, int width, int height);
 // A filled, opaque rectangle.
 QWidget* makeShape(QWidget* parent, const QString& name, int left, int top, int width, int height,
                    unsigned int colour);

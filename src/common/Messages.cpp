@@ -1,5 +1,7 @@
 #include "common/Messages.h"
 
+#include "common/GrowingList.h"
+
 #include "common/RunReport.h"
 
 #include <QApplication>
@@ -51,6 +53,8 @@ QString Messages::displayText(const std::string& text)
 
 void Messages::show(const std::string& text)
 {
+    // The user reads a box beside the rows the run has listed so far.
+    GrowingList::showAllWaitingRows();
     if (g_recording) {
         g_record.push_back(text);
         if (g_onRecorded)

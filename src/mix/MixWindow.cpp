@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace ombrix {
@@ -151,7 +150,7 @@ void MixWindow::returnToLauncher()
     m_channels.closeAll();
     m_ok->setEnabled(true);
     m_cancel->setEnabled(true);
-    m_list->clear();
+    m_list->clearRows();
     m_navigator.showLauncher();
     hide();
 }
@@ -159,15 +158,14 @@ void MixWindow::returnToLauncher()
 void MixWindow::cancel()
 {
     m_ok->setEnabled(true);
-    m_list->clear();
+    m_list->clearRows();
     m_navigator.showLauncher();
     hide();
 }
 
 void MixWindow::addOverwritten(const std::string& nameKey)
 {
-    m_list->addItem(QString::fromUtf8(nameKey));
-    repaintNow(m_list);
+    m_list->appendRow(QString::fromUtf8(nameKey));
 }
 
 } // namespace ombrix

@@ -9,11 +9,11 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace ombrix {
 
+class GrowingList;
 class Navigator;
 
 // The Mix window: the donor and recipient paths; OK merges the donor's items
@@ -45,7 +45,7 @@ private:
 
     QLineEdit* m_donor = nullptr;
     QLineEdit* m_recip = nullptr;
-    QListWidget* m_list = nullptr;
+    GrowingList* m_list = nullptr;
     QLabel* m_wait = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace ombrix {
@@ -67,7 +66,10 @@ void MoveNewWindow::buildControls()
 void MoveNewWindow::run()
 {
     MoveNewRun movenew(m_files, *this);
-    switch (movenew.run(m_path->text().toStdString())) {
+    const MoveNewRun::Outcome outcome = movenew.run(m_path->text().toStdString());
+    for (GrowingList* list : {m_new, m_mid, m_old})
+        list->showWaitingRows();
+    switch (outcome) {
     case MoveNewRun::Outcome::Installed:
         m_cancel->setFocus();
         break;
@@ -83,14 +85,13 @@ void MoveNewWindow::run()
 void MoveNewWindow::returnToLauncher()
 {
     m_ok->setEnabled(true);
-    m_new->clear();
-    m_mid->clear();
-    m_old->clear();
+    for (GrowingList* list : {m_new, m_mid, m_old})
+        list->clearRows();
     m_navigator.showLauncher();
     hide();
 }
 
-QListWidget* MoveNewWindow::listFor(List list) const
+GrowingList* MoveNewWindow::listFor(List list) const
 {
     switch (list) {
     case List::New:
@@ -103,9 +104,9 @@ QListWidget* MoveNewWindow::listFor(List list) const
     return m_old;
 }
 
-void MoveNewWindow::appendRow(List list, const std::string& text) { listFor(list)->addItem(QString::fromStdString(text)); }
+void MoveNewWindow::appendRow(List list, const std::string& text) { listFor(list)->appendRow(QString::fromStdString(text)); }
 
-void MoveNewWindow::clearRows(List list) { listFor(list)->clear(); }
+void MoveNewWindow::clearRows(List list) { listFor(list)->clearRows(); }
 
 void MoveNewWindow::installStarting()
 {

@@ -7,12 +7,12 @@
 #include <string>
 
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace ombrix {
 
 class ChooseNameWindow;
+class GrowingList;
 class Navigator;
 
 // The MoveNew window: a folder typed, and OK installs its .new files; the
@@ -30,7 +30,7 @@ private:
     // Cancel, and the run's way back to the launcher.
     void returnToLauncher();
 
-    QListWidget* listFor(List list) const;
+    GrowingList* listFor(List list) const;
     void appendRow(List list, const std::string& text) override;
     void clearRows(List list) override;
     void installStarting() override;
@@ -43,9 +43,9 @@ private:
     ChooseNameWindow* m_chooseName = nullptr;
 
     QLineEdit* m_path = nullptr;
-    QListWidget* m_new = nullptr;
-    QListWidget* m_mid = nullptr;
-    QListWidget* m_old = nullptr;
+    GrowingList* m_new = nullptr;
+    GrowingList* m_mid = nullptr;
+    GrowingList* m_old = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
 };

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -21,10 +20,6 @@ namespace {
 
 constexpr int kWaitInView = 3120;
 constexpr int kWaitOutOfView = 8000;
-// A long range shows its rows as they come, but painting the list at every
-// row would take longer than the extraction itself.
-constexpr qint64 kListPaintIntervalMs = 40;
-
 const QString kKeyboardInfo = QStringLiteral("         Enter item numbers");
 const QString kFileInfo = QStringLiteral("Pathname of file for item numbers");
 const QString kTypedPathStart = QStringLiteral("C:\\");
@@ -71,8 +66,6 @@ void PickWindow::buildControls()
     QLabel* selected = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Items selected"), 5280, 1320, 1815,
                                  255, Colours::DarkRed, caption);
     m_picked = makeList(this, QStringLiteral("lstPicked"), 4920, 1560, 2415, 3375);
-    // Every row is one line of one font, so a list of thousands lays out at once.
-    m_picked->setUniformItemSizes(true);
     nameAfterLabel(m_picked, selected);
 
     m_choice = makeFrame(this, QStringLiteral("fraChoice"), QStringLiteral("Input from"), 960, 1560, 1935, 1215);
@@ -193,12 +186,11 @@ void PickWindow::takingStarts()
         m_choice->setEnabled(false);
     }
     repaintNow(this);
-    m_sinceListPainted.invalidate();
 }
 
 void PickWindow::takingEnded()
 {
-    catchUpList();
+    m_picked->showWaitingRows();
     if (m_keyboard->isChecked()) {
         m_numbers->clear();
         m_numbers->setEnabled(true);
@@ -231,7 +223,7 @@ void PickWindow::cancel()
         m_ok->setEnabled(true);
     }
     m_choice->setEnabled(true);
-    m_picked->clear();
+    m_picked->clearRows();
     m_navigator.showLauncher();
     hide();
 }
@@ -241,9 +233,7 @@ void PickWindow::returnToLauncher()
     m_channels.closeAll();
     for (QWidget* control : std::initializer_list<QWidget*>{m_numbers, m_enter, m_finish, m_ok, m_cancel, m_choice})
         control->setEnabled(true);
-    m_picked->clear();
-    m_rowsBehind.clear();
-    m_listBehind = false;
+    m_picked->clearRows();
     m_navigator.showLauncher();
     hide();
 }
@@ -253,37 +243,8 @@ void PickWindow::showOpenMarker()
     m_enter->setProperty("tag", m_run.filesNeedOpening() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
-void PickWindow::addListEntry(std::string_view entry)
-{
-    // Rows join the list in a batch just before it is painted: adding them
-    // one by one costs far more than the extraction itself.
-    m_rowsBehind.push_back(rowText(entry));
-    m_listBehind = true;
-    if (!m_sinceListPainted.isValid() || m_sinceListPainted.elapsed() >= kListPaintIntervalMs)
-        repaintList();
-}
+void PickWindow::addListEntry(std::string_view entry) { m_picked->appendRow(rowText(entry)); }
 
-void PickWindow::message(const RunMessage& message)
-{
-    catchUpList();
-    Messages::report(message);
-}
-
-// Shows the newest row, painted now while the extraction goes on.
-void PickWindow::repaintList()
-{
-    m_picked->addItems(m_rowsBehind);
-    m_rowsBehind.clear();
-    m_picked->scrollToBottom();
-    repaintNow(m_picked);
-    m_sinceListPainted.start();
-    m_listBehind = false;
-}
-
-void PickWindow::catchUpList()
-{
-    if (m_listBehind)
-        repaintList();
-}
+void PickWindow::message(const RunMessage& message) { Messages::report(message); }
 
 } // namespace ombrix

@@ -5,15 +5,11 @@
 #include "pick/PickReport.h"
 #include "pick/PickRun.h"
 
-#include <QElapsedTimer>
-#include <QStringList>
-
 #include <string>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -51,19 +47,13 @@ private:
     void takingStarts() override;
     void takingEnded() override;
     void finishing() override;
-    void repaintList();
-    void catchUpList();
 
     Navigator& m_navigator;
     ChannelTable m_channels;
     PickRun m_run;
-    QElapsedTimer m_sinceListPainted;
-    bool m_listBehind = false;
-    // Rows taken and not yet in the list.
-    QStringList m_rowsBehind;
 
     QLineEdit* m_pathname = nullptr;
-    QListWidget* m_picked = nullptr;
+    GrowingList* m_picked = nullptr;
     QGroupBox* m_choice = nullptr;
     QRadioButton* m_keyboard = nullptr;
     QRadioButton* m_file = nullptr;

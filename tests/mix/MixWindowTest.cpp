@@ -319,3 +319,50 @@ TEST_F(MixWindowTest, WriteFailureAfterAnInputRanOutIsReportedByNumber)
         expectBackAtLauncher();
     }
 }
+
+// A pair as users have it: two sorted files of 16,000 items each that share
+// 4,000 names. The list holds every name replaced, in order; it is painted
+// in batches, not once a name.
+TEST_F(MixWindowTest, LargePairListsEveryReplacedNameAndWritesTheMerge)
+{
+    const std::string heading = "*SHOW: Pair\r\n";
+    std::string donorBytes = heading, recipBytes = heading, merged = heading;
+    Lines replaced;
+    for (int i = 0; i < 28000; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Abies n%05d", i);
+        const std::string itemLine = std::string("# ") + name + "/\r\n";
+        const bool inRecip = i % 7 <= 3;
+        const bool inDonor = i % 7 >= 3;
+        if (inRecip)
+            recipBytes += itemLine + "recipient text\r\n";
+        if (inDonor)
+            donorBytes += itemLine + "donor text\r\n";
+        merged += itemLine + (inDonor ? "donor text\r\n" : "recipient text\r\n");
+        if (inRecip && inDonor)
+            replaced.push_back(name);
+    }
+    ASSERT_EQ(replaced.size(), 4000U);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    put({{"donor.itm", donorBytes}, {"recip.itm", recipBytes}});
+    int paints = 0;
+    struct PaintCount : QObject {
+        int& count;
+        explicit PaintCount(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paintCount(paints);
+    list->viewport()->installEventFilter(&paintCount);
+
+    runWith("@/donor.itm", "@/recip.itm");
+    EXPECT_EQ(messages.take(), Lines{at("Your output files are @/recip.new and @/donor.new")});
+    EXPECT_EQ(listRows(), replaced);
+    EXPECT_BYTES_EQ(merged, readFile(dir.file("recip.new")));
+    EXPECT_BYTES_EQ(heading, readFile(dir.file("donor.new")));
+    EXPECT_GE(paints, 1);
+    EXPECT_LT(paints, 100);
+    expectFinished();
+}
