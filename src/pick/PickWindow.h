@@ -15,6 +15,7 @@ class QRadioButton;
 
 namespace ombrix {
 
+class GrowingList;
 class Navigator;
 
 // The Pick window: the Items file's path, and item numbers typed line by line
