@@ -5,8 +5,10 @@
 #                           in build-fuzz/corpus/TARGET for the next time
 #   ./fuzz.sh --runs N      each target for N inputs from a fixed seed, from the
 #                           seed inputs only (what ./test.sh runs)
-# A target that finds a crash or a broken property stops the script with the
-# input that caused it saved in build-fuzz/.
+# A target that finds a crash or a broken property shows the end of its log,
+# with the input that caused it saved in build-fuzz/, and the script goes on
+# with the next target; the last line counts the targets as
+# "N passed, M failed".
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${1:-}" = "--runs" ] && [ -n "${2:-}" ]; then
@@ -23,7 +25,7 @@ scripts/install-packages.sh --test
 
 flags="-g -O1 -Wno-unknown-warning-option -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DOMBRIX_BUILD_TESTS=OFF -DOMBRIX_BUILD_FUZZ=ON \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 if ! cmake --build build-fuzz --target fuzzers -j"$(nproc)" >build-fuzz/build.log 2>&1; then
   tail -n 40 build-fuzz/build.log
   exit 1
@@ -31,6 +33,8 @@ fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+passed=0
+failed=0
 while read -r target; do
   corpus=build-fuzz/corpus/$target
   [ "$fresh" = 1 ] && rm -rf "$corpus"
@@ -38,13 +42,20 @@ while read -r target; do
   [ -d "fuzz/seeds/$target" ] && cp -n fuzz/seeds/"$target"/* "$corpus"/
   echo "== $target"
   log=build-fuzz/$target.log
+  start=${EPOCHREALTIME//[.,]/}
   if ! (cd build-fuzz && "fuzz/$target" "${limit[@]}" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
           -print_final_stats=1 "corpus/$target") >"$log" 2>&1; then
     tail -n 40 "$log"
-    exit 1
+    failed=$((failed + 1))
+    continue
   fi
+  # libFuzzer counts whole seconds, which makes a short run "0 per second":
+  # the rate is taken from the run's own time instead.
+  micros=$((${EPOCHREALTIME//[.,]/} - start))
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  seconds=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log")
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
-  echo "$runs inputs in ${seconds:-0} s ($rate per second), nothing found"
+  printf '%s inputs in %d.%d s (%d per second), nothing found\n' "$runs" $((micros / 1000000)) \
+    $((micros / 100000 % 10)) $((runs * 1000000 / (micros > 0 ? micros : 1)))
+  passed=$((passed + 1))
 done < build-fuzz/fuzz-targets.txt
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

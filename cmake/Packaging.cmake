@@ -1,7 +1,27 @@
 # Installing like any other desktop program: the executable (installed by
-# src/app), its freedesktop desktop entry and its icon, and a Debian package
-# of the same (cpack -G DEB).
+# src/app), its freedesktop desktop entry, its icon, its AppStream entry for
+# software centres and its copyright and change log; a Debian package of the
+# same (cpack -G DEB); and an uninstall target that removes what the last
+# `cmake --install` from this build folder installed, as its manifest lists.
 include(GNUInstallDirs)
+
+set(OMBRIX_APPSTREAM_ID invalid.ombrixutils.OmbrixUtils)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/ombrixutils.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        RENAME ${OMBRIX_APPSTREAM_ID}.metainfo.xml)
+# Debian keeps a native package's change log compressed, without a time
+# stamp in the gzip header.
+set(OMBRIX_CHANGELOG_GZ ${PROJECT_BINARY_DIR}/changelog.gz)
+execute_process(COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
+                OUTPUT_FILE ${OMBRIX_CHANGELOG_GZ} COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${OMBRIX_CHANGELOG_GZ}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ombrixutils)
+
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+          -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+  COMMENT "Removing the files of the last installation from this build folder")
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/ombrixutils.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -14,7 +34,7 @@ set(CPACK_PACKAGE_VENDOR "Pelmark")
 set(CPACK_PACKAGE_CONTACT "OmbrixUtils maintainers <maintainers@ombrixutils.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tools for taxonomists' Items files of taxon descriptions")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Five tools behind one launcher window: Names lists the taxon names of an Items file, Pick extracts items by number, Mix merges two Items files in name order, MoveNew installs the .new files of a folder, TwoCol lays out an exported name list in two columns.")
+    "Five tools behind one launcher window: Names lists the taxon names of an\nItems file, Pick extracts items by number, Mix merges two Items files in\nname order, MoveNew installs the .new files of a folder, TwoCol lays out\nan exported name list in two columns.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installing like a desktop program: `cmake --install` puts the program, a
-# valid desktop entry and the SVG icon into their standard places, and
-# `cpack -G DEB` builds a Debian package of the same whose Depends name every
-# package the program needs at run time: those of the libraries it links, the
-# X platform plugin, and the fonts that stand in for its original ones.
+# valid desktop entry that opens a file with it, the SVG icon, a valid
+# AppStream entry and the copyright and change log into their standard
+# places, and lists them in its manifest, from which the uninstall target
+# removes them all again; `cpack -G DEB` builds a Debian package of the same
+# that lintian finds no error in, and whose Depends name every package the
+# program needs at run time: those of the libraries it links, the X platform
+# plugin, and the fonts that stand in for its original ones.
 # Builds in build-packaging/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,12 +30,21 @@ icon=$prefix/share/icons/hicolor/scalable/apps/ombrixutils.svg
 [ -x "$program" ] || fail "no program at bin/ombrixutils"
 [ -f "$entry" ] || fail "no desktop entry in share/applications"
 [ -f "$icon" ] || fail "no icon in share/icons/hicolor/scalable/apps"
+metainfo=$prefix/share/metainfo/invalid.ombrixutils.OmbrixUtils.metainfo.xml
+doc=$prefix/share/doc/ombrixutils
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+[ -f "$metainfo" ] || fail "no AppStream entry in share/metainfo"
+appstreamcli validate --no-net --no-color "$metainfo" >"$work/appstream.log" 2>&1 ||
+  fail "the AppStream entry is not valid: $(cat "$work/appstream.log")"
+[ -f "$doc/copyright" ] || fail "no copyright file in share/doc/ombrixutils"
+gzip -t "$doc/changelog.gz" || fail "no compressed change log in share/doc/ombrixutils"
 
 # The entry starts the installed program and names the installed icon.
 key() { sed -n "s/^$1=//p" "$entry"; }
 [ "$(key Type)" = Application ] || fail "the entry is not an application"
-[ "$(key Exec)" = "$(basename "$program")" ] || fail "Exec=$(key Exec) is not the installed program"
+# A file manager's "Open with" hands the chosen file to --open.
+[ "$(key Exec)" = "$(basename "$program") --open=%f" ] || fail "Exec=$(key Exec) does not open a file with the installed program"
+[[ ";$(key MimeType)" == *";text/plain;"* ]] || fail "the entry does not offer to open text files"
 [ "$(key Icon)" = "$(basename "$icon" .svg)" ] || fail "Icon=$(key Icon) is not the installed icon"
 [ "$(key Terminal)" = false ] || fail "the entry asks for a terminal"
 
@@ -49,12 +61,41 @@ assert len(list(root.iter())) > 3, "empty drawing"
 EOF
 rsvg-convert -w 48 -h 48 "$icon" -o "$work/icon.png" || fail "the icon does not render"
 
-# The Debian package.
+# The AppStream entry names the desktop entry, and tells what the program is.
+/usr/bin/python3 - "$metainfo" <<'EOF' || fail "the AppStream entry lacks what a software centre shows"
+import sys
+import xml.etree.ElementTree as ET
+
+root = ET.parse(sys.argv[1]).getroot()
+assert root.findtext("launchable[@type='desktop-id']") == "ombrixutils.desktop"
+assert root.findtext("project_license") == "GPL-3.0-or-later"
+assert root.findtext("summary").strip()
+assert root.find("description/p") is not None
+captions = [c.text for c in root.iterfind("screenshots/screenshot/caption")]
+assert captions and all(c and c.strip() for c in captions), captions
+EOF
+
+# The manifest lists exactly the files installed, and uninstalling removes
+# every one of them.
+manifest=$build/install_manifest.txt
+diff <(sort "$manifest") <(find "$prefix" -type f -o -type l | sort) >"$work/manifest.diff" ||
+  fail "the manifest does not list what was installed: $(cat "$work/manifest.diff")"
+cmake --build "$build" --target uninstall >/dev/null
+left=$(find "$prefix" -type f -o -type l)
+[ -z "$left" ] || fail "uninstall left files behind: $left"
+[ ! -e "$manifest" ] || fail "uninstall kept the manifest"
+
+# The Debian package, which lintian finds no error in.
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/ombrixutils_*.deb)
+# lintian warns on every run as root; that says nothing about the package.
+lintian --fail-on error "$deb" >"$work/lintian.log" 2> >(grep -v 'running with root privileges' >&2) ||
+  fail "lintian found errors: $(cat "$work/lintian.log")"
 contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/ombrixutils usr/share/applications/ombrixutils.desktop \
-            usr/share/icons/hicolor/scalable/apps/ombrixutils.svg; do
+            usr/share/icons/hicolor/scalable/apps/ombrixutils.svg \
+            usr/share/metainfo/invalid.ombrixutils.OmbrixUtils.metainfo.xml \
+            usr/share/doc/ombrixutils/copyright usr/share/doc/ombrixutils/changelog.gz; do
   grep -q " \./$path\$" <<<"$contents" || fail "the package lacks /$path"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = ombrixutils ] || fail "the package is not named ombrixutils"
@@ -110,4 +151,4 @@ for family in "URW Bookman" "Liberation Sans" "DejaVu Sans"; do
   needs "font $family" "$(realpath "$font")"
 done
 
-echo "test-packaging: install, desktop entry, icon and Debian package checked"
+echo "test-packaging: install, uninstall, desktop entry, icon, AppStream entry and Debian package checked"

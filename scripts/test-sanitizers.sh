@@ -15,4 +15,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detec
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Only leaks inside the system's libraries are suppressed, never the program's.
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-system.supp:print_suppressions=0"
-ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+exec scripts/run-ctest.sh build-asan -j"$jobs" --timeout 600
