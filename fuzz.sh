@@ -30,6 +30,9 @@ if ! cmake --build build-fuzz --target fuzzers -j"$(nproc)" >build-fuzz/build.lo
   tail -n 40 build-fuzz/build.log
   exit 1
 fi
+# The targets run the tools' cores alone: no GUI library may come with them.
+cmake -DFILES="$(sed 's|^|build-fuzz/fuzz/|' build-fuzz/fuzz-targets.txt | paste -sd';')" \
+  -P cmake/CheckNoGuiLinked.cmake >/dev/null
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -61,6 +61,7 @@ void runTwoCol(const CorpusLayout& corpus)
 class CountedOverwrites : public MixReport {
 public:
     void addOverwritten(const std::string&) override { ++count; }
+    void message(const RunMessage& message) override { Messages::report(message); }
     int count = 0;
 };
 

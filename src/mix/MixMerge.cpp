@@ -3,7 +3,6 @@
 #include "common/ChannelTable.h"
 #include "common/CodePage.h"
 #include "common/ItemsFile.h"
-#include "common/Messages.h"
 #include "mix/MixReport.h"
 #include "mix/NameKey.h"
 #include "mix/OutputName.h"
@@ -130,8 +129,7 @@ void MixMerge::copyItem(Input& in)
 void MixMerge::checkOrder(Input& in)
 {
     if (compareNameKeys(in.key, in.prevKey) <= 0) {
-        Messages::beep();
-        Messages::show(cp1252ToUtf8(in.key) + " out of order in " + in.path);
+        m_report.message({cp1252ToUtf8(in.key) + " out of order in " + in.path, true});
     }
     in.prevKey = in.key;
 }

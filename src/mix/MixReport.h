@@ -1,16 +1,23 @@
 #pragma once
 
+#include "common/RunReport.h"
+
 #include <string>
 
 namespace ombrix {
 
-// What a Mix run tells its window while it goes on.
-class MixReport {
+// What a Mix run tells its front end besides its messages.
+class MixReport : public RunReport {
 public:
-    virtual ~MixReport() = default;
     // The name key (UTF-8) of a recipient item that a donor item has just
-    // replaced; shown at once, in the order of the replacements.
+    // replaced, in the order of the replacements.
     virtual void addOverwritten(const std::string& nameKey) = 0;
+    // Both paths are given; the recipient is opened next.
+    virtual void mergeStarts() {}
+    // The outputs are open; the headings and items are copied next.
+    virtual void outputsOpen() {}
+    // Both outputs are written and flushed; the closing message comes next.
+    virtual void mergeEnded() {}
 };
 
 } // namespace ombrix

@@ -163,6 +163,8 @@ void MixWindow::cancel()
     hide();
 }
 
+void MixWindow::message(const RunMessage& message) { Messages::report(message); }
+
 void MixWindow::addOverwritten(const std::string& nameKey)
 {
     m_list->appendRow(QString::fromUtf8(nameKey));

@@ -35,6 +35,7 @@ private:
     void returnToLauncher();
     void cancel();
     void addOverwritten(const std::string& nameKey) override;
+    void message(const RunMessage& message) override;
 
     Navigator& m_navigator;
     ChannelTable m_channels;

@@ -17,6 +17,7 @@ namespace {
 struct ListedRows : MixReport {
     std::vector<std::string> rows;
     void addOverwritten(const std::string& nameKey) override { rows.push_back(nameKey); }
+    void message(const RunMessage& message) override { Messages::report(message); }
 };
 
 // One whole merge through the core, from the donor EXTRA.ITM and the

@@ -31,7 +31,7 @@ public:
 inline std::vector<std::string> inFolder(std::vector<std::string> lines, const std::string& folder)
 {
     for (std::string& line : lines)
-        if (const std::size_t at = line.find("<dir>"); at != std::string::npos)
+        for (std::size_t at = line.find("<dir>"); at != std::string::npos; at = line.find("<dir>", at + folder.size()))
             line.replace(at, 5, folder);
     return lines;
 }
