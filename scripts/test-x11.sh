@@ -2,7 +2,8 @@
 # The program's windows on a real X server with a real window manager (xfwm4):
 # no window's title bar offers a window menu, a close, minimise or maximise
 # button; the window manager's close request (WM_DELETE_WINDOW, as Alt+F4
-# sends it) neither hides nor ends any window; and a screen reader reaches the
+# sends it) neither hides nor ends any window; every window placed at a given
+# position stands there by its frame; and a screen reader reaches the
 # controls of every window by name over AT-SPI, and runs Names through them.
 #
 # Runs inside its own D-Bus session with fresh XDG folders, so the
@@ -78,6 +79,24 @@ for name in "${!ids[@]}"; do
   check_window "$name"
 done
 
+# Every window placed at a given position stands there by the outer edge of
+# its frame, those made taller to hold their lowest control too. Positions in
+# twips, 15 to a pixel.
+declare -A placed=([frmOmbrixUtils]="3540 3780" [frmNames]="3750 3075" [frmPick]="3540 2670"
+  [frmMix]="3540 3075" [frmMoveNew]="3750 2880" [frmTwoCol]="3750 3690" [frmTwoColHelp]="1905 3075"
+  [frmChooseName]="5175 3690")
+check_placed() {
+  local name=$1 left top x y
+  read -r left top <<<"${placed[$name]}"
+  read -r x y < <(wm origin "${ids[$name]}")
+  [ "$x $y" = "$(((left + 7) / 15)) $(((top + 7) / 15))" ] ||
+    fail "$name's frame stands at $x $y, not at $(((left + 7) / 15)) $(((top + 7) / 15))"
+  echo "ok: $name stands by its frame where it is placed"
+}
+for name in frmOmbrixUtils frmNames frmPick frmMix frmMoveNew frmTwoCol frmTwoColHelp; do
+  check_placed "$name"
+done
+
 # Alt+F4 pressed on the keyboard, which the window manager turns into the
 # same request.
 CLOSES=()
@@ -98,6 +117,7 @@ drive click frmMoveNew cmdOK
 wait_window frmChooseName
 ids[frmChooseName]=$WINID
 check_window frmChooseName
+check_placed frmChooseName
 
 driver_alive || fail "the program ended"
 

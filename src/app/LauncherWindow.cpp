@@ -112,6 +112,8 @@ void LauncherWindow::buildControls()
         m_options[QString::fromLatin1(option.name)] = button;
     }
     m_options[QStringLiteral("optPick")]->setChecked(true);
+    // The focus starts on the option selected, so that Space keeps it.
+    m_options[QStringLiteral("optPick")]->setFocus();
 
     QPushButton* ok = makeButton(m_client, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, 3000, 1335, 495);
     ok->setFont(vbFont(Fonts::System, 9.75, true));

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <cmath>
 #include <limits>
@@ -156,6 +157,12 @@ QRadioButton* makeOption(QWidget* frame, const QString& name, const QString& cap
     option->setObjectName(name);
     option->installEventFilter(new ChosenOptionTakesTab(option));
     placeTwips(option, left, top, width, height);
+    // An option button lower than its circle would cut the circle off or
+    // draw it smaller than its neighbours': it grows to hold the circle,
+    // about the same middle.
+    const int circle = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, option);
+    if (option->height() < circle)
+        option->setGeometry(option->x(), option->y() - (circle - option->height()) / 2, option->width(), circle);
     return option;
 }
 

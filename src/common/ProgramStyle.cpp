@@ -7,8 +7,6 @@
 #include <QProxyStyle>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace ombrix {
 
 namespace {
@@ -21,16 +19,6 @@ public:
         if (hint == QStyle::SH_DialogButtonBox_ButtonsHaveIcons)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        const int size = QProxyStyle::pixelMetric(metric, option, widget);
-        // An option button lower than the circle keeps the whole circle,
-        // drawn smaller.
-        if ((metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) && widget)
-            return std::min(size, widget->height());
-        return size;
     }
 };
 

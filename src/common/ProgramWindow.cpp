@@ -64,12 +64,19 @@ void ProgramWindow::fitHeightToControls()
         setFixedSize(width(), needed);
 }
 
+void ProgramWindow::setVisible(bool visible)
+{
+    // Before the window exists: a window that exists takes a new size as a
+    // new client geometry, and its frame would no longer stand where the
+    // window was placed.
+    if (visible && !testAttribute(Qt::WA_WState_Created))
+        fitHeightToControls();
+    QWidget::setVisible(visible);
+}
+
 bool ProgramWindow::event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Polish:
-        fitHeightToControls();
-        break;
     case QEvent::WindowDeactivate:
         m_shownNotYetActive = false;
         if (Messages::isShowing())

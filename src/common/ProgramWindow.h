@@ -31,6 +31,8 @@ public:
     // a title bar is taken off.
     static constexpr int kBottomMarginTwips = 120;
 
+    void setVisible(bool visible) override;
+
 protected:
     virtual void activate() {}
 

@@ -6,10 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace ombrix;
@@ -24,6 +27,24 @@ QAction* helpEntry(LauncherWindow& launcher, const char* name)
 
 void pressOK(LauncherWindow& launcher) { child<QPushButton>(&launcher, "cmdOK")->click(); }
 
+// The size of the circle an option button draws: the box around the pixels,
+// left of its caption, that are not its white background.
+QSize drawnCircle(QRadioButton* option)
+{
+    const QImage image = option->grab().toImage();
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.text = option->text();
+    const int captionLeft = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).left();
+    QRect box;
+    const qreal scale = image.devicePixelRatio();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < std::min<int>(image.width(), captionLeft * scale); ++x)
+            if (qGray(image.pixel(x, y)) < 240)
+                box |= QRect(x, y, 1, 1);
+    return box.size();
+}
+
 } // namespace
 
 TEST(LauncherWindow, StartsWithPickSelectedAndOKOpensIt)
@@ -36,6 +57,32 @@ TEST(LauncherWindow, StartsWithPickSelectedAndOKOpensIt)
     EXPECT_EQ(pick->objectName(), QStringLiteral("frmPick"));
     EXPECT_TRUE(pick->isVisible());
     EXPECT_FALSE(launcher.isVisible());
+}
+
+// Names' box is lower than its neighbours'; its circle is not smaller.
+TEST(LauncherWindow, EveryOptionDrawsTheSameCircle)
+{
+    LauncherWindow launcher;
+    launcher.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
+    const QSize pick = drawnCircle(child<QRadioButton>(&launcher, "optPick"));
+    EXPECT_GE(pick.height(), 10);
+    for (const char* name : {"optNames", "optMix", "optMovenew", "optTwoCol"})
+        EXPECT_EQ(drawnCircle(child<QRadioButton>(&launcher, name)), pick) << name;
+}
+
+// Space on the focused option selects it: the focus starts on the one
+// selected, so Space keeps Pick.
+TEST(LauncherWindow, FirstFocusIsOnTheSelectedOption)
+{
+    LauncherWindow launcher;
+    launcher.show();
+    launcher.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&launcher));
+    auto* pick = child<QRadioButton>(&launcher, "optPick");
+    EXPECT_EQ(QApplication::focusWidget(), pick);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(pick->isChecked());
 }
 
 TEST(LauncherWindow, EachOptionOpensItsToolAndCancelComesBackWithTheSelectionKept)

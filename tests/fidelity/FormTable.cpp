@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -105,9 +106,15 @@ void checkControl(QWidget* window, const ControlRow& row, int clientTop)
         place = QRect(widget->mapTo(window, QPoint(0, 0)) - QPoint(0, clientTop), widget->size());
     }
     const int left = row.idleLeft >= 0 ? row.idleLeft : row.left;
-    EXPECT_EQ(place.topLeft(), QPoint(px(left), px(row.top)));
     EXPECT_EQ(place.width(), px(row.width));
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
+    // An option button lower than its circle holds the whole circle, drawn
+    // as large as its neighbours', about the same middle.
+    const int circle = widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, widget);
+    if (qobject_cast<QRadioButton*>(widget) && px(row.height) < circle) {
+        EXPECT_EQ(place.topLeft(), QPoint(px(left), px(row.top) - (circle - px(row.height)) / 2));
+        EXPECT_EQ(place.height(), circle);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        EXPECT_EQ(place.topLeft(), QPoint(px(left), px(row.top)));
         // The caption's letters are never cut off: a label whose last line's
         // baseline would fall below its foot is as tall as its caption.
         const QFontMetrics metrics(label->font());
@@ -120,6 +127,7 @@ void checkControl(QWidget* window, const ControlRow& row, int clientTop)
             EXPECT_EQ(place.height(), text.height()) << "the label holds its caption";
         }
     } else {
+        EXPECT_EQ(place.topLeft(), QPoint(px(left), px(row.top)));
         EXPECT_EQ(place.height(), px(row.height));
     }
 

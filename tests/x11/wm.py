@@ -9,6 +9,8 @@
   wm.py viewable ID...   check that each window is still mapped and viewable
   wm.py frame ID         the window manager's frame around the window: its id
                          and where the window lies in it, as "0xFRAME X Y"
+  wm.py origin ID        where the outer edge of that frame lies on the screen,
+                         as "X Y"
 
 Window ids are the clients' own (as the program reports them), in hex.
 """
@@ -144,6 +146,21 @@ def frame(text):
     print(f"{outer.id:#x} {-offset.x} {-offset.y}")
 
 
+def outer_frame(client):
+    root = d.screen().root
+    outer = client
+    while True:
+        parent = outer.query_tree().parent
+        if parent == root:
+            return outer
+        outer = parent
+
+
+def origin(text):
+    geometry = outer_frame(window(text)).get_geometry()
+    print(f"{geometry.x} {geometry.y}")
+
+
 def main():
     command, ids = sys.argv[1], sys.argv[2:]
     if command == "managed":
@@ -158,6 +175,8 @@ def main():
         viewable(ids)
     elif command == "frame" and len(ids) == 1:
         frame(ids[0])
+    elif command == "origin" and len(ids) == 1:
+        origin(ids[0])
     else:
         sys.exit(__doc__)
 
