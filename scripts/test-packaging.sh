@@ -39,6 +39,18 @@ appstreamcli validate --no-net --no-color "$metainfo" >"$work/appstream.log" 2>&
 [ -f "$doc/copyright" ] || fail "no copyright file in share/doc/ombrixutils"
 gzip -t "$doc/changelog.gz" || fail "no compressed change log in share/doc/ombrixutils"
 
+# The installed program runs a command with no display, and without
+# arguments finds the module of its windows and stays up with the launcher.
+printf '# Aaa bbb/\r\n' >"$work/items"
+(unset DISPLAY WAYLAND_DISPLAY && "$program" names "$work/items" >/dev/null) ||
+  fail "the installed program cannot run a command"
+[ -f "$work/Names.txt" ] || fail "the installed program's names command wrote no Names.txt"
+status=0
+QT_QPA_PLATFORM=offscreen timeout 2 "$program" >/dev/null 2>&1 || status=$?
+[ "$status" = 124 ] || fail "the installed program did not stay up with its launcher (status $status)"
+man -l "$prefix/share/man/man1/ombrixutils.1.gz" >/dev/null 2>&1 || fail "the manual page does not show"
+[ -f "$prefix/share/bash-completion/completions/ombrixutils" ] || fail "no bash completion installed"
+
 # The entry starts the installed program and names the installed icon.
 key() { sed -n "s/^$1=//p" "$entry"; }
 [ "$(key Type)" = Application ] || fail "the entry is not an application"
@@ -95,7 +107,9 @@ contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/ombrixutils usr/share/applications/ombrixutils.desktop \
             usr/share/icons/hicolor/scalable/apps/ombrixutils.svg \
             usr/share/metainfo/invalid.ombrixutils.OmbrixUtils.metainfo.xml \
-            usr/share/doc/ombrixutils/copyright usr/share/doc/ombrixutils/changelog.gz; do
+            usr/share/doc/ombrixutils/copyright usr/share/doc/ombrixutils/changelog.gz \
+            usr/share/man/man1/ombrixutils.1.gz usr/share/bash-completion/completions/ombrixutils \
+            usr/lib/ombrixutils/libombrixutils-windows.so; do
   grep -q " \./$path\$" <<<"$contents" || fail "the package lacks /$path"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = ombrixutils ] || fail "the package is not named ombrixutils"
@@ -131,14 +145,18 @@ needs() {
   [ -n "${listed[$package]:-}" ] || fail "Depends lacks $package, which holds $2 ($1)"
 }
 
-libraries=$(ldd "$build/src/app/ombrixutils")
-while read -r soname; do
-  path=$(awk -v so="$soname" '$1 == so { print $3 }' <<<"$libraries")
-  [ -n "$path" ] || fail "$soname is not found"
-  needs "linked library" "$path"
-done < <(readelf -d "$build/src/app/ombrixutils" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+# The program, and the module of its windows that it loads to show one.
+for binary in "$build/src/app/ombrixutils" "$build/src/app/libombrixutils-windows.so"; do
+  libraries=$(ldd "$binary")
+  while read -r soname; do
+    path=$(awk -v so="$soname" '$1 == so { print $3 }' <<<"$libraries")
+    [ -n "$path" ] || fail "$soname is not found"
+    needs "linked library" "$path"
+  done < <(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+done
 
-# The X platform plugin, beside the Qt libraries the program links.
+# The X platform plugin, beside the Qt libraries the windows link.
+libraries=$(ldd "$build/src/app/libombrixutils-windows.so")
 gui=$(realpath "$(awk '$1 == "libQt6Gui.so.6" { print $3 }' <<<"$libraries")")
 plugin=$(dirname "$gui")/qt6/plugins/platforms/libqxcb.so
 [ -f "$plugin" ] || fail "the X platform plugin is not installed"

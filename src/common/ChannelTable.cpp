@@ -82,7 +82,7 @@ void ChannelTable::openInput(int channel, std::string_view typedPath)
     m_inputs[channel] = std::move(in);
 }
 
-void ChannelTable::openOutput(int channel, std::string_view typedPath, LineEnd lineEnd)
+void ChannelTable::openOutput(int channel, std::string_view typedPath)
 {
     if (inUse(channel))
         throw Failure(ErrorKind::FileAlreadyOpen);
@@ -98,10 +98,8 @@ void ChannelTable::openOutput(int channel, std::string_view typedPath, LineEnd l
     } else if (r != -ENOENT) {
         throw Failure(errorKindFor(-r, native));
     }
-    m_outputs[channel] = std::make_unique<OutputChannel>(native, lineEnd);
+    m_outputs[channel] = std::make_unique<OutputChannel>(native);
 }
-
-LineEnd ChannelTable::lineEnd(int inputChannel) { return input(inputChannel).lineEnd(); }
 
 bool ChannelTable::atEnd(int channel) { return input(channel).atEnd(); }
 

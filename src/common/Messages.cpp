@@ -1,7 +1,7 @@
 #include "common/Messages.h"
 
 #include "common/GrowingList.h"
-
+#include "common/MessageLines.h"
 #include "common/RunReport.h"
 
 #include <QApplication>
@@ -45,10 +45,7 @@ void Messages::windowActivated(QWidget* window)
 
 QString Messages::displayText(const std::string& text)
 {
-    QString shown = QString::fromUtf8(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
+    return QString::fromUtf8(shownLines(text));
 }
 
 void Messages::show(const std::string& text)

@@ -12,8 +12,7 @@
 
 namespace ombrix {
 
-OutputChannel::OutputChannel(const std::string& native, LineEnd lineEnd)
-    : m_native(native), m_lineEnd(lineEnd), m_endBytes(lineEnd == LineEnd::Lf ? "\n" : "\r\n")
+OutputChannel::OutputChannel(const std::string& native) : m_native(native)
 {
     struct stat info;
     m_fd = openRegularFile(native, O_WRONLY | O_CREAT | O_TRUNC, info);

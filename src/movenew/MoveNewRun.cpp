@@ -153,7 +153,7 @@ void MoveNewRun::installToChosenTarget(const std::string& baseName, const std::s
                                        const std::string& newName)
 {
     const std::string answer =
-        m_display.chooseTarget({baseName, targetQuestion(baseName), targetChoices(baseName, m_files)});
+        m_display.chooseTarget({baseName, targetQuestion(baseName), targetChoices(baseName, m_files), newName});
     if (hasNewExtension(answer)) {
         m_display.appendRow(MoveNewDisplay::List::Mid, "----");
         m_display.appendRow(MoveNewDisplay::List::Old, "----");

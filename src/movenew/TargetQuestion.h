@@ -14,6 +14,9 @@ struct TargetQuestion {
     std::string text;
     // The entries the dialog offers, the base name first.
     std::vector<std::string> choices;
+    // FILE.NEW as the folder lists it: two .new files may share a base name
+    // where the file system tells case apart.
+    std::string newName;
 };
 
 } // namespace ombrix

@@ -1,4 +1,5 @@
 #include "FolderFixture.h"
+#include "InstallCases.h"
 #include "RecordingDisplay.h"
 #include "movenew/FolderListing.h"
 #include "movenew/MoveNewRun.h"
@@ -36,17 +37,7 @@ Result runIn(const std::string& typedPath, FolderListing& files, RecordingDispla
     return result;
 }
 
-struct InstallCase {
-    const char* title;
-    std::vector<FixtureFile> before;
-    std::deque<std::string> answers;
-    std::vector<FixtureFile> after;
-    Rows newRows;
-    Rows midRows;
-    Rows oldRows;
-    Rows asked;
-    std::vector<Rows> offered;
-};
+
 
 void checkInstall(const InstallCase& c)
 {
@@ -70,107 +61,13 @@ void checkInstall(const InstallCase& c)
 
 TEST(MoveNewRun, InstallsEveryNewFileOverItsFile)
 {
-    const InstallCase cases[] = {
-        {"FILE.NEW, FILE and FILE.OLD",
-         {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.OLD", "previous"}},
-         {},
-         {{"FILE", "new"}, {"FILE.old", "current"}},
-         {"FILE.NEW"}, {"FILE"}, {"FILE.old"}, {}, {}},
-        {"FILE.NEW and FILE without FILE.OLD",
-         {{"FILE.NEW", "new"}, {"FILE", "current"}},
-         {},
-         {{"FILE", "new"}, {"FILE.old", "current"}},
-         {"FILE.NEW"}, {"FILE"}, {"FILE.old"}, {}, {}},
-        {"Data.NEW over DATA, its data.Old deleted",
-         {{"Data.NEW", "new"}, {"DATA", "current"}, {"data.Old", "previous"}},
-         {},
-         {{"Data", "new"}, {"DATA.old", "current"}},
-         {"Data.NEW"}, {"Data"}, {"DATA.old"}, {}, {}},
-        {"a read-only FILE",
-         {{"FILE.NEW", "new"}, {"FILE", "current", true}},
-         {},
-         {{"FILE", "new", true}, {"FILE.old", "current"}},
-         {"FILE.NEW"}, {"FILE"}, {"FILE.old"}, {}, {}},
-        {"a read-only FILE.NEW over a writable FILE",
-         {{"FILE.NEW", "new", true}, {"FILE", "current"}},
-         {},
-         {{"FILE", "new", true}, {"FILE.old", "current"}},
-         {"FILE.NEW"}, {"FILE"}, {"FILE.old"}, {}, {}},
-        {"a read-only FILE.OLD deleted all the same",
-         {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.OLD", "previous", true}},
-         {},
-         {{"FILE", "new"}, {"FILE.old", "current"}},
-         {"FILE.NEW"}, {"FILE"}, {"FILE.old"}, {}, {}},
-        {"several .new files in listing order",
-         {{"b.new", "b2"}, {"B", "b1"}, {"A.NEW", "a2"}, {"a", "a1"}, {"c.NEW", "c2"}, {"C", "c1"},
-          {"C.OLD", "c0"}, {"other.old", "kept"}},
-         {},
-         {{"A", "a2"}, {"a.old", "a1"}, {"b", "b2"}, {"B.old", "b1"}, {"c", "c2"}, {"C.old", "c1"},
-          {"other.old", "kept"}},
-         {"A.NEW", "b.new", "c.NEW"}, {"A", "b", "c"}, {"a.old", "B.old", "C.old"}, {}, {}},
-        {"a hidden .new file is not listed",
-         {{".secret.new", "s2"}, {".secret", "s1"}, {"X.NEW", "x2"}, {"X", "x1"}},
-         {},
-         {{".secret.new", "s2"}, {".secret", "s1"}, {"X", "x2"}, {"X.old", "x1"}},
-         {"X.NEW"}, {"X"}, {"X.old"}, {}, {}},
-    };
-    for (const InstallCase& c : cases)
+    for (const InstallCase& c : installCases())
         checkInstall(c);
 }
 
 TEST(MoveNewRun, AsksForTheTargetWhenFileIsMissing)
 {
-    const InstallCase cases[] = {
-        {"go ahead: FILE.NEW becomes FILE",
-         {{"FILE.NEW", "new"}, {"FILE.OLD", "previous"}},
-         {"FILE"},
-         {{"FILE", "new"}},
-         {"FILE.NEW"}, {"FILE"}, {"----"}, {"FILE"}, {{"FILE", "FILE.NEW"}}},
-        {"FILE.NEW itself: left unchanged, its FILE.OLD gone all the same",
-         {{"FILE.NEW", "new"}, {"FILE.OLD", "previous"}},
-         {"FILE.NEW"},
-         {{"FILE.NEW", "new"}},
-         {"FILE.NEW"}, {"----"}, {"----"}, {"FILE"}, {{"FILE", "FILE.NEW"}}},
-        {"another file as target",
-         {{"REPORT.NEW", "new"}, {"REPORT.TXT", "text"}, {"REPORT.OLD", "previous"}},
-         {"REPORT.TXT"},
-         {{"REPORT.TXT", "new"}, {"REPORT.old", "text"}},
-         {"REPORT.NEW"}, {"REPORT.TXT"}, {"REPORT.old"}, {"REPORT"}, {{"REPORT", "REPORT.NEW", "REPORT.TXT"}}},
-        {"a read-only target",
-         {{"REPORT.NEW", "new"}, {"REPORT.TXT", "text", true}},
-         {"REPORT.TXT"},
-         {{"REPORT.TXT", "new", true}, {"REPORT.old", "text"}},
-         {"REPORT.NEW"}, {"REPORT.TXT"}, {"REPORT.old"}, {"REPORT"}, {{"REPORT", "REPORT.NEW", "REPORT.TXT"}}},
-        {"go ahead with a read-only FILE.NEW",
-         {{"FILE.NEW", "new", true}},
-         {"FILE"},
-         {{"FILE", "new", true}},
-         {"FILE.NEW"}, {"FILE"}, {"----"}, {"FILE"}, {{"FILE", "FILE.NEW"}}},
-        {"the entries for REPORT: equal stems only, in listing order, no deleted REPORT.OLD",
-         {{"REPORT.NEW", "new"}, {"REPORT.TXT", "t"}, {"report.bak", "b"}, {"REPORT2.TXT", "2"},
-          {"Report.doc", "d"}, {"REPORT.TXT.OLD", "o"}, {"REPORT.OLD", "previous"}},
-         {"REPORT.NEW"},
-         {{"REPORT.NEW", "new"}, {"REPORT.TXT", "t"}, {"report.bak", "b"}, {"REPORT2.TXT", "2"},
-          {"Report.doc", "d"}, {"REPORT.TXT.OLD", "o"}},
-         {"REPORT.NEW"}, {"----"}, {"----"}, {"REPORT"},
-         {{"REPORT", "report.bak", "Report.doc", "REPORT.NEW", "REPORT.TXT", "REPORT.TXT.OLD"}}},
-        {"FILE.TXT.NEW without FILE.TXT installs as FILE.TXT",
-         {{"FILE.TXT.NEW", "new"}, {"FILE.TXT.OLD", "previous"}, {"FILE.doc", "d"}},
-         {"FILE.TXT"},
-         {{"FILE.TXT", "new"}, {"FILE.doc", "d"}},
-         {"FILE.TXT.NEW"}, {"FILE.TXT"}, {"----"}, {"FILE.TXT"}, {{"FILE.TXT"}}},
-        {"names offered as they stood in the snapshot",
-         {{"Y.A.NEW", "ya2"}, {"Y.A", "ya1"}, {"Y.NEW", "y2"}},
-         {"Y.NEW"},
-         {{"Y.A", "ya2"}, {"Y.A.old", "ya1"}, {"Y.NEW", "y2"}},
-         {"Y.A.NEW", "Y.NEW"}, {"Y.A", "----"}, {"Y.A.old", "----"}, {"Y"}, {{"Y", "Y.A", "Y.A.NEW", "Y.NEW"}}},
-        {"one question for each .new file whose FILE is missing",
-         {{"A.NEW", "a"}, {"B.NEW", "b"}},
-         {"A", "B.NEW"},
-         {{"A", "a"}, {"B.NEW", "b"}},
-         {"A.NEW", "B.NEW"}, {"A", "----"}, {"----", "----"}, {"A", "B"}, {{"A", "A.NEW"}, {"B", "B.NEW"}}},
-    };
-    for (const InstallCase& c : cases)
+    for (const InstallCase& c : questionCases())
         checkInstall(c);
 }
 

@@ -1,0 +1,102 @@
+#include "cli/CommandLine.h"
+
+#include "cli/Commands.h"
+#include "cli/ConsoleOutput.h"
+#include "cli/UsageError.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <string>
+
+namespace ombrix {
+
+namespace {
+
+const char* const kUsage =
+    "Usage: ombrixutils\n"
+    "       ombrixutils --open FILE\n"
+    "       ombrixutils names [--straight-list] [--per-column N] ITEMS\n"
+    "       ombrixutils twocol [--heading TEXT] [--per-column N] REPORT\n"
+    "       ombrixutils pick [--verbose] ITEMS [LINE...]\n"
+    "       ombrixutils pick [--verbose] --numbers-file FILE ITEMS\n"
+    "       ombrixutils mix [--verbose] DONOR RECIPIENT\n"
+    "       ombrixutils movenew [--verbose] [--choose NAME=ANSWER]... FOLDER\n"
+    "       ombrixutils --help | --version | COMMAND --help\n";
+
+const char* const kHelp =
+    "\n"
+    "Without arguments the launcher window opens; --open FILE opens it with FILE\n"
+    "in the path boxes of the tools that read a file, and its folder in MoveNew's.\n"
+    "\n"
+    "With a command, that tool runs as its window runs it, on the same files, and\n"
+    "prints the messages the window would show: the one that closes a successful\n"
+    "run on standard output, every other on standard error. No display is needed.\n"
+    "\n"
+    "Commands:\n"
+    "  names    the numbered list of the taxon names of an Items file (Names.txt)\n"
+    "  twocol   two-column pages of an exported report list (TwoCol.txt)\n"
+    "  pick     the items of an Items file chosen by number (Pikitems)\n"
+    "  mix      a donor Items file merged into a recipient in name order\n"
+    "  movenew  the .new files of a folder installed\n"
+    "\n"
+    "Exit status: 0 when the run reached its closing message, 1 when it ended with\n"
+    "a failure message, 2 for a usage error.\n"
+    "See ombrixutils COMMAND --help, and the manual page ombrixutils(1).\n";
+
+int runCommand(const QStringList& words)
+{
+    const QString command = words.first();
+    if (command == QLatin1String("names"))
+        return runNamesCommand(words);
+    if (command == QLatin1String("twocol"))
+        return runTwoColCommand(words);
+    if (command == QLatin1String("pick"))
+        return runPickCommand(words);
+    if (command == QLatin1String("movenew"))
+        return runMoveNewCommand(words);
+    throw UsageError("Unknown command '" + command.toStdString() + "'.", kUsage);
+}
+
+} // namespace
+
+int runCommandLine(int argc, char** argv, const OpenWindows& openWindows)
+{
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption open(QStringLiteral("open"), {}, QStringLiteral("FILE"));
+    parser.addOptions({help, version, open});
+    // Everything from the command on is the command's own.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    try {
+        if (!parser.parse(words))
+            throw UsageError(parser.errorText().toStdString(), kUsage);
+        const QStringList command = parser.positionalArguments();
+        if (parser.isSet(help)) {
+            printOut(std::string(kUsage) + kHelp);
+            return 0;
+        }
+        if (parser.isSet(version)) {
+            printOut("ombrixutils " OMBRIX_VERSION "\n");
+            return 0;
+        }
+        if (parser.isSet(open)) {
+            if (!command.isEmpty())
+                throw UsageError("--open takes no command.", kUsage);
+            return openWindows(1, argv, parser.value(open).toStdString());
+        }
+        if (command.isEmpty())
+            throw UsageError("No command given.", kUsage);
+        return runCommand(command);
+    } catch (const UsageError& error) {
+        printError("ombrixutils: " + std::string(error.what()) + "\n" + error.usage());
+        return kUsageError;
+    }
+}
+
+} // namespace ombrix

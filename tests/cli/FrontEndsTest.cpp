@@ -1,0 +1,237 @@
+#include "FrontEnds.h"
+#include "movenew/DialogAnswerer.h"
+#include "movenew/InstallCases.h"
+#include "names/NamesFixtures.h"
+#include "movenew/MoveNewWindow.h"
+#include "pick/PickWindow.h"
+#include "movenew/NameRules.h"
+#include "robustness/Tools.h"
+
+#include <gtest/gtest.h>
+
+using namespace ombrix;
+using namespace ombrix::test;
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+Words operator+(Words a, const Words& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A path as typed: "<dir>" in it stands for the test folder.
+std::string typedIn(const std::string& folder, std::string typed)
+{
+    if (const std::size_t at = typed.find("<dir>"); at != std::string::npos)
+        typed.replace(at, 5, folder);
+    return typed;
+}
+
+const ChannelTool& tool(const char* name)
+{
+    for (const ChannelTool& tool : channelTools())
+        if (std::string(tool.name) == name)
+            return tool;
+    throw std::logic_error(name);
+}
+
+std::vector<FixtureFile> inputsOf(const ChannelTool& tool, int n)
+{
+    std::vector<FixtureFile> files;
+    for (std::size_t i = 0; i < tool.inputs.size(); ++i)
+        files.push_back({tool.inputs[i], tool.input(static_cast<int>(i), n)});
+    return files;
+}
+
+// Names on the Items path as typed, straight or in pages.
+FrontEndCase namesCase(std::string title, std::vector<FixtureFile> files, int status, bool straight,
+                       std::string perColumn, Words options, std::string typed = "<dir>/items")
+{
+    auto path = [typed](const std::string& folder) { return typedIn(folder, typed); };
+    return {std::move(title), std::move(files),
+            [=](ToolRuns& runs, const std::string& folder) { return runs.names(path(folder), straight, perColumn); },
+            [=](const std::string& folder) {
+                Words words{"names"};
+                words.insert(words.end(), options.begin(), options.end());
+                words.push_back(path(folder));
+                return words;
+            },
+            status, {}};
+}
+
+FrontEndCase twoColCase(std::string title, std::vector<FixtureFile> files, int status, std::string heading,
+                        std::string perColumn, Words options, std::string typed = "<dir>/report")
+{
+    return {std::move(title), std::move(files),
+            [=](ToolRuns& runs, const std::string& folder) {
+                return runs.twoCol(typedIn(folder, typed), heading, perColumn);
+            },
+            [=](const std::string& folder) {
+                Words words{"twocol"};
+                words.insert(words.end(), options.begin(), options.end());
+                words.push_back(typedIn(folder, typed));
+                return words;
+            },
+            status, {}};
+}
+
+// Pick in keyboard mode: each line entered, then Finish; with --verbose for
+// a selection that ends well, whose rows stay in the list.
+FrontEndCase pickTypedCase(std::string title, std::vector<FixtureFile> files, int status, Words lines,
+                           Words options = {}, std::string typed = "<dir>/items")
+{
+    return {std::move(title), std::move(files),
+            [=](ToolRuns& runs, const std::string& folder) { return runs.pickTyped(typedIn(folder, typed), lines); },
+            [=](const std::string& folder) {
+                Words words{"pick"};
+                if (status == 0)
+                    words.push_back("--verbose");
+                words.push_back(typedIn(folder, typed));
+                words.insert(words.end(), options.begin(), options.end());
+                words.insert(words.end(), lines.begin(), lines.end());
+                return words;
+            },
+            status,
+            [=](ToolRuns& runs) { return status == 0 ? rowLines(runs.pickWindow(), "lstPicked") : ""; }};
+}
+
+FrontEndCase pickFileCase(std::string title, std::vector<FixtureFile> files, int status,
+                          std::string numbers = "<dir>/numbers")
+{
+    return {std::move(title), std::move(files),
+            [=](ToolRuns& runs, const std::string& folder) {
+                return runs.pickFromFile(folder + "/items", typedIn(folder, numbers));
+            },
+            [=](const std::string& folder) {
+                Words words{"pick"};
+                if (status == 0)
+                    words.push_back("--verbose");
+                return words + Words{"--numbers-file", typedIn(folder, numbers), folder + "/items"};
+            },
+            status,
+            [=](ToolRuns& runs) { return status == 0 ? rowLines(runs.pickWindow(), "lstPicked") : ""; }};
+}
+
+// MoveNew with the dialog's answers, given to the command as --choose for the
+// .new file each question is about.
+FrontEndCase moveNewCase(const InstallCase& c, int status = 0, std::string typed = "<dir>")
+{
+    Words choices;
+    for (std::size_t i = 0; i < c.asked.size() && i < c.answers.size(); ++i)
+        for (const FixtureFile& file : c.before)
+            if (file.name.size() == c.asked[i].size() + 4 && file.name.starts_with(c.asked[i])
+                && foldCase(file.name.substr(c.asked[i].size())) == ".new")
+                choices.push_back("--choose=" + file.name + "=" + c.answers[i]);
+    return {c.title, c.before,
+            [answers = c.answers, typed](ToolRuns& runs, const std::string& folder) {
+                std::deque<DialogAnswerer::Action> picks;
+                for (const std::string& answer : answers)
+                    picks.push_back(DialogAnswerer::pick(answer));
+                DialogAnswerer answerer(picks);
+                return runs.moveNew(typedIn(folder, typed));
+            },
+            [=](const std::string& folder) {
+                return Words{"movenew", "--verbose"} + choices + Words{typedIn(folder, typed)};
+            },
+            status,
+            [](ToolRuns& runs) {
+                MoveNewWindow& window = runs.moveNewWindow();
+                const Words lists[] = {listRows(window, "lstNew"), listRows(window, "lstMid"),
+                                       listRows(window, "lstOld")};
+                std::string text;
+                for (std::size_t row = 0; row < lists[0].size(); ++row)
+                    text += lists[0][row] + "\t" + (row < lists[1].size() ? lists[1][row] : "") + "\t" +
+                            (row < lists[2].size() ? lists[2][row] : "") + "\n";
+                return text;
+            },
+            false};
+}
+
+} // namespace
+
+TEST(BothFrontEnds, Names)
+{
+    const std::vector<FixtureFile> seven{{"items", numberedItems(7)}};
+    const std::vector<FixtureFile> many{{"items", numberedItems(130)}};
+    const std::vector<FrontEndCase> cases = {
+        namesCase("a straight list", seven, 0, true, "60", {"--straight-list"}),
+        namesCase("two-column pages with the window's 60 names per column", many, 0, false, "60", {}),
+        namesCase("3 names per column as --per-column=3", many, 0, false, "3", {"--per-column=3"}),
+        namesCase("names per column read as the box reads them", many, 0, false, " 2.5e1 names",
+                  {"--per-column", " 2.5e1 names"}),
+        namesCase("more than 100 names per column", seven, 1, false, "150", {"--per-column", "150"}),
+        namesCase("a negative value after --per-column", seven, 1, false, "-20000", {"--per-column", "-20000"}),
+        namesCase("no names per column and more than 200 names", {{"items", numberedItems(201)}}, 1, false, "0",
+                  {"--per-column", "0"}),
+        namesCase("a blank path", seven, 1, true, "60", {"--straight-list"}, "   "),
+        namesCase("a missing Items file", {}, 1, false, "60", {}),
+        namesCase("the path box's initial text names a folder", seven, 1, false, "60", {}, "C:\\"),
+        namesCase("an Items file named Names.txt is its own output", {{"Names.txt", numberedItems(3)}}, 1, false,
+                  "60", {}, "<dir>/Names.txt"),
+        namesCase("the heading's file name in Windows-1252", {{"items", "# Aaa \xE9t\xE9/\r\n"}}, 0, true, "60",
+                  {"--straight-list"}),
+    };
+    for (const FrontEndCase& c : cases)
+        expectSameThroughBothFrontEnds(c);
+}
+
+TEST(BothFrontEnds, TwoCol)
+{
+    const ChannelTool& twoCol = tool("TwoCol");
+    const std::vector<FixtureFile> many = inputsOf(twoCol, 130);
+    const std::vector<FrontEndCase> cases = {
+        twoColCase("the window's heading and 60 names per column", many, 0, "Selected names", "60", {}),
+        twoColCase("a heading with blanks, as --heading=", many, 0, "  Trees  of Europe ", "3",
+                   {"--heading=  Trees  of Europe ", "--per-column", "3"}),
+        twoColCase("an empty heading", many, 0, "", "60", {"--heading", ""}),
+        twoColCase("a bracket that ends a suffix: three lines on standard error",
+                   {{"report", twoCol.input(0, 2) + "Aaa bbb ~ (x)\r\n"}}, 1, "Selected names", "60", {}),
+        twoColCase("more than 100 names per column", many, 1, "Selected names", "101", {"--per-column=101"}),
+        twoColCase("a missing report", {}, 1, "Selected names", "60", {}),
+        twoColCase("a missing folder", {}, 1, "Selected names", "60", {}, "<dir>/none/report"),
+    };
+    for (const FrontEndCase& c : cases)
+        expectSameThroughBothFrontEnds(c);
+}
+
+TEST(BothFrontEnds, Pick)
+{
+    const ChannelTool& pick = tool("Pick");
+    const std::vector<FixtureFile> ten = inputsOf(pick, 10);
+    const std::vector<FrontEndCase> cases = {
+        pickTypedCase("lines typed one by one", ten, 0, {"1-3", "  7 2  ", "5 5"}),
+        pickTypedCase("a line that begins with a minus sign, after --", ten, 0, {"-3"}, {"--"}),
+        pickTypedCase("numbers past the last item", ten, 0, {"8-12", "2"}),
+        pickTypedCase("an improper range ends the selection", ten, 1, {"2", "5-3", "4"}),
+        pickTypedCase("Finish alone", ten, 0, {}),
+        pickTypedCase("a blank Items path", ten, 1, {"1"}, {}, "  "),
+        pickTypedCase("a missing Items file", {}, 1, {"1"}),
+        pickFileCase("the numbers from a file", ten, 0),
+        pickFileCase("a missing numbers file", ten, 1, "<dir>/none"),
+        pickFileCase("a blank numbers path", ten, 1, " "),
+    };
+    for (const FrontEndCase& c : cases)
+        expectSameThroughBothFrontEnds(c);
+}
+
+TEST(BothFrontEnds, MoveNew)
+{
+    for (const InstallCase& c : installCases())
+        expectSameThroughBothFrontEnds(moveNewCase(c));
+    for (const InstallCase& c : questionCases())
+        expectSameThroughBothFrontEnds(moveNewCase(c));
+    InstallCase folder{};
+    folder.before = {{"FILE", "current"}, {"FILE.OLD", "previous"}, {"A.NEW", "new"}};
+    folder.title = "a path that names a file";
+    expectSameThroughBothFrontEnds(moveNewCase(folder, 1, "<dir>/FILE"));
+    folder.title = "an empty path";
+    expectSameThroughBothFrontEnds(moveNewCase(folder, 1, ""));
+    folder.title = "a missing folder";
+    expectSameThroughBothFrontEnds(moveNewCase(folder, 1, "<dir>/none"));
+    folder.title = "no .new file: the message on standard error, and the lists emptied";
+    folder.before.pop_back();
+    expectSameThroughBothFrontEnds(moveNewCase(folder));
+}
