@@ -1,6 +1,7 @@
 // The line reader: a file reads as the same lines however the reads are cut,
 // and read as views alike, every line starts where the one before it ended, a
-// jump back reads a line again, and lines written come out with CR LF.
+// jump back reads a line again, and lines written come out with the line end
+// that the file's first one decides.
 #include "FuzzCheck.h"
 #include "MemoryFiles.h"
 
@@ -62,11 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(channels.readLine(1) == expected[i]);
     }
 
-    channels.openOutput(2, "/out");
+    // The outputs of a file whose first line end is a lone LF end their
+    // lines with LF, of any other with CR LF.
+    const std::size_t firstEnd = bytes.find_first_of("\r\n");
+    const bool lfFile = firstEnd != std::string::npos && bytes[firstEnd] == '\n';
+    FUZZ_CHECK(channels.lineEnd(1) == (lfFile ? LineEnd::Lf : LineEnd::CrLf));
+    channels.openOutput(2, "/out", channels.lineEnd(1));
     std::string written;
     for (const std::string& text : expected) {
         channels.writeLine(2, text);
-        written += text + "\r\n";
+        written += text + (lfFile ? "\n" : "\r\n");
     }
     channels.flushAll();
     channels.closeAll();

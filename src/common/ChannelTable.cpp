@@ -82,7 +82,7 @@ void ChannelTable::openInput(int channel, std::string_view typedPath)
     m_inputs[channel] = std::move(in);
 }
 
-void ChannelTable::openOutput(int channel, std::string_view typedPath)
+void ChannelTable::openOutput(int channel, std::string_view typedPath, LineEnd lineEnd)
 {
     if (inUse(channel))
         throw Failure(ErrorKind::FileAlreadyOpen);
@@ -98,8 +98,10 @@ void ChannelTable::openOutput(int channel, std::string_view typedPath)
     } else if (r != -ENOENT) {
         throw Failure(errorKindFor(-r, native));
     }
-    m_outputs[channel] = std::make_unique<OutputChannel>(native);
+    m_outputs[channel] = std::make_unique<OutputChannel>(native, lineEnd);
 }
+
+LineEnd ChannelTable::lineEnd(int inputChannel) { return input(inputChannel).lineEnd(); }
 
 bool ChannelTable::atEnd(int channel) { return input(channel).atEnd(); }
 

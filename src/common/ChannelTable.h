@@ -30,7 +30,10 @@ public:
     ChannelTable& operator=(const ChannelTable&) = delete;
 
     void openInput(int channel, std::string_view typedPath);
-    void openOutput(int channel, std::string_view typedPath);
+    // Every line written to an output ends with lineEnd; lineEnd(input)
+    // gives the line end of the outputs made from an input.
+    void openOutput(int channel, std::string_view typedPath, LineEnd lineEnd = LineEnd::CrLf);
+    LineEnd lineEnd(int inputChannel);
     bool isOpen(int channel) const;
 
     // True when nothing is left to read on the input channel.

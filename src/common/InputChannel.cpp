@@ -6,7 +6,9 @@
 #include "common/RegularFile.h"
 #include "common/SystemCalls.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -38,6 +40,7 @@ bool InputChannel::fill()
     m_bufferStart += m_len;
     m_pos = 0;
     m_len = 0;
+    forgetLineEnds();
     const long n = SystemCalls::current().read(m_fd, m_buffer.data(), m_buffer.size());
     if (n < 0)
         throw Failure(errorKindFor(static_cast<int>(-n), m_native));
@@ -51,22 +54,103 @@ bool InputChannel::fill()
 
 bool InputChannel::atEnd() { return m_pos >= m_len && !fill(); }
 
-// Nearly every line lies in the buffer together with the byte after its CR:
-// such a line is taken from the buffer as it lies there.
+LineEnd InputChannel::lineEnd()
+{
+    if (!m_lineEndKnown) {
+        m_lineEnd = firstLineEnd();
+        m_lineEndKnown = true;
+    }
+    return m_lineEnd;
+}
+
+namespace {
+
+// The line end that the first CR or LF in bytes makes, if there is one.
+std::optional<LineEnd> lineEndIn(const char* bytes, std::size_t size)
+{
+    const void* cr = std::memchr(bytes, '\r', size);
+    const void* lf = std::memchr(bytes, '\n', cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes) : size);
+    if (lf)
+        return LineEnd::Lf;
+    if (cr)
+        return LineEnd::CrLf;
+    return std::nullopt;
+}
+
+} // namespace
+
+// The first line end of the file decides: a lone LF makes an LF file; a CR,
+// alone or with its LF, or no line end at all, a CR LF file.
+LineEnd InputChannel::firstLineEnd()
+{
+    if (m_bufferStart == 0 && m_len == 0)
+        fill();
+    if (m_bufferStart == 0) {
+        if (const auto found = lineEndIn(m_buffer.data(), m_len))
+            return *found;
+        if (m_exhausted)
+            return LineEnd::CrLf;
+    }
+    // The buffer does not hold the first line end: the file is read from the
+    // top apart from the buffer, and the reading goes on where it was.
+    SystemCalls& sys = SystemCalls::current();
+    std::vector<char> block(kReadBlock);
+    std::optional<LineEnd> found;
+    long long at = sys.seek(m_fd, 0);
+    while (at >= 0 && !found) {
+        const long n = sys.read(m_fd, block.data(), block.size());
+        if (n < 0)
+            throw Failure(errorKindFor(static_cast<int>(-n), m_native));
+        if (n == 0)
+            break;
+        found = lineEndIn(block.data(), static_cast<std::size_t>(n));
+    }
+    if (at >= 0)
+        at = sys.seek(m_fd, static_cast<long long>(m_bufferStart + m_len));
+    if (at < 0)
+        throw Failure(errorKindFor(static_cast<int>(-at), m_native));
+    return found.value_or(LineEnd::CrLf);
+}
+
+void InputChannel::forgetLineEnds()
+{
+    m_nextCr = -1;
+    m_nextLf = -1;
+}
+
+// Offset in the buffer of the first CR or LF from the reading position on;
+// m_len when there is none. The next CR and the next LF are kept apart, so
+// that a file holding only one of the two is not searched to the end of the
+// buffer for the other on every line.
+inline std::size_t InputChannel::nextLineEnd()
+{
+    const auto pos = static_cast<std::ptrdiff_t>(m_pos);
+    const char* base = m_buffer.data();
+    if (m_nextCr < pos) {
+        const void* cr = std::memchr(base + m_pos, '\r', m_len - m_pos);
+        m_nextCr = cr ? static_cast<const char*>(cr) - base : static_cast<std::ptrdiff_t>(m_len);
+    }
+    if (m_nextLf < pos) {
+        const void* lf = std::memchr(base + m_pos, '\n', m_len - m_pos);
+        m_nextLf = lf ? static_cast<const char*>(lf) - base : static_cast<std::ptrdiff_t>(m_len);
+    }
+    return static_cast<std::size_t>(std::min(m_nextCr, m_nextLf));
+}
+
+// Nearly every line lies in the buffer together with the byte after its line
+// end: such a line is taken from the buffer as it lies there.
 inline bool InputChannel::takeBufferedLine(std::string_view& line)
 {
     if (m_pos >= m_len) [[unlikely]]
         return false;
-    const char* start = m_buffer.data() + m_pos;
-    const std::size_t avail = m_len - m_pos;
-    const char* cr = static_cast<const char*>(std::memchr(start, '\r', avail));
-    if (!cr || cr + 1 == start + avail) [[unlikely]]
+    const std::size_t end = nextLineEnd();
+    // A CR that is the buffer's last byte may have its LF in the next block.
+    if (end + 1 >= m_len && (end == m_len || m_buffer[end] == '\r')) [[unlikely]]
         return false;
-    const std::size_t n = static_cast<std::size_t>(cr - start);
-    m_pos += n + 1;
-    if (m_buffer[m_pos] == '\n')
+    line = std::string_view(m_buffer.data() + m_pos, end - m_pos);
+    m_pos = end + 1;
+    if (m_buffer[end] == '\r' && m_buffer[m_pos] == '\n')
         ++m_pos;
-    line = std::string_view(start, n);
     return true;
 }
 
@@ -83,21 +167,19 @@ void InputChannel::readLine(std::string& line)
     for (;;) {
         if (m_pos >= m_len && !fill())
             return; // a last line without a line end
-        const char* start = m_buffer.data() + m_pos;
-        const std::size_t avail = m_len - m_pos;
-        const char* cr = static_cast<const char*>(std::memchr(start, '\r', avail));
-        if (!cr) {
-            line.append(start, avail);
+        const std::size_t end = nextLineEnd();
+        line.append(m_buffer.data() + m_pos, end - m_pos);
+        if (end == m_len) {
             m_pos = m_len;
             continue;
         }
-        const std::size_t n = static_cast<std::size_t>(cr - start);
-        line.append(start, n);
-        m_pos += n + 1;
-        if (m_pos >= m_len && !fill())
-            return;
-        if (m_buffer[m_pos] == '\n')
-            ++m_pos;
+        m_pos = end + 1;
+        if (m_buffer[end] == '\r') {
+            if (m_pos >= m_len && !fill())
+                return;
+            if (m_buffer[m_pos] == '\n')
+                ++m_pos;
+        }
         return;
     }
 }
@@ -113,47 +195,66 @@ bool InputChannel::readLineView(std::string_view& line, std::string& storage)
     return true;
 }
 
+namespace {
+
+// The last CR or LF in [start, stop), or null.
+const char* lastLineEndIn(const char* start, const char* stop)
+{
+    const std::size_t size = static_cast<std::size_t>(stop - start);
+    const char* cr = static_cast<const char*>(::memrchr(start, '\r', size));
+    const char* lf = static_cast<const char*>(::memrchr(start, '\n', size));
+    if (!cr || !lf)
+        return cr ? cr : lf;
+    return cr > lf ? cr : lf;
+}
+
+} // namespace
+
 // In front of the buffer's first mark, the whole lines from the buffer
 // position on are passed over at once.
 void InputChannel::passWholeLines(const char* stop)
 {
     const char* base = m_buffer.data();
     const char* start = base + m_pos;
-    const char* cr = static_cast<const char*>(::memrchr(start, '\r', static_cast<std::size_t>(stop - start)));
+    const char* last = lastLineEndIn(start, stop);
     // A CR that is the last byte of the buffer may have its LF in the next
     // block; its line is read as usual.
-    if (cr && cr + 1 == base + m_len)
-        cr = static_cast<const char*>(::memrchr(start, '\r', static_cast<std::size_t>(cr - start)));
-    if (!cr)
+    if (last && last + 1 == base + m_len && *last == '\r')
+        last = lastLineEndIn(start, last);
+    if (!last)
         return;
-    m_pos = static_cast<std::size_t>(cr + 1 - base);
-    if (m_pos < m_len && base[m_pos] == '\n')
+    m_pos = static_cast<std::size_t>(last + 1 - base);
+    if (*last == '\r' && m_pos < m_len && base[m_pos] == '\n')
         ++m_pos;
 }
 
-// Where every line end from the buffer position to the last one in front of
-// stop is CR LF, the lines are copied as one run of bytes, since writeLine
-// would write those very bytes.
-void InputChannel::copyWholeCrLfLines(OutputChannel& out, const char* stop)
+// Where every line end from the buffer position up to the last LF in front
+// of stop is the output's own, the lines are copied as one run of bytes,
+// since writeLine would write those very bytes.
+void InputChannel::copyWholeRun(OutputChannel& out, const char* stop)
 {
     const char* base = m_buffer.data();
     const char* start = base + m_pos;
-    const char* end = base + m_len;
-    const char* lastCr = static_cast<const char*>(::memrchr(start, '\r', static_cast<std::size_t>(stop - start)));
-    if (lastCr && lastCr + 1 == end)
-        lastCr = static_cast<const char*>(::memrchr(start, '\r', static_cast<std::size_t>(lastCr - start)));
-    if (!lastCr || lastCr[1] != '\n')
+    const char* lastLf = static_cast<const char*>(::memrchr(start, '\n', static_cast<std::size_t>(stop - start)));
+    if (!lastLf)
         return;
-    // Written so that the compiler checks many bytes at a time.
-    const std::size_t n = static_cast<std::size_t>(lastCr - start);
-    unsigned char loneCr = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        loneCr |= static_cast<unsigned char>((start[i] == '\r') & (start[i + 1] != '\n'));
-    if (loneCr)
-        return;
-    const char* runEnd = lastCr + 2;
-    out.writeLines(start, static_cast<std::size_t>(runEnd - start));
-    m_pos = static_cast<std::size_t>(runEnd - base);
+    const std::size_t size = static_cast<std::size_t>(lastLf + 1 - start);
+    if (out.lineEnd() == LineEnd::Lf) {
+        if (std::memchr(start, '\r', size))
+            return;
+    } else {
+        if (start[0] == '\n')
+            return;
+        // Each CR followed by an LF and each LF following a CR. Written so
+        // that the compiler checks many bytes at a time.
+        unsigned char odd = 0;
+        for (std::size_t i = 0; i + 1 < size; ++i)
+            odd |= static_cast<unsigned char>((start[i] == '\r') ^ (start[i + 1] == '\n'));
+        if (odd)
+            return;
+    }
+    out.writeLines(start, size);
+    m_pos += size;
 }
 
 // In front of the buffer's first mark, the whole lines from the buffer
@@ -161,20 +262,19 @@ void InputChannel::copyWholeCrLfLines(OutputChannel& out, const char* stop)
 // writes it.
 void InputChannel::copyWholeLines(OutputChannel& out, const char* stop)
 {
-    copyWholeCrLfLines(out, stop);
+    copyWholeRun(out, stop);
     const char* base = m_buffer.data();
-    const char* end = base + m_len;
     while (m_pos < m_len) {
-        const char* start = base + m_pos;
-        const char* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<std::size_t>(stop - start)));
+        const std::size_t end = nextLineEnd();
         // A CR that is the last byte of the buffer may have its LF in the
         // next block.
-        if (!cr || cr + 1 == end)
+        if (base + end >= stop || (end + 1 == m_len && base[end] == '\r'))
             return;
-        m_pos = static_cast<std::size_t>(cr + 1 - base);
-        if (base[m_pos] == '\n')
+        const char* start = base + m_pos;
+        m_pos = end + 1;
+        if (base[end] == '\r' && base[m_pos] == '\n')
             ++m_pos;
-        out.writeLine(std::string_view(start, static_cast<std::size_t>(cr - start)));
+        out.writeLine(std::string_view(start, static_cast<std::size_t>(base + end - start)));
     }
 }
 
@@ -210,6 +310,7 @@ bool InputChannel::readLineHolding(char mark, std::string& line, unsigned long l
 void InputChannel::seekLine(unsigned long long offset)
 {
     // A jump within what is buffered needs no system call.
+    forgetLineEnds();
     if (offset >= m_bufferStart && offset - m_bufferStart <= m_len) {
         m_pos = static_cast<std::size_t>(offset - m_bufferStart);
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/LineEnd.h"
+
 #include <sys/types.h>
 
 #include <cstddef>
@@ -12,10 +14,10 @@ namespace ombrix {
 class OutputChannel;
 
 // A text file opened for reading on a channel, read in blocks. A line read is
-// the bytes up to a CR; an LF right after that CR belongs to the line end, an
-// LF anywhere else is an ordinary byte. A last line without a line end is
-// still a line, and a line end at the very end of the file adds none. Lines
-// are kept as their bytes. Failures are thrown as Failure with their kind.
+// the bytes up to a line end: CR LF, a lone CR or a lone LF. A last line
+// without a line end is still a line, and a line end at the very end of the
+// file adds none. Lines are kept as their bytes. Failures are thrown as
+// Failure with their kind.
 class InputChannel {
 public:
     // Opens the regular file at native (a path the system takes as is).
@@ -26,6 +28,11 @@ public:
 
     dev_t device() const { return m_device; }
     ino_t inode() const { return m_inode; }
+
+    // The line end of the outputs made from this file: Lf when its first
+    // line end is a lone LF, otherwise CrLf. Found out once, without moving
+    // the reading position.
+    LineEnd lineEnd();
 
     // True when nothing is left to read.
     bool atEnd();
@@ -48,10 +55,13 @@ public:
 
 private:
     bool fill();
+    LineEnd firstLineEnd();
+    void forgetLineEnds();
+    std::size_t nextLineEnd();
     bool takeBufferedLine(std::string_view& line);
     void passWholeLines(const char* stop);
     void copyWholeLines(OutputChannel& out, const char* stop);
-    void copyWholeCrLfLines(OutputChannel& out, const char* stop);
+    void copyWholeRun(OutputChannel& out, const char* stop);
 
     int m_fd = -1;
     dev_t m_device = 0;
@@ -62,6 +72,12 @@ private:
     std::size_t m_len = 0;
     unsigned long long m_bufferStart = 0;
     bool m_exhausted = false;
+    // Offsets of the next CR and the next LF in the buffer (m_len: none), or
+    // -1 when they must be looked for again.
+    std::ptrdiff_t m_nextCr = -1;
+    std::ptrdiff_t m_nextLf = -1;
+    LineEnd m_lineEnd = LineEnd::CrLf;
+    bool m_lineEndKnown = false;
 };
 
 } // namespace ombrix

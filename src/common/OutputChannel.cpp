@@ -12,7 +12,8 @@
 
 namespace ombrix {
 
-OutputChannel::OutputChannel(const std::string& native) : m_native(native)
+OutputChannel::OutputChannel(const std::string& native, LineEnd lineEnd)
+    : m_native(native), m_lineEnd(lineEnd), m_endBytes(lineEnd == LineEnd::Lf ? "\n" : "\r\n")
 {
     struct stat info;
     m_fd = openRegularFile(native, O_WRONLY | O_CREAT | O_TRUNC, info);

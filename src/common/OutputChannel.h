@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/LineEnd.h"
+
 #include <sys/types.h>
 
 #include <cstddef>
@@ -9,14 +11,15 @@
 namespace ombrix {
 
 // A text file opened for writing on a channel. Lines are gathered and handed
-// to the system in whole blocks; every line written ends with CR LF.
+// to the system in whole blocks; every line written ends with the channel's
+// line end.
 // Failures are thrown as Failure with their error kind.
 class OutputChannel {
 public:
     static constexpr std::size_t kWriteBlock = 128 * 1024;
 
     // Creates or empties the file at native (a path the system takes as is).
-    explicit OutputChannel(const std::string& native);
+    OutputChannel(const std::string& native, LineEnd lineEnd);
     // Hands over what is still gathered; a failure then is not reported, since
     // the run that wrote it has already failed or been reported.
     ~OutputChannel();
@@ -25,11 +28,12 @@ public:
 
     dev_t device() const { return m_device; }
     ino_t inode() const { return m_inode; }
+    LineEnd lineEnd() const { return m_lineEnd; }
 
     void writeLine(std::string_view line)
     {
         m_pending.append(line);
-        m_pending.append("\r\n", 2);
+        m_pending.append(m_endBytes);
         if (m_pending.size() >= kWriteBlock)
             writeWholeBlocks();
     }
@@ -48,6 +52,8 @@ private:
     dev_t m_device = 0;
     ino_t m_inode = 0;
     std::string m_native;
+    LineEnd m_lineEnd;
+    std::string_view m_endBytes;
     std::string m_pending;
 };
 

@@ -42,8 +42,8 @@ void MixMerge::openOutputs()
 {
     m_remainderName = makeOutputName(m_donor.path);
     m_mergedName = makeOutputName(m_recip.path);
-    m_channels.openOutput(kRemainder, m_remainderName);
-    m_channels.openOutput(kMerged, m_mergedName);
+    m_channels.openOutput(kRemainder, m_remainderName, m_channels.lineEnd(kDonor));
+    m_channels.openOutput(kMerged, m_mergedName, m_channels.lineEnd(kRecipient));
 }
 
 void MixMerge::readNext(Input& in)

@@ -48,7 +48,7 @@ void NamesList::write(ChannelTable& channels, const std::string& inputPath, int 
     const std::string fileName = inputPath.substr(p);
 
     channels.openInput(kInput, inputPath);
-    channels.openOutput(kOutput, outputPath);
+    channels.openOutput(kOutput, outputPath, channels.lineEnd(kInput));
 
     channels.writeLine(kOutput, "");
     channels.writeLine(kOutput, "");

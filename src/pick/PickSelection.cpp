@@ -36,7 +36,7 @@ void PickSelection::openItemsFile(const std::string& itemsPath)
 
     const std::string outputPath = siblingOutputPath(itemsPath, kOutputName);
     m_pathOpenedLast = outputPath;
-    m_channels.openOutput(kPikitems, outputPath);
+    m_channels.openOutput(kPikitems, outputPath, m_channels.lineEnd(kItems));
     m_outputPath = outputPath;
 }
 

@@ -38,7 +38,7 @@ void TwoColReport::writeHeading(ChannelTable& channels, const std::string& input
     m_namesPerColumn = namesPerColumn;
 
     channels.openInput(kInput, inputPath);
-    channels.openOutput(kOutput, outputPathFor(inputPath));
+    channels.openOutput(kOutput, outputPathFor(inputPath), channels.lineEnd(kInput));
 
     channels.writeLine(kOutput, "");
     channels.writeLine(kOutput, "");

@@ -1,6 +1,7 @@
 #include "common/ChannelTable.h"
 #include "common/Failure.h"
 #include "common/SystemCalls.h"
+#include "support/ReferenceLines.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -49,11 +50,16 @@ TEST(ChannelTable, LineRules)
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\r\nb", {"a", "b"}},            // a last line without an end is still read
         {"a\rb\r", {"a", "b"}},            // CR alone ends a line
-        {"a\nb\n", {"a\nb\n"}},            // a lone LF is an ordinary character
+        {"a\nb\n", {"a", "b"}},            // LF alone ends a line
+        {"a\nb", {"a", "b"}},
+        {"a\n\nb\n", {"a", "", "b"}},
+        {"\n", {""}},
         {"a\r\n\r\n", {"a", ""}},          // a final line end adds no line
         {"\r\n", {""}},
         {"a\r\r\nb", {"a", "", "b"}},
-        {"x\n\r\ny", {"x\n", "y"}},
+        {"a\n\rb", {"a", "", "b"}},         // LF CR is two line ends
+        {"x\n\r\ny", {"x", "", "y"}},
+        {"a\nb\r\nc\rd", {"a", "b", "c", "d"}}, // every kind in one file
         {std::string("n\0l\r\n", 5), {std::string("n\0l", 3)}},
         {"\xE9t\xE9\r\n", {"\xE9t\xE9"}},  // bytes kept as read
     };
@@ -76,17 +82,65 @@ TEST(ChannelTable, LinesLongerThanTheReadBufferAndLineEndsAcrossIt)
     EXPECT_EQ(readAllLineViews(dir.file("in")), (std::vector<std::string>{first, longLine, "end"}));
 }
 
-TEST(ChannelTable, WritesCrLfAndReadingPastTheEndFails)
+// The first line end of a file decides the line end of its outputs, and
+// finding it out leaves the reading where it was.
+TEST(ChannelTable, TheFirstLineEndMakesAnLfFile)
+{
+    const std::string longLine(300000, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        LineEnd lineEnd;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", LineEnd::CrLf},
+        {"no line end", "a", LineEnd::CrLf},
+        {"CR LF", "a\r\nb\n", LineEnd::CrLf},
+        {"lone CR", "a\rb\n", LineEnd::CrLf},
+        {"lone LF", "a\nb\r\n", LineEnd::Lf},
+        {"an empty first line", "\nb\r\n", LineEnd::Lf},
+        {"LF behind a line longer than a block", longLine + "\nb\r\n", LineEnd::Lf},
+        {"CR LF behind a line longer than a block", longLine + "\r\nb\n", LineEnd::CrLf},
+        {"one line longer than a block", longLine, LineEnd::CrLf},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(dir.file("in"), c.bytes);
+        ChannelTable channels;
+        channels.openInput(1, dir.file("in"));
+        EXPECT_EQ(channels.lineEnd(1), c.lineEnd);
+        std::vector<std::string> lines;
+        while (!channels.atEnd(1)) {
+            lines.push_back(channels.readLine(1));
+            // Asked again in the middle of the file, after a jump ahead.
+            EXPECT_EQ(channels.lineEnd(1), c.lineEnd);
+        }
+        EXPECT_EQ(lines, referenceLines(c.bytes));
+
+        // Asked only once the first block has gone.
+        ChannelTable late;
+        late.openInput(1, dir.file("in"));
+        late.seekLine(1, c.bytes.size() / 2 + 1);
+        EXPECT_EQ(late.lineEnd(1), c.lineEnd);
+        EXPECT_EQ(late.linePosition(1), c.bytes.size() / 2 + 1);
+    }
+}
+
+TEST(ChannelTable, WritesItsLineEndsAndReadingPastTheEndFails)
 {
     TempDir dir;
     {
         ChannelTable channels;
         channels.openOutput(2, dir.file("out"));
-        channels.writeLine(2, "one");
-        channels.writeLine(2, "");
-        channels.writeLine(2, "\f");
+        channels.openOutput(3, dir.file("lf"), LineEnd::Lf);
+        for (const char* line : {"one", "", "\f"}) {
+            channels.writeLine(2, line);
+            channels.writeLine(3, line);
+        }
     }
     EXPECT_BYTES_EQ(crlfLines({"one", "", "\f"}), readFile(dir.file("out")));
+    EXPECT_BYTES_EQ("one\n\n\f\n", readFile(dir.file("lf")));
 
     ChannelTable channels;
     channels.openInput(1, dir.file("out"));
@@ -212,6 +266,13 @@ TEST(ChannelTable, ReadLineHoldingMatchesLineByLine)
         inputs.push_back(filler + "\r" + "\n" + "#");
         inputs.push_back(filler.substr(0, filler.size() - 1) + "\r\n\n#\r\n");
         inputs.push_back(filler);
+        std::string lf;
+        while (lf.size() < at)
+            lf += "description text\n";
+        lf.resize(at);
+        inputs.push_back(lf + "\n# item\nmore\n");
+        inputs.push_back(lf + "#\n");
+        inputs.push_back(lf + "\r\n#");
     }
     TempDir dir;
     for (const std::string& bytes : inputs) {
@@ -283,9 +344,14 @@ TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
             crLf += i % 97 == 0 ? "# item " + std::to_string(i) + "\r\n" : "text of line " + std::to_string(i) + "\r\n";
         inputs.push_back(crLf.substr(0, at) + "\r\n" + crLf);
         inputs.push_back(crLf.substr(0, at) + "\r" + crLf);
+        const std::string lf = lfEnds(crLf);
+        inputs.push_back(lf.substr(0, at) + "\n" + lf);
+        inputs.push_back(lf.substr(0, at) + "\r\n" + lf);
+        inputs.push_back(lf.substr(0, at) + "\r" + lf);
     }
     TempDir dir;
-    for (const std::string& bytes : inputs) {
+    for (const std::string& bytes : inputs)
+    for (const LineEnd lineEnd : {LineEnd::CrLf, LineEnd::Lf}) {
         writeFile(dir.file("in"), bytes);
         std::vector<std::string> expectedFound;
         std::vector<unsigned long> expectedSizes;
@@ -294,7 +360,7 @@ TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
             {
                 ChannelTable channels;
                 channels.openInput(1, dir.file("in"));
-                channels.openOutput(2, dir.file("expected"));
+                channels.openOutput(2, dir.file("expected"), lineEnd);
                 while (!channels.atEnd(1)) {
                     const std::string line = channels.readLine(1);
                     if (line.find('#') != std::string::npos)
@@ -312,7 +378,7 @@ TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
             {
                 ChannelTable channels;
                 channels.openInput(1, dir.file("in"));
-                channels.openOutput(2, dir.file("copied"));
+                channels.openOutput(2, dir.file("copied"), lineEnd);
                 std::string line;
                 while (channels.copyLinesBeforeHolding(1, 2, '#', line))
                     found.push_back(line);

@@ -89,10 +89,11 @@ TEST(MixMerge, CommentKeepsBothItemsDonorFirst)
 
 TEST(MixMerge, LinesAreCopiedAsTheirBytes)
 {
-    // Blanks, tabs, a lone LF and bytes beyond ASCII pass unchanged; a last
-    // line without its line end gets one.
+    // Blanks, tabs and bytes beyond ASCII pass unchanged; a lone LF ends a
+    // line, which is written with the recipient's CR LF; a last line without
+    // its line end gets one.
     const Mixed m = mix("  \t*H \r\n# Erica arb\xF3rea/  \r\n a\nb \r\n", "# Abies alba/\r\n\xE9t\xE9\r\nlast");
-    EXPECT_BYTES_EQ("# Abies alba/\r\n\xE9t\xE9\r\nlast\r\n# Erica arb\xF3rea/  \r\n a\nb \r\n", m.merged);
+    EXPECT_BYTES_EQ("# Abies alba/\r\n\xE9t\xE9\r\nlast\r\n# Erica arb\xF3rea/  \r\n a\r\nb \r\n", m.merged);
     EXPECT_BYTES_EQ("  \t*H \r\n", m.remainder);
 }
 

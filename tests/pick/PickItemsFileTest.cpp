@@ -32,8 +32,8 @@ TEST(PickItemsFile, ItemsAreCopiedAsReadWhateverTheFileShape)
         {"item line of three characters", "#x/\r\nmore\r\n", "1", {"#x/", "more"}, {" 1      "}, {}},
         {"lines kept as read", "  # Abies alba/  \r\n\t x \r\n", "1", {"  # Abies alba/  ", "\t x "},
          {" 1      # Abies alba/ "}, {}},
-        {"a lone LF is part of the line", "# Abies alba/\nx\r\n# B b/\r\n", "1 2", {"# Abies alba/\nx", "# B b/"},
-         {" 1      Abies alba/\n", " 2      B b"}, {}},
+        {"a lone LF after a CR LF ends a line too", "# Abies alba/\r\nx\n# B b/\n", "1 2",
+         {"# Abies alba/", "x", "# B b/"}, {" 1      Abies alba", " 2      B b"}, {}},
         {"bytes of the code page", "# Abies \xE9l\xE9gans/\r\n\x96 note\r\n", "1",
          {"# Abies \xE9l\xE9gans/", "\x96 note"}, {" 1      Abies \xC3\xA9l\xC3\xA9gans"}, {}},
     };

@@ -135,11 +135,13 @@ TEST(PickProgress, AReadOrWriteFailureIsReportedInsteadOfSuccess)
         const char* what;
         int readError;
         int writeError;
+        // The read error meets the read that looks for a fourth item.
+        const char* numbers;
         std::string message;
     };
     const FailureCase cases[] = {
-        {"read error", EIO, 0, "Error number   57"},
-        {"disk full", 0, ENOSPC, "Error number   61"},
+        {"read error", EIO, 0, "4", "Error number   57"},
+        {"disk full", 0, ENOSPC, "2", "Error number   61"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,7 +151,7 @@ TEST(PickProgress, AReadOrWriteFailureIsReportedInsteadOfSuccess)
         pick.enter("");
         calls.readError = c.readError;
         calls.writeError = c.writeError;
-        pick.typeNumbers("2");
+        pick.typeNumbers(c.numbers);
         pick.click("cmdFinish");
         EXPECT_EQ(pick.messages(), (std::vector<std::string>{Messages::kBeep, c.message}));
         EXPECT_EQ(pick.launcherShown(), 1);

@@ -16,8 +16,7 @@ namespace {
 // A random input file: lines of words (some with blanks, marks or bytes from
 // the upper half of the code page) with blanks around them, a third of them
 // marked lines ("#" for an item line, "~" for a name line), ended by CR LF,
-// CR alone or nothing; a lone LF is an ordinary byte and so may join two
-// lines into one.
+// CR alone, LF alone or nothing.
 std::string randomLines(std::mt19937& random, char mark)
 {
     auto pick = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
@@ -43,12 +42,7 @@ std::string randomLines(std::mt19937& random, char mark)
     return bytes;
 }
 
-std::string closingLine(const std::string& output)
-{
-    const std::size_t end = output.rfind("\r\n");
-    const std::size_t start = output.rfind("\r\n", end - 1);
-    return output.substr(start + 2, end - start - 2);
-}
+std::string closingLine(const std::string& output) { return referenceLines(output).back(); }
 
 struct CountingTool {
     const char* name;

@@ -43,11 +43,12 @@ TEST(MixBadInput, EveryReaderCaseEndsInItsOwnReport)
          "# Aaa b/\r\n" + kHuge + "\r\n" + good},
         {"CR line ends", "*X\r# Aaa b/\rdonor\r", "*Y\r# Bbb c/\rrecipient\r", {"{done}"}, "*X\r\n",
          "*Y\r\n# Aaa b/\r\ndonor\r\n# Bbb c/\r\nrecipient\r\n"},
-        // A file of LF line ends is one line: here the recipient's only line
-        // is an item line, and it is merged after the donor's item.
-        {"LF line ends", "# Aaa b/\r\ndonor\r\n", "*Y\n# Bbb c/\nrecipient\n", {"{done}"}, "",
-         "# Aaa b/\r\ndonor\r\n*Y\n# Bbb c/\nrecipient\n\r\n"},
-        {"mixed line ends", "\r\n*X\n*Z\r# Aaa b/\r\ndonor\r", good, {"{done}"}, "\r\n*X\n*Z\r\n",
+        // Each output ends its lines as its own input does: the merged file
+        // as the recipient, the remainder as the donor.
+        {"LF recipient", "# Aaa b/\r\ndonor\r\n", "*Y\n# Bbb c/\nrecipient\n", {"{done}"}, "",
+         "*Y\n# Aaa b/\ndonor\n# Bbb c/\nrecipient\n"},
+        {"LF donor", "*X\n# Aaa b/\ndonor\n", good, {"{done}"}, "*X\n", "# Aaa b/\r\ndonor\r\n" + good},
+        {"mixed line ends", "\r\n*X\n*Z\r# Aaa b/\r\ndonor\r", good, {"{done}"}, "\r\n*X\r\n*Z\r\n",
          "# Aaa b/\r\ndonor\r\n" + good},
         {"1-character item line", "#\r\ndonor\r\n", good, errorReport(ErrorKind::InvalidArgument), "", ""},
         {"2-character item line", "   #/  \r\ndonor\r\n", good, errorReport(ErrorKind::InvalidArgument), "", ""},
@@ -84,6 +85,7 @@ struct PickCase {
     std::string numbers;  // the numbers file
     Messages messages;    // "{done}" stands for the closing message
     std::string picked;   // Pikitems after its head
+    bool lfInput = false; // Pikitems then ends its lines with LF
 };
 
 std::string notFound(int n, int count)
@@ -106,16 +108,14 @@ TEST(PickBadInput, EveryReaderCaseEndsInItsOwnReport)
          std::string("\x00#\x80\xFF\x01\r\n", 7)},
         {"a 50 MB line", good + kHuge, "1\r\n", {"{done}"}, good + kHuge + "\r\n"},
         {"CR line ends", "# A1/\r# A2/\r", "2 1\r\n", {"{done}"}, "# A2/\r\n# A1/\r\n"},
-        {"LF line ends make one item", "# A1/\nx\n# A2/\n", "1 2\r\n", {notFound(2, 1), "{done}"},
-         "# A1/\nx\n# A2/\n\r\n"},
-        {"mixed line ends", "H\n\r# A1/\r\nx\n# A2/\r# A3/", "3 1\r\n", {"{done}"}, "# A3/\r\n# A1/\r\n"},
+        {"LF line ends", "# A1/\nx\n# A2/\n", "2 1\n", {"{done}"}, "# A2/\n# A1/\nx\n", true},
+        {"mixed line ends, LF first", "H\n\r# A1/\r\nx\n# A2/\r# A3/", "3 1\r\n", {"{done}"}, "# A3/\n# A1/\nx\n", true},
         {"1-character item line", "#\r\nabout\r\n", "1\r\n", errorReport(ErrorKind::InvalidArgument), ""},
         {"2-character item line", "#/\r\n", "1\r\n", errorReport(ErrorKind::InvalidArgument), ""},
         {"3-character item line", "# /\r\n", "1\r\n", {"{done}"}, "# /\r\n"},
         {"empty numbers file", good, "", {"{done}"}, ""},
         {"binary numbers file", good, std::string("\x00\x80\r\n1\x00\xFF", 7), {"{done}"}, good},
-        // A line feed in a number is passed over like a blank inside it.
-        {"numbers with LF line ends", good + "# Aaa c/\r\n", "1\n2\n", {notFound(12, 2), "{done}"}, ""},
+        {"numbers with LF line ends", good + "# Aaa c/\r\n", "1-2\n1\n", {"{done}"}, good + "# Aaa c/\r\n" + good},
         {"numbers of 0 to 3 characters", good, "\r\n1\r\n1 \r\n1 1\r\n", {"{done}"}, good + good + good + good},
     };
     for (const PickCase& c : cases) {
@@ -130,7 +130,7 @@ TEST(PickBadInput, EveryReaderCaseEndsInItsOwnReport)
             if (message == "{done}")
                 message = "Your output file is:  " + dir.file("Pikitems");
         EXPECT_EQ(runs.pickFromFile(items, numbers), expected);
-        EXPECT_TRUE(sameBytes(kHead + c.picked, readFile(dir.file("Pikitems"))));
+        EXPECT_TRUE(sameBytes(c.lfInput ? lfEnds(kHead) + c.picked : kHead + c.picked, readFile(dir.file("Pikitems"))));
         EXPECT_EQ(calls.openFiles(), 0);
         EXPECT_TRUE(unchanged.unchanged());
     }

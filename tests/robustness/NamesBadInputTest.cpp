@@ -21,6 +21,7 @@ struct NamesCase {
     bool straightList;
     int kind;          // kSuccess, or the error kind reported
     std::string body;  // Names.txt after the heading
+    bool lfInput = false;  // Names.txt then ends its lines with LF
 };
 
 // Every run must leave nothing open and the window ready for the next run,
@@ -62,10 +63,14 @@ TEST_F(NamesRobustness, BadInputsEndInTheirOwnReport)
          " \r\n" + padRight(" 1    " + binaryName + "  ", 39) + "    \r\n" + closingLines(1)},
         {"CR line ends", "# Aaa bbb/\r# Ccc ddd/\r", true, kSuccess,
          crlfLines({" 1    Aaa bbb ", " 2    Ccc ddd "}) + closingLines(2)},
-        {"LF line ends make one line", "# Aaa bbb/\n# Ccc ddd/\n", true, kSuccess,
-         crlfLines({" 1    Aaa bbb/\n# Ccc ddd/", "    "}) + closingLines(1)},
-        {"mixed line ends", "# Aaa bbb/\r\n# Ccc ddd/\n# Eee fff/\r\r# Ggg hhh/", true, kSuccess,
-         crlfLines({" 1    Aaa bbb ", " 2    Ccc ddd/\n# Eee fff", " 3    Ggg hhh ", "    "}) + closingLines(3)},
+        {"LF line ends", "# Aaa bbb/\n# Ccc ddd/\n", true, kSuccess,
+         crlfLines({" 1    Aaa bbb ", " 2    Ccc ddd "}) + closingLines(2), true},
+        {"mixed line ends, CR LF first", "# Aaa bbb/\r\n# Ccc ddd/\n# Eee fff/\r\r# Ggg hhh/", true, kSuccess,
+         crlfLines({" 1    Aaa bbb ", " 2    Ccc ddd ", " 3    Eee fff ", " 4    Ggg hhh "}) + closingLines(4)},
+        {"mixed line ends, LF first", "# Aaa bbb/\n# Ccc ddd/\r\n# Eee fff/\r", false, kSuccess,
+         " \r\n" + padRight(" 1    Aaa bbb ", 39) + " 3    Eee fff \r\n" + padRight(" 2    Ccc ddd ", 39) + "    \r\n" +
+             closingLines(3),
+         true},
         {"empty and blank lines are no items", "\r\n   \r\n# Aaa bbb/\r\n", true, kSuccess,
          crlfLines({" 1    Aaa bbb ", "    "}) + closingLines(1)},
         {"1-character item line", "# Aaa bbb/\r\n#\r\n", false, ErrorKind::InvalidArgument, ""},
@@ -83,7 +88,8 @@ TEST_F(NamesRobustness, BadInputsEndInTheirOwnReport)
         InputsUnchanged inputs({items});
         const int shownBefore = runs.launcherShown();
         EXPECT_EQ(runs.names(items, c.straightList), reportFor(c.kind, dir.file("Names.txt")));
-        EXPECT_BYTES_EQ(namesHeading("items") + c.body, readFile(dir.file("Names.txt")));
+        const std::string expected = namesHeading("items") + c.body;
+        EXPECT_BYTES_EQ(c.lfInput ? lfEnds(expected) : expected, readFile(dir.file("Names.txt")));
         EXPECT_EQ(runs.launcherShown(), shownBefore + 1);
         EXPECT_FALSE(runs.namesWindow().isVisible());
         EXPECT_EQ(calls.openFiles(), 0);

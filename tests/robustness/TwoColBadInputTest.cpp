@@ -27,6 +27,7 @@ struct TwoColCase {
     std::string input;
     std::vector<std::string> failure;  // empty for a run that works
     std::string body;                  // TwoCol.txt after the heading
+    bool lfInput = false;              // TwoCol.txt then ends its lines with LF
 };
 
 // Each bad input ends with its own report, TwoCol.txt holds what was written,
@@ -45,10 +46,12 @@ TEST(TwoColBadInput, EveryReaderCaseEndsInItsOwnReport)
         {"binary name line", binary, {}, row(std::string("\x80\xFF  \x00\xE9", 6), kPadding) + closingLines(1)},
         {"a 50 MB line", "Aaa " + huge + " ~ tail", {}, row("Aaa " + huge.substr(0, 34), kPadding) + closingLines(1)},
         {"CR line ends", "Aaa bbb ~ s1\rCcc ddd ~ s2\r", {}, row("Aaa bbb  s1", "Ccc ddd  s2") + closingLines(2)},
-        {"LF line ends make one line", "Aaa bbb ~ s1\nCcc ddd ~ s2\n", {},
-         row("Aaa bbb  s1\nCcc ddd ~ s2\n", kPadding) + closingLines(1)},
-        {"mixed line ends", "Aaa bbb ~ s1\r\nCcc ddd ~ s2\nEee ~ s3\r\r~\r", {},
-         row("Aaa bbb  s1", "  ") + row("Ccc ddd  s2\nEee ~ s3", kPadding) + closingLines(3)},
+        {"LF line ends", "Aaa bbb ~ s1\nCcc ddd ~ s2\n", {}, row("Aaa bbb  s1", "Ccc ddd  s2") + closingLines(2),
+         true},
+        {"mixed line ends, CR LF first", "Aaa bbb ~ s1\r\nCcc ddd ~ s2\nEee ~ s3\r\r~\r", {},
+         row("Aaa bbb  s1", "Eee  s3") + row("Ccc ddd  s2", std::string(6, ' ')) + closingLines(4)},
+        {"mixed line ends, LF first", "Aaa bbb ~ s1\nCcc ddd ~ s2\r\n", {},
+         row("Aaa bbb  s1", "Ccc ddd  s2") + closingLines(2), true},
         {"lines of 0 to 2 characters", "\r\n~\r\na~\r\n", {}, row("  ", "a  ") + closingLines(2)},
         {"a bracket ends a 2-character line", "Aaa ~ s\r\n~)\r\n", failed(5, "Aaa ~ s"), ""},
         {"a bracket ends a 3-character line", "a~)", failed(5, "None read"), ""},
@@ -63,7 +66,8 @@ TEST(TwoColBadInput, EveryReaderCaseEndsInItsOwnReport)
                                                                             dir.file("TwoCol.txt")}
                                       : messages == c.failure)
             << escaped(messages.back());
-        EXPECT_TRUE(sameBytes(kHeading + c.body, readFile(dir.file("TwoCol.txt"))));
+        const std::string expected = kHeading + c.body;
+        EXPECT_TRUE(sameBytes(c.lfInput ? lfEnds(expected) : expected, readFile(dir.file("TwoCol.txt"))));
         EXPECT_EQ(calls.openFiles(), 0);
         EXPECT_FALSE(runs.twoColWindow().isVisible());
         EXPECT_TRUE(unchanged.unchanged());

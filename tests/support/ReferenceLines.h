@@ -8,22 +8,21 @@ namespace ombrix::test {
 
 // The lines of a text file, split here independently of the program's reader
 // so that tests and fuzz targets can hold the reader to it: a line ends at a
-// CR, an LF right after that CR belongs to the line end, an LF anywhere else
-// is an ordinary byte, a last line without a line end is still a line, and a
-// line end at the very end adds none.
+// CR LF, a lone CR or a lone LF, a last line without a line end is still a
+// line, and a line end at the very end adds none.
 inline std::vector<std::string> referenceLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const std::size_t cr = bytes.find('\r', start);
-        if (cr == std::string_view::npos) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
             lines.emplace_back(bytes.substr(start));
             break;
         }
-        lines.emplace_back(bytes.substr(start, cr - start));
-        start = cr + 1;
-        if (start < bytes.size() && bytes[start] == '\n')
+        lines.emplace_back(bytes.substr(start, end - start));
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n')
             ++start;
     }
     return lines;

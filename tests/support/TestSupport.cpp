@@ -64,6 +64,15 @@ std::string crlfLines(const std::vector<std::string>& lines)
     return joined;
 }
 
+std::string lfEnds(const std::string& text)
+{
+    std::string lf;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            lf += text[i];
+    return lf;
+}
+
 std::string escaped(const std::string& bytes)
 {
     std::string out;

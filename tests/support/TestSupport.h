@@ -31,6 +31,9 @@ bool fileExists(const std::string& path);
 
 // Joins lines, each ended by CR LF.
 std::string crlfLines(const std::vector<std::string>& lines);
+// The same text with each CR LF made a lone LF: what an output made from an
+// LF file holds where one made from a CR LF file holds text.
+std::string lfEnds(const std::string& text);
 
 // Bytes made readable for a failure message: CR, LF, form feed and other
 // control bytes shown as escapes.
