@@ -7,6 +7,7 @@
 #include "common/TodayText.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace ombrix::fuzz {
 
@@ -24,15 +25,17 @@ RunInput runInput(const std::uint8_t* data, std::size_t size)
 
 namespace {
 
-std::vector<std::string> writtenLines(const std::string& bytes)
+// The lines of an output: each must end with lineEnd, and no line holds a CR
+// or an LF of its own.
+std::vector<std::string> writtenLines(const std::string& bytes, std::string_view lineEnd)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const std::size_t end = bytes.find('\r', start);
-        FUZZ_CHECK(end != std::string::npos && end + 1 < bytes.size() && bytes[end + 1] == '\n');
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        FUZZ_CHECK(end != std::string::npos && bytes.compare(end, lineEnd.size(), lineEnd) == 0);
         lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
+        start = end + lineEnd.size();
     }
     return lines;
 }
@@ -59,7 +62,10 @@ RunResult runTool(const RunInput& input, const std::string& inputPath, const std
     channels.closeAll();
     FUZZ_CHECK(files.openFiles() == 0);
     FUZZ_CHECK(files.get(inputPath) == input.file);
-    result.output = writtenLines(files.get(outputPath));
+    // An input whose first line end is a lone LF gives LF line ends.
+    const std::size_t firstEnd = input.file.find_first_of("\r\n");
+    const bool lfFile = firstEnd != std::string::npos && input.file[firstEnd] == '\n';
+    result.output = writtenLines(files.get(outputPath), lfFile ? "\n" : "\r\n");
     return result;
 }
 

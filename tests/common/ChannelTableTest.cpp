@@ -255,21 +255,23 @@ TEST(ChannelTable, ReadLineHoldingMatchesLineByLine)
         "\r\n\n#\r\n",
         "a#b#c\r\nno\r\n",
     };
-    for (const std::size_t at : {block - 2, block - 1, block, block + 1}) {
+    // Lines up to exactly at bytes.
+    auto fillerOf = [](const std::string& line, std::size_t at) {
         std::string filler;
         while (filler.size() < at)
-            filler += "description text\r\n";
+            filler += line;
         filler.resize(at);
+        return filler;
+    };
+    for (const std::size_t at : {block - 2, block - 1, block, block + 1}) {
+        const std::string filler = fillerOf("description text\r\n", at);
         inputs.push_back(filler + "\r\n# item\r\nmore\r\n");
         inputs.push_back(filler + "\n# item\r\n");
         inputs.push_back(filler + "#\r\n");
         inputs.push_back(filler + "\r" + "\n" + "#");
         inputs.push_back(filler.substr(0, filler.size() - 1) + "\r\n\n#\r\n");
         inputs.push_back(filler);
-        std::string lf;
-        while (lf.size() < at)
-            lf += "description text\n";
-        lf.resize(at);
+        const std::string lf = fillerOf("description text\n", at);
         inputs.push_back(lf + "\n# item\nmore\n");
         inputs.push_back(lf + "#\n");
         inputs.push_back(lf + "\r\n#");
