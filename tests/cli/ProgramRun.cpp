@@ -17,14 +17,15 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const Progra
     child.setProcessEnvironment(environment);
     if (!options.folder.empty())
         child.setWorkingDirectory(QString::fromStdString(options.folder));
-    child.setStandardInputFile(options.input.empty() ? QProcess::nullDevice()
-                                                     : QString::fromStdString(options.input));
+    if (options.input != kOpenPipe)
+        child.setStandardInputFile(options.input.empty() ? QProcess::nullDevice()
+                                                         : QString::fromStdString(options.input));
     QStringList words;
     for (const std::string& argument : arguments)
         words.append(QString::fromStdString(argument));
     child.start(QStringLiteral(OMBRIX_PROGRAM), words);
     ProgramResult result;
-    if (!child.waitForFinished(60000)) {
+    if (!child.waitForFinished(20000)) {
         child.kill();
         child.waitForFinished();
         result.err = "the program did not end";

@@ -13,10 +13,13 @@ struct ProgramResult {
     std::string err;
 };
 
+inline constexpr const char* kOpenPipe = "<open pipe>";
+
 struct ProgramOptions {
     // The child's working folder; empty: the test's.
     std::string folder;
-    // The file its standard input reads; empty: /dev/null.
+    // The file its standard input reads; empty: /dev/null; kOpenPipe: a
+    // pipe that stays open and never brings anything.
     std::string input;
     // Set in the child's environment besides the test's own.
     std::map<std::string, std::string> environment;

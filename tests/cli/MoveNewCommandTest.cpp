@@ -1,0 +1,138 @@
+#include "ProgramRun.h"
+#include "movenew/FolderFixture.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace ombrix;
+using namespace ombrix::test;
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+const std::string kQuestion = "FILE does not exist, so do you wish to proceed?\n"
+                              "\n"
+                              "If not select FILE.new.\n"
+                              "\n"
+                              "Otherwise select the intended target.\n"
+                              "  1  FILE\n"
+                              "  2  FILE.NEW\n"
+                              "  3  FILE.txt\n";
+
+// FILE.NEW without FILE, and a file that shares its stem.
+const std::vector<FixtureFile> kFolder = {{"FILE.NEW", "new"}, {"FILE.OLD", "previous"}, {"FILE.txt", "text"}};
+
+// The answers typed on a terminal: the child's standard input is a
+// pseudo-terminal that holds them (and then ends, when endInput).
+class Terminal {
+public:
+    explicit Terminal(const std::string& typed, bool endInput = false)
+    {
+        char name[256];
+        termios settings{};
+        cfmakeraw(&settings);
+        settings.c_lflag |= ICANON;
+        settings.c_cc[VEOF] = 4;
+        if (::openpty(&m_master, &m_slave, name, &settings, nullptr) != 0)
+            throw std::runtime_error("no pseudo-terminal");
+        m_name = name;
+        if (!typed.empty() && ::write(m_master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
+            throw std::runtime_error("cannot type on the pseudo-terminal");
+        if (endInput)
+            ::write(m_master, "\x04", 1);
+    }
+    ~Terminal()
+    {
+        ::close(m_master);
+        ::close(m_slave);
+    }
+    const std::string& device() const { return m_name; }
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    std::string m_name;
+};
+
+struct MoveNewResult {
+    ProgramResult result;
+    std::string folder;
+};
+
+MoveNewResult moveNew(const Words& options, const std::string& input = {})
+{
+    TempDir dir;
+    buildFolder(dir.path(), kFolder);
+    Words words{"movenew"};
+    words.insert(words.end(), options.begin(), options.end());
+    words.push_back(dir.path());
+    MoveNewResult run{runProgram(words, {.folder = {}, .input = input, .environment = {}}), ""};
+    run.folder = describeFolder(dir.path());
+    return run;
+}
+
+} // namespace
+
+TEST(MoveNewCommand, WithoutATerminalOrAnAnswerTheNewFileStays)
+{
+    // Standard input is a pipe that never ends: the command does not wait on it.
+    const MoveNewResult run = moveNew({"--verbose"}, kOpenPipe);
+    EXPECT_EQ(run.result.status, 0);
+    // As the dialog's answer FILE.NEW itself: FILE.OLD is gone all the same.
+    EXPECT_EQ(run.folder, describe({{"FILE.NEW", "new"}, {"FILE.txt", "text"}}));
+    EXPECT_EQ(run.result.out, "FILE.NEW\t----\t----\n");
+    EXPECT_EQ(run.result.err, "ombrixutils: FILE.NEW left unchanged: no answer given with --choose "
+                              "FILE.NEW=ANSWER, and no terminal to ask on\n");
+}
+
+TEST(MoveNewCommand, AnAnswerThatIsNotOfferedInstallsNothing)
+{
+    const MoveNewResult run = moveNew({"--choose", "FILE.NEW=FILE.OLD", "--choose=OTHER.NEW=OTHER"});
+    EXPECT_EQ(run.result.status, 1);
+    EXPECT_EQ(run.folder, describe({{"FILE.NEW", "new"}, {"FILE.txt", "text"}}));
+    EXPECT_EQ(run.result.err, "ombrixutils: FILE.NEW left unchanged: --choose answers FILE.OLD, which is not among "
+                              "the entries offered (FILE, FILE.NEW, FILE.txt)\n"
+                              "ombrixutils: --choose OTHER.NEW: no question was asked about OTHER.NEW\n");
+}
+
+TEST(MoveNewCommand, TheQuestionIsAskedOnATerminal)
+{
+    struct Case {
+        const char* title;
+        std::string typed;
+        bool endInput;
+        std::vector<FixtureFile> after;
+        std::string asked;
+    };
+    const Case cases[] = {
+        {"an entry's number", "3\n", false, {{"FILE.txt", "new"}, {"FILE.old", "text"}}, kQuestion + "Choose 1-3: "},
+        {"an entry's name", " FILE \n", false, {{"FILE", "new"}, {"FILE.txt", "text"}}, kQuestion + "Choose 1-3: "},
+        {"no entry, then one", "\n7\n2\n", false, {{"FILE.NEW", "new"}, {"FILE.txt", "text"}},
+         kQuestion + "Choose 1-3: You must choose a file\nChoose 1-3: You must choose a file\nChoose 1-3: "},
+        {"the input ends", "", true, {{"FILE.NEW", "new"}, {"FILE.txt", "text"}},
+         kQuestion + "Choose 1-3: \nombrixutils: FILE.NEW left unchanged: no answer read\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const Terminal terminal(c.typed, c.endInput);
+        const MoveNewResult run = moveNew({}, terminal.device());
+        EXPECT_EQ(run.result.status, 0);
+        EXPECT_EQ(run.folder, describe(c.after));
+        EXPECT_EQ(run.result.err, c.asked);
+        EXPECT_EQ(run.result.out, "");
+    }
+}
+
+TEST(MoveNewCommand, AnAnswerGivenBeforehandIsNotAskedAgain)
+{
+    const Terminal terminal("2\n");
+    const MoveNewResult run = moveNew({"--choose=FILE.NEW=FILE"}, terminal.device());
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.folder, describe({{"FILE", "new"}, {"FILE.txt", "text"}}));
+    EXPECT_EQ(run.result.err, "");
+}
