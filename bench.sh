@@ -20,8 +20,10 @@ cmake --build bench-build --target bench_all -j4 >/dev/null
 
 corpus=$(mktemp -d)
 xvfb=
+bus=
 cleanup() {
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  if [ -n "$bus" ]; then kill "$bus" 2>/dev/null || true; fi
   rm -rf "$corpus"
 }
 trap cleanup EXIT
@@ -40,6 +42,19 @@ if command -v Xvfb >/dev/null; then
   done
   if [ -s "$corpus/display" ]; then
     args+=(--display ":$(head -n1 "$corpus/display")")
+  fi
+fi
+
+# The windows are also timed on that X server with the accessibility bridge
+# on: a D-Bus session of the benchmark's own, with fresh XDG folders, whose
+# AT-SPI bus is started here; only those runs are given its address.
+if [ -s "$corpus/display" ] && command -v dbus-daemon >/dev/null; then
+  mkdir -p "$corpus/config" "$corpus/cache" "$corpus/data"
+  export XDG_CONFIG_HOME="$corpus/config" XDG_CACHE_HOME="$corpus/cache" XDG_DATA_HOME="$corpus/data"
+  { read -r address; read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  if DBUS_SESSION_BUS_ADDRESS=$address dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+    args+=(--session-bus "$address")
   fi
 fi
 

@@ -30,6 +30,8 @@ struct Options {
     std::string only;
     // An X server for start-up on a real display (":N"); empty: offscreen only.
     std::string display;
+    // A D-Bus session whose AT-SPI bus is up, for the windows on the X server.
+    std::string sessionBus;
 };
 
 struct Figures {
@@ -133,13 +135,40 @@ struct Samples {
     }
 };
 
-CaseResult measureCase(const ToolCase& toolCase, const CorpusLayout& corpus, const std::string& size,
-                       const Options& options)
+// A case as it is measured: a window case once under each platform.
+struct Variant {
+    const ToolCase* toolCase;
+    // The row's name: the case's, with the platform after it.
+    std::string label;
+    std::string platform;
+    ChildOptions childOptions;
+};
+
+std::vector<Variant> variantsOf(const ToolCase& toolCase, const Options& options)
+{
+    if (!toolCase.windows)
+        return {{&toolCase, toolCase.name, "", {}}};
+    std::vector<Variant> variants;
+    Variant offscreen{&toolCase, toolCase.name + ", offscreen", ", offscreen", {}};
+    offscreen.childOptions.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
+    variants.push_back(offscreen);
+    if (!options.display.empty() && !options.sessionBus.empty()) {
+        // The accessibility bridge on, over the session's AT-SPI bus, as a
+        // screen reader's user has it.
+        Variant x{&toolCase, toolCase.name + ", X server + AT-SPI", ", X server + AT-SPI", {}};
+        x.childOptions.environment = {{"QT_QPA_PLATFORM", "xcb"},
+                                      {"DISPLAY", options.display},
+                                      {"DBUS_SESSION_BUS_ADDRESS", options.sessionBus},
+                                      {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}};
+        variants.push_back(x);
+    }
+    return variants;
+}
+
+CaseResult measureCase(const ToolCase& toolCase, const ChildOptions& toolOptions, const CorpusLayout& corpus,
+                       const std::string& size, const Options& options)
 {
     const std::string self = selfPath();
-    ChildOptions toolOptions;
-    if (toolCase.windows)
-        toolOptions.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
 
     CaseResult result;
     Samples floor;
@@ -259,25 +288,35 @@ int runAll(const Options& options)
     std::map<std::string, CaseResult> small;
     Table table;
 
-    for (const ToolCase& toolCase : cases) {
-        if (!options.only.empty() && toolCase.name.find(options.only) == std::string::npos)
+    std::vector<Variant> variants;
+    for (const ToolCase& toolCase : cases)
+        for (Variant& variant : variantsOf(toolCase, options))
+            variants.push_back(std::move(variant));
+
+    for (const Variant& variant : variants) {
+        if (!options.only.empty() && variant.label.find(options.only) == std::string::npos)
             continue;
-        std::fprintf(stderr, "%s ...\n", toolCase.name.c_str());
-        small[toolCase.name] = measureCase(toolCase, CorpusLayout::small(options.root), "small", options);
-        large[toolCase.name] = measureCase(toolCase, CorpusLayout::large(options.root), "large", options);
+        std::fprintf(stderr, "%s ...\n", variant.label.c_str());
+        const ToolCase& toolCase = *variant.toolCase;
+        small[variant.label] =
+            measureCase(toolCase, variant.childOptions, CorpusLayout::small(options.root), "small", options);
+        large[variant.label] =
+            measureCase(toolCase, variant.childOptions, CorpusLayout::large(options.root), "large", options);
     }
 
-    for (const ToolCase& toolCase : cases) {
-        if (!large.count(toolCase.name))
+    for (const Variant& variant : variants) {
+        const ToolCase& toolCase = *variant.toolCase;
+        const std::string& label = variant.label;
+        if (!large.count(label))
             continue;
         for (const char* size : {"small", "large"}) {
             const bool isLarge = std::string(size) == "large";
-            const CaseResult& r = isLarge ? large[toolCase.name] : small[toolCase.name];
+            const CaseResult& r = isLarge ? large[label] : small[label];
             std::vector<std::string> targets;
             std::string catMs = "-", xCat = "-", rwMs = "-", xRw = "-", peerMs = "-", peerRatio = "-", overSmall = "";
             if (r.tool.failed) {
-                table.add({toolCase.name, size, fixed(r.inputMb), "FAILED", "", "", "", "", "", "", "", "", ""});
-                table.missed.push_back(toolCase.name + " failed on the " + size + " corpus");
+                table.add({label, size, fixed(r.inputMb), "FAILED", "", "", "", "", "", "", "", "", ""});
+                table.missed.push_back(label + " failed on the " + size + " corpus");
                 continue;
             }
             if (r.floor) {
@@ -293,7 +332,7 @@ int runAll(const Options& options)
                 peerRatio = fixed(r.peer->ms / r.tool.ms, 1);
             }
             if (isLarge) {
-                const long delta = r.tool.peakKb - small[toolCase.name].tool.peakKb;
+                const long delta = r.tool.peakKb - small[label].tool.peakKb;
                 overSmall = std::to_string(delta);
                 if (!toolCase.memoryNote.empty()) {
                     targets.push_back("memory: " + toolCase.memoryNote);
@@ -301,7 +340,7 @@ int runAll(const Options& options)
                     const bool flat = delta <= 2048;
                     targets.push_back("memory " + verdict(flat));
                     if (!flat)
-                        table.missed.push_back(toolCase.name + ": peak memory +" + overSmall + " KB over small");
+                        table.missed.push_back(label + ": peak memory +" + overSmall + " KB over small");
                 }
                 if (toolCase.ioTargets && r.floor && r.peer) {
                     const bool nearFloor = r.tool.ms <= 2 * r.floor->ms;
@@ -309,23 +348,31 @@ int runAll(const Options& options)
                     targets.push_back("<=2x cat " + verdict(nearFloor));
                     targets.push_back(">=3x gawk " + verdict(beatsPeer));
                     if (!nearFloor)
-                        table.missed.push_back(toolCase.name + ": " + xCat + "x cat");
+                        table.missed.push_back(label + ": " + xCat + "x cat");
                     if (!beatsPeer)
-                        table.missed.push_back(toolCase.name + ": gawk only " + peerRatio + "x slower");
+                        table.missed.push_back(label + ": gawk only " + peerRatio + "x slower");
                 }
                 if (!toolCase.relativeTo.empty() && large.count(toolCase.relativeTo)) {
-                    const double ratio = r.tool.ms / large[toolCase.relativeTo].tool.ms;
-                    const bool met = ratio <= toolCase.relativeLimit;
-                    targets.push_back(fixed(ratio, 2) + "x " + toolCase.relativeTo + " (<=" +
-                                      fixed(toolCase.relativeLimit, 1) + "x) " + verdict(met));
+                    const double base = large[toolCase.relativeTo].tool.ms;
+                    const double ratio = r.tool.ms / base;
+                    // A run's own time may hold what the allowance case takes
+                    // on the same platform (one message box), on top of the limit.
+                    const std::string allowance = toolCase.allowance + variant.platform;
+                    const bool allowed = !toolCase.allowance.empty() && large.count(allowance);
+                    const double allowanceMs = allowed ? large[allowance].tool.ms : 0;
+                    const bool met = r.tool.ms <= toolCase.relativeLimit * base + allowanceMs;
+                    std::string limit = "<=" + fixed(toolCase.relativeLimit, 1) + "x";
+                    if (allowed)
+                        limit += " + " + toolCase.allowance + " " + fixed(allowanceMs) + " ms";
+                    targets.push_back(fixed(ratio, 2) + "x " + toolCase.relativeTo + " (" + limit + ") " + verdict(met));
                     if (!met)
-                        table.missed.push_back(toolCase.name + ": " + fixed(ratio, 2) + "x " + toolCase.relativeTo);
+                        table.missed.push_back(label + ": " + fixed(ratio, 2) + "x " + toolCase.relativeTo);
                 }
             }
             std::string joined;
             for (const std::string& t : targets)
                 joined += (joined.empty() ? "" : "; ") + t;
-            table.add({toolCase.name, size, fixed(r.inputMb), fixed(r.tool.ms), catMs, xCat, rwMs, xRw, peerMs,
+            table.add({label, size, fixed(r.inputMb), fixed(r.tool.ms), catMs, xCat, rwMs, xRw, peerMs,
                        peerRatio, std::to_string(r.tool.peakKb), overSmall, joined});
         }
     }
@@ -378,9 +425,9 @@ int runAll(const Options& options)
 
 } // namespace
 
-// ombrix_bench CORPUS [--runs N] [--only TEXT] [--display :N]: every case,
-// the table on standard output. ombrix_bench --child CASE small|large CORPUS:
-// one run.
+// ombrix_bench CORPUS [--runs N] [--only TEXT] [--display :N [--session-bus
+// ADDRESS]]: every case, the table on standard output. ombrix_bench --child
+// CASE small|large CORPUS: one run.
 int main(int argc, char** argv)
 {
     try {
@@ -395,11 +442,14 @@ int main(int argc, char** argv)
                 options.only = argv[++i];
             else if (arg == "--display" && i + 1 < argc)
                 options.display = argv[++i];
+            else if (arg == "--session-bus" && i + 1 < argc)
+                options.sessionBus = argv[++i];
             else
                 options.root = arg;
         }
         if (options.root.empty()) {
-            std::fprintf(stderr, "usage: %s CORPUS [--runs N] [--only TEXT] [--display :N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s CORPUS [--runs N] [--only TEXT] [--display :N [--session-bus ADDRESS]]\n",
+                         argv[0]);
             return 2;
         }
         return runAll(options);

@@ -1,6 +1,7 @@
 #include "ToolCases.h"
 
-#include "app/LauncherWindow.h"
+#include "WindowCases.h"
+
 #include "common/ChannelTable.h"
 #include "common/Messages.h"
 #include "corpus/CorpusGenerator.h"
@@ -15,16 +16,12 @@
 #include "support/BenchClock.h"
 #include "twocol/TwoColReport.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLineEdit>
-#include <QWindow>
 
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #ifndef OMBRIX_BENCH_PEERS
 #error "OMBRIX_BENCH_PEERS names the folder of the gawk peers"
@@ -136,59 +133,6 @@ void runPick(const CorpusLayout& corpus, const std::string& numberLine, const st
     channels.closeAll();
 }
 
-template <typename T>
-T* control(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        throw std::runtime_error(std::string("no control ") + name);
-    return found;
-}
-
-// One keyboard selection as the user makes it: Pick chosen in the launcher,
-// the Items path and the numbers typed, Enter, Finish, Cancel.
-void selectThroughPickWindow(LauncherWindow& launcher, const std::string& itemsFile, const std::string& numbers,
-                             bool timed)
-{
-    control<QAbstractButton>(&launcher, "optPick")->click();
-    control<QAbstractButton>(&launcher, "cmdOK")->click();
-    QWidget* pick = launcher.toolWindow(QStringLiteral("optPick"));
-    while (!pick->windowHandle() || !pick->windowHandle()->isExposed())
-        QApplication::processEvents();
-    QApplication::processEvents();
-    control<QLineEdit>(pick, "txtPathname")->setText(QString::fromStdString(itemsFile));
-    control<QLineEdit>(pick, "txtNumbers")->setText(QString::fromStdString(numbers));
-
-    if (timed)
-        BenchClock::restart();
-    control<QAbstractButton>(pick, "cmdEnter")->click();
-    control<QAbstractButton>(pick, "cmdFinish")->click();
-    if (timed)
-        BenchClock::stop();
-
-    const std::vector<std::string> record = Messages::takeRecord();
-    if (record.size() != 1 || record[0].rfind("Your output file is:", 0) != 0)
-        throw std::runtime_error("the Pick window did not end its selection as expected");
-    control<QAbstractButton>(pick, "cmdCancel")->click();
-}
-
-// The range over all items, timed from Enter to the end of Finish. A first
-// selection, not timed, has the list draw its first row, so that loading the
-// list's font, once a session, is not counted as the range's; it picks from a
-// file of its own, so that the timed selection replaces a Pikitems as large
-// as the core alone does.
-void runPickWindow(const CorpusLayout& corpus)
-{
-    const std::string warmUpFolder = corpus.folder + "/pick-window-" + std::to_string(::getpid());
-    std::filesystem::create_directory(warmUpFolder);
-    std::ofstream(warmUpFolder + "/items.itm", std::ios::binary) << "# Abies alba/\r\nA tree.\r\n";
-    LauncherWindow launcher;
-    launcher.show();
-    selectThroughPickWindow(launcher, warmUpFolder + "/items.itm", "1", false);
-    selectThroughPickWindow(launcher, corpus.itemsFile(), corpus.allItemsRange(), true);
-    std::filesystem::remove_all(warmUpFolder);
-}
-
 std::vector<std::string> itemsFile(const CorpusLayout& corpus) { return {corpus.itemsFile()}; }
 
 std::vector<std::string> pickPeer(const std::string& numbersFile, const std::string& itemsFile)
@@ -248,15 +192,6 @@ std::vector<ToolCase> toolCases()
     pick.peerArguments = [](const CorpusLayout& corpus) { return pickPeer(corpus.randomNumbers(), corpus.itemsFile()); };
     cases.push_back(pick);
 
-    pick.name = "pick window";
-    pick.windows = true;
-    pick.run = runPickWindow;
-    pick.peerArguments = nullptr;
-    pick.floorInputs = nullptr;
-    pick.relativeLimit = 1.5;
-    pick.memoryNote = "not flat by design, the list holds one row per item taken";
-    cases.push_back(pick);
-
     ToolCase twocol;
     twocol.name = "twocol";
     twocol.tool = "TwoCol";
@@ -297,6 +232,8 @@ std::vector<ToolCase> toolCases()
     };
     cases.push_back(movenew);
 
+    for (ToolCase& window : windowCases())
+        cases.push_back(std::move(window));
     return cases;
 }
 

@@ -22,9 +22,11 @@ struct ToolCase {
     std::function<std::vector<std::string>(const CorpusLayout&)> peerArguments;
     // On the large corpus at most 2x the floor and 3x faster than the peer.
     bool ioTargets = false;
-    // At most relativeLimit times the case named relativeTo.
+    // At most relativeLimit times the case named relativeTo, plus the time of
+    // the case named allowance on the same platform, if any.
     std::string relativeTo;
     double relativeLimit = 0;
+    std::string allowance;
     // Why the flat-memory target does not apply; empty: it applies.
     std::string memoryNote;
 };
