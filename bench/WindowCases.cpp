@@ -249,7 +249,9 @@ std::vector<ToolCase> windowCases()
     pick.memoryNote = "not flat by design, the list holds one row per item taken";
     cases.push_back(pick);
     cases.push_back(windowCase("mix window", "Mix", runMixWindow, "mix"));
-    cases.push_back(windowCase("movenew window", "MoveNew", runMoveNewWindow, "movenew"));
+    ToolCase movenew = windowCase("movenew window", "MoveNew", runMoveNewWindow, "movenew");
+    movenew.memoryNote = "not flat by design, the three lists hold a row per file each";
+    cases.push_back(movenew);
     return cases;
 }
 
