@@ -108,66 +108,61 @@ void writeBytes(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+using Boxes = std::vector<std::pair<const char*, std::string>>;
+
 // The timed run after a first one, not timed, on a small input of a folder
 // of its own: it has the window draw everything once (the fonts are loaded
 // once a session), and leaves the output of the corpus's run to be replaced
 // as the core alone replaces it.
-void warmThenTime(const WindowRun& warmUp, const WindowRun& timed)
+void warmThenTime(const WindowRun& run, const Boxes& warm, const Boxes& timed)
 {
     LauncherWindow launcher;
     launcher.show();
-    runThroughWindow(launcher, warmUp, false);
-    runThroughWindow(launcher, timed, true);
+    WindowRun withBoxes = run;
+    withBoxes.boxes = warm;
+    runThroughWindow(launcher, withBoxes, false);
+    withBoxes.boxes = timed;
+    runThroughWindow(launcher, withBoxes, true);
 }
 
 const std::string kTinyItems = "*SHOW: Few\r\n# Abies alba/\r\nA tree.\r\n# Picea abies/\r\nAnother.\r\n";
+const WindowRun kNamesRun{"optNames", {}, {"cmdOK"}, "Your output file is: "};
+const WindowRun kTwoColRun{"optTwoCol", {}, {"cmdOK"}, "Your output file is: "};
+// The range over all items, from Enter to the end of Finish.
+const WindowRun kPickRun{"optPick", {}, {"cmdEnter", "cmdFinish"}, "Your output file is:", "cmdCancel"};
+// The pair of sorted files that share a quarter of their names: every name
+// replaced joins the list.
+const WindowRun kMixRun{"optMix", {}, {"cmdOK"}, "Your output files are ", "cmdCancel"};
 
 void runNamesWindow(const CorpusLayout& corpus)
 {
     OwnFolder warm(corpus, "names-window");
     writeBytes(warm.file("items.itm"), kTinyItems);
-    const WindowRun base{"optNames", {}, {"cmdOK"}, "Your output file is: "};
-    WindowRun warmUp = base, timed = base;
-    warmUp.boxes = {{"txtPathname", warm.file("items.itm")}};
-    timed.boxes = {{"txtPathname", corpus.itemsFile()}};
-    warmThenTime(warmUp, timed);
+    warmThenTime(kNamesRun, {{"txtPathname", warm.file("items.itm")}}, {{"txtPathname", corpus.itemsFile()}});
 }
 
 void runTwoColWindow(const CorpusLayout& corpus)
 {
     OwnFolder warm(corpus, "twocol-window");
     writeBytes(warm.file("report.txt"), "Abies alba ~ (Pinaceae) p. 1\r\nPicea abies ~ (Pinaceae) p. 2\r\n");
-    const WindowRun base{"optTwoCol", {}, {"cmdOK"}, "Your output file is: "};
-    WindowRun warmUp = base, timed = base;
-    warmUp.boxes = {{"txtPathname", warm.file("report.txt")}};
-    timed.boxes = {{"txtPathname", corpus.report()}};
-    warmThenTime(warmUp, timed);
+    warmThenTime(kTwoColRun, {{"txtPathname", warm.file("report.txt")}}, {{"txtPathname", corpus.report()}});
 }
 
-// The range over all items, from Enter to the end of Finish.
 void runPickWindow(const CorpusLayout& corpus)
 {
     OwnFolder warm(corpus, "pick-window");
     writeBytes(warm.file("items.itm"), kTinyItems);
-    const WindowRun base{"optPick", {}, {"cmdEnter", "cmdFinish"}, "Your output file is:", "cmdCancel"};
-    WindowRun warmUp = base, timed = base;
-    warmUp.boxes = {{"txtPathname", warm.file("items.itm")}, {"txtNumbers", "1"}};
-    timed.boxes = {{"txtPathname", corpus.itemsFile()}, {"txtNumbers", corpus.allItemsRange()}};
-    warmThenTime(warmUp, timed);
+    warmThenTime(kPickRun, {{"txtPathname", warm.file("items.itm")}, {"txtNumbers", "1"}},
+                 {{"txtPathname", corpus.itemsFile()}, {"txtNumbers", corpus.allItemsRange()}});
 }
 
-// The pair of sorted files that share a quarter of their names: every name
-// replaced joins the list.
 void runMixWindow(const CorpusLayout& corpus)
 {
     OwnFolder warm(corpus, "mix-window");
     writeBytes(warm.file("donor.itm"), "*SHOW: Donor\r\n# Abies alba/\r\nNew.\r\n");
     writeBytes(warm.file("recip.itm"), kTinyItems);
-    const WindowRun base{"optMix", {}, {"cmdOK"}, "Your output files are ", "cmdCancel"};
-    WindowRun warmUp = base, timed = base;
-    warmUp.boxes = {{"txtDonor", warm.file("donor.itm")}, {"txtRecip", warm.file("recip.itm")}};
-    timed.boxes = {{"txtDonor", corpus.donor()}, {"txtRecip", corpus.recipient()}};
-    warmThenTime(warmUp, timed);
+    warmThenTime(kMixRun, {{"txtDonor", warm.file("donor.itm")}, {"txtRecip", warm.file("recip.itm")}},
+                 {{"txtDonor", corpus.donor()}, {"txtRecip", corpus.recipient()}});
 }
 
 // MoveNew's folder, made afresh (a run changes it) before the clock starts:
@@ -179,11 +174,8 @@ void runMoveNewWindow(const CorpusLayout& corpus)
     CorpusGenerator(1).makeMoveNewFolder(warm.path(), 1);
     OwnFolder folder(corpus, "movenew-window", OwnFolder::LeftToTheCase);
     CorpusGenerator(static_cast<std::uint64_t>(corpus.items)).makeMoveNewFolder(folder.path(), corpus.moveNewFiles());
-    const WindowRun base{"optMovenew", {}, {"cmdOK"}, "", "cmdCancel"};
-    WindowRun warmUp = base, timed = base;
-    warmUp.boxes = {{"txtPath", warm.path()}};
-    timed.boxes = {{"txtPath", folder.path()}};
-    warmThenTime(warmUp, timed);
+    warmThenTime({"optMovenew", {}, {"cmdOK"}, "", "cmdCancel"}, {{"txtPath", warm.path()}},
+                 {{"txtPath", folder.path()}});
 }
 
 // Accepts a message box once it has painted itself.
