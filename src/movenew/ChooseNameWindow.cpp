@@ -2,17 +2,36 @@
 
 #include "common/FormKit.h"
 #include "common/Messages.h"
-#include "movenew/TargetChoices.h"
+#include "movenew/FileNameText.h"
+#include "movenew/QuestionLabel.h"
 
 #include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace ombrix {
 
-ChooseNameWindow::ChooseNameWindow(const ProgramWindow& owner, const FolderListing& files, QWidget* parent)
-    : ProgramWindow(parent), m_owner(owner), m_files(files)
+namespace {
+
+// Where an entry keeps the name's bytes, which its text may not show exactly.
+constexpr int kNameBytesRole = Qt::UserRole;
+
+constexpr int kInfoLeft = 120;
+constexpr int kInfoTop = 720;
+constexpr int kInfoWidth = 2295;
+constexpr int kInfoHeight = 1695;
+constexpr int kOkTop = 2760;
+// How far the question's label may grow, so that a long base name leaves no
+// sentence cut off.
+constexpr int kInfoLowestBottom = kOkTop - 60;
+constexpr int kInfoHighestTop = 120;
+
+} // namespace
+
+ChooseNameWindow::ChooseNameWindow(QWidget* parent) : ProgramWindow(parent)
 {
     setObjectName(QStringLiteral("frmChooseName"));
     setWindowTitle(QStringLiteral("Choose name to change"));
@@ -24,39 +43,56 @@ ChooseNameWindow::ChooseNameWindow(const ProgramWindow& owner, const FolderListi
 
 void ChooseNameWindow::buildControls()
 {
-    m_info = makeLabel(this, QStringLiteral("lblInfo"), QStringLiteral("File does not exist"), 120, 720, 2295, 1695,
-                       0x00000000 /* black */, defaultControlFont());
+    m_info = new QuestionLabel(QStringLiteral("File does not exist"), this);
+    m_info->setObjectName(QStringLiteral("lblInfo"));
+    m_info->setTextFormat(Qt::PlainText);
+    m_info->setWordWrap(true);
+    m_info->setFont(defaultControlFont());
+    setForeColour(m_info, 0x00000000 /* black */);
     setBackColour(m_info, Colours::LightCyan);
+    placeTwips(m_info, kInfoLeft, kInfoTop, kInfoWidth, kInfoHeight);
     m_choice = makeList(this, QStringLiteral("lstChoice"), 2520, 600, 2055, 1620);
     m_choice->setAccessibleName(QStringLiteral("Choose name to change"));
     // Not the default button: Enter does not confirm.
-    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, 2760, 1335, 375);
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, kOkTop, 1335, 375);
     setTabOrder(m_choice, m_ok);
 
     connect(m_ok, &QPushButton::clicked, this, &ChooseNameWindow::confirm);
     connect(m_choice, &QListWidget::itemDoubleClicked, this, &ChooseNameWindow::confirm);
 }
 
-void ChooseNameWindow::showModal()
+std::string ChooseNameWindow::ask(const TargetQuestion& question)
 {
+    // Filled once for each question, so that nothing but a pick changes the
+    // entry selected while the dialog is up.
+    fill(question);
+    m_answer.clear();
     show();
     raise();
     activateWindow();
-    if (isHidden())
-        return;
-    QEventLoop wait;
-    m_wait = &wait;
-    wait.exec(QEventLoop::DialogExec);
-    m_wait = nullptr;
+    if (!isHidden()) {
+        QEventLoop wait;
+        m_wait = &wait;
+        wait.exec(QEventLoop::DialogExec);
+        m_wait = nullptr;
+    }
+    return m_answer;
 }
 
-void ChooseNameWindow::activate()
+void ChooseNameWindow::fill(const TargetQuestion& question)
 {
     m_choice->clear();
-    const std::string baseName = m_owner.tag().toStdString();
-    m_info->setText(Messages::displayText(targetQuestion(baseName)));
-    for (const std::string& name : targetChoices(baseName, m_files))
-        m_choice->addItem(QString::fromStdString(name));
+    m_info->setText(Messages::displayText(fileNameText(question.text).toStdString()));
+    // A long base name takes more lines than the label was made for: it grows
+    // down to just above OK and then up towards the top of the dialog.
+    const int height = std::max(m_info->captionHeight(), twipsToPixels(kInfoHeight));
+    const int bottom = std::max(twipsToPixels(kInfoTop + kInfoHeight), twipsToPixels(kInfoLowestBottom));
+    const int top = std::clamp(bottom - height, twipsToPixels(kInfoHighestTop), twipsToPixels(kInfoTop));
+    m_info->setGeometry(m_info->x(), top, m_info->width(), std::min(height, bottom - top));
+    for (const std::string& name : question.choices) {
+        auto* entry = new QListWidgetItem(fileNameText(name), m_choice);
+        entry->setData(kNameBytesRole, QByteArray::fromStdString(name));
+    }
     m_choice->setCurrentRow(0);
 }
 
@@ -67,6 +103,7 @@ void ChooseNameWindow::confirm()
         Messages::show("You must choose a file");
         return;
     }
+    m_answer = selected.first()->data(kNameBytesRole).toByteArray().toStdString();
     setTag(selected.first()->text());
     hide();
 }

@@ -1,40 +1,44 @@
 #pragma once
 
 #include "common/ProgramWindow.h"
+#include "movenew/TargetQuestion.h"
+
+#include <string>
+#include <vector>
 
 class QEventLoop;
-class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace ombrix {
 
-class FolderListing;
+class QuestionLabel;
 
-// The modal choose-target dialog of a MoveNew run: it offers the base name
-// kept in the owner window's tag and the names of the owner's folder listing
-// that share its stem, and leaves the entry picked in its own tag.
+// The modal choose-target dialog of a MoveNew run: it asks what to do with a
+// FILE.NEW whose FILE is missing, offers the choices it is given and leaves
+// the entry picked in its own tag.
 class ChooseNameWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    ChooseNameWindow(const ProgramWindow& owner, const FolderListing& files, QWidget* parent = nullptr);
+    explicit ChooseNameWindow(QWidget* parent = nullptr);
 
-    // Shows the dialog and returns once a pick has hidden it again.
-    void showModal();
+    // Shows the question with its choices (the base name first, selected)
+    // and returns, once a pick has hidden the dialog again, the choice
+    // picked: its bytes as given, whatever they show as.
+    std::string ask(const TargetQuestion& question);
 
 protected:
-    void activate() override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void buildControls();
+    void fill(const TargetQuestion& question);
     void confirm();
 
-    const ProgramWindow& m_owner;
-    const FolderListing& m_files;
     QEventLoop* m_wait = nullptr;
+    std::string m_answer;
 
-    QLabel* m_info = nullptr;
+    QuestionLabel* m_info = nullptr;
     QListWidget* m_choice = nullptr;
     QPushButton* m_ok = nullptr;
 };

@@ -51,6 +51,8 @@ MoveNewRun::Outcome MoveNewRun::install(const std::string& typedPath)
     m_oldNames.clear();
     m_newNames.clear();
     m_snapshotIndex.clear();
+    m_baseNames.clear();
+    m_renamedAway.clear();
     m_oldCount = m_newCount = m_snapshotCount = 0;
 
     m_folderPath = folderPathFor(typedPath);
@@ -86,8 +88,10 @@ void MoveNewRun::noteOldNames()
 void MoveNewRun::noteNewNames()
 {
     m_newNames = m_files.names();
-    for (const std::string& name : m_newNames)
+    for (const std::string& name : m_newNames) {
         m_display.appendRow(MoveNewDisplay::List::New, name);
+        m_baseNames.insert(baseNameOf(name));
+    }
 }
 
 void MoveNewRun::deleteOldFiles()
@@ -97,11 +101,15 @@ void MoveNewRun::deleteOldFiles()
     for (const std::string& name : m_oldNames)
         oldKeys.push_back(foldCase(baseNameOf(name)));
 
+    // On a file system that tells case apart, data.new and DATA.NEW both own
+    // data.old: it is deleted once.
+    std::vector<bool> deleted(m_oldNames.size(), false);
     for (const std::string& newName : m_newNames) {
         const std::string key = foldCase(baseNameOf(newName));
         for (std::size_t j = 0; j < m_oldNames.size(); ++j) {
-            if (oldKeys[j] != key)
+            if (oldKeys[j] != key || deleted[j])
                 continue;
+            deleted[j] = true;
             const std::string path = m_folder + m_oldNames[j];
             if (isReadOnly(path))
                 setFileAttributes(path, FileAttributes::Normal);
@@ -116,7 +124,28 @@ void MoveNewRun::takeSnapshot()
     m_files.refresh();
     m_snapshotCount = checkedInt16(m_files.count());
     for (int i = 0; i < m_files.count(); ++i)
-        m_snapshotIndex.try_emplace(foldCase(m_files.name(i)), i);
+        m_snapshotIndex[foldCase(m_files.name(i))].push_back(i);
+}
+
+int MoveNewRun::findFile(const std::string& baseName) const
+{
+    const auto found = m_snapshotIndex.find(foldCase(baseName));
+    if (found == m_snapshotIndex.end())
+        return -1;
+    const auto present = [this](int i) { return !m_renamedAway.contains(m_files.name(i)); };
+    // The file system tells case apart: of FILE and file, file.new replaces
+    // file. A spelling that is another .new file's own base name is that
+    // file's target, never this one's, and a file already moved away by this
+    // run is not there to be replaced.
+    for (const int i : found->second) {
+        if (m_files.name(i) == baseName && present(i))
+            return i;
+    }
+    for (const int i : found->second) {
+        if (present(i) && !m_baseNames.contains(m_files.name(i)))
+            return i;
+    }
+    return -1;
 }
 
 void MoveNewRun::clearReadOnly(const std::string& path)
@@ -131,16 +160,17 @@ void MoveNewRun::installNewFile(const std::string& newName)
 {
     m_readOnly = false;
     const std::string baseName = baseNameOf(newName);
-    const auto found = m_snapshotIndex.find(foldCase(baseName));
-    if (found == m_snapshotIndex.end()) {
+    const int found = findFile(baseName);
+    if (found < 0) {
         installToChosenTarget(baseName, m_folder, newName);
         return;
     }
     // The file system tells case apart, so FILE and FILE.NEW are addressed by
     // their listed names; the installed file takes the base name.
-    const std::string fileName = m_files.name(found->second);
+    const std::string fileName = m_files.name(found);
     clearReadOnly(m_folder + fileName);
     renameFile(m_folder + fileName, m_folder + fileName + ".old");
+    m_renamedAway.insert(fileName);
     m_display.appendRow(MoveNewDisplay::List::Old, fileName + ".old");
     clearReadOnly(m_folder + newName);
     renameFile(m_folder + newName, m_folder + baseName);
@@ -153,7 +183,7 @@ void MoveNewRun::installToChosenTarget(const std::string& baseName, const std::s
                                        const std::string& newName)
 {
     const std::string answer =
-        m_display.chooseTarget({baseName, targetQuestion(baseName), targetChoices(baseName, m_files), newName});
+        m_display.chooseTarget({baseName, targetQuestion(baseName), targetChoices(baseName, newName, m_files), newName});
     if (hasNewExtension(answer)) {
         m_display.appendRow(MoveNewDisplay::List::Mid, "----");
         m_display.appendRow(MoveNewDisplay::List::Old, "----");
@@ -165,6 +195,7 @@ void MoveNewRun::installToChosenTarget(const std::string& baseName, const std::s
     if (answer != baseName && answer.find('.') != std::string::npos) {
         clearReadOnly(folder + answer);
         renameFile(folder + answer, folder + baseName + ".old");
+        m_renamedAway.insert(answer);
         m_display.appendRow(MoveNewDisplay::List::Old, baseName + ".old");
     } else {
         m_display.appendRow(MoveNewDisplay::List::Old, "----");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ombrix {
@@ -40,6 +41,8 @@ private:
     void deleteOldFiles();
     void takeSnapshot();
     void installNewFile(const std::string& newName);
+    // The snapshot's index of FILE for a base name, or -1.
+    int findFile(const std::string& baseName) const;
     // folder is the Linux folder ending in "/"; newName the listed .new name.
     void installToChosenTarget(const std::string& baseName, const std::string& folder,
                                const std::string& newName);
@@ -55,8 +58,12 @@ private:
     std::int16_t m_snapshotCount = 0;
     std::vector<std::string> m_oldNames;
     std::vector<std::string> m_newNames;
-    // The snapshot's first name for each name in lower case.
-    std::unordered_map<std::string, int> m_snapshotIndex;
+    // The snapshot's names for each name in lower case, in listing order.
+    std::unordered_map<std::string, std::vector<int>> m_snapshotIndex;
+    // The base names of the .new files, as spelt.
+    std::unordered_set<std::string> m_baseNames;
+    // Snapshot names that this run has renamed away.
+    std::unordered_set<std::string> m_renamedAway;
     bool m_readOnly = false;
 };
 

@@ -5,6 +5,7 @@
 #include "common/Navigator.h"
 #include "common/PathBox.h"
 #include "movenew/ChooseNameWindow.h"
+#include "movenew/FileNameText.h"
 #include "movenew/MoveNewRun.h"
 
 #include <QLabel>
@@ -104,7 +105,7 @@ GrowingList* MoveNewWindow::listFor(List list) const
     return m_old;
 }
 
-void MoveNewWindow::appendRow(List list, const std::string& text) { listFor(list)->appendRow(QString::fromStdString(text)); }
+void MoveNewWindow::appendRow(List list, const std::string& text) { listFor(list)->appendRow(fileNameText(text)); }
 
 void MoveNewWindow::clearRows(List list) { listFor(list)->clearRows(); }
 
@@ -118,13 +119,10 @@ void MoveNewWindow::message(const RunMessage& message) { Messages::report(messag
 
 std::string MoveNewWindow::chooseTarget(const TargetQuestion& question)
 {
-    // The dialog reads the base name from the tag and its entries from the
-    // folder listing as it stands, as the question does.
-    setTag(QString::fromStdString(question.baseName));
+    setTag(fileNameText(question.baseName));
     if (!m_chooseName)
-        m_chooseName = new ChooseNameWindow(*this, m_files, this);
-    m_chooseName->showModal();
-    return m_chooseName->tag().toStdString();
+        m_chooseName = new ChooseNameWindow(this);
+    return m_chooseName->ask(question);
 }
 
 } // namespace ombrix

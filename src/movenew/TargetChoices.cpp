@@ -11,12 +11,13 @@ std::string targetQuestion(const std::string& baseName)
         + ".new." + "\r\n\n" + "Otherwise select the intended target.";
 }
 
-std::vector<std::string> targetChoices(const std::string& baseName, const FolderListing& files)
+std::vector<std::string> targetChoices(const std::string& baseName, const std::string& newName,
+                                       const FolderListing& files)
 {
     std::vector<std::string> choices{baseName};
     const std::string key = foldCase(baseName);
     for (const std::string& name : files.names()) {
-        if (foldCase(stemOf(name)) == key)
+        if (name == newName || foldCase(stemOf(name)) == key)
             choices.push_back(name);
     }
     return choices;

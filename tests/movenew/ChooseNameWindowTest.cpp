@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -22,25 +24,43 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-// The owner window and folder listing the dialog reads from.
+// The dialog over the window that asks.
 struct DialogSetUp {
-    explicit DialogSetUp(const std::vector<FixtureFile>& files)
-    {
-        buildFolder(dir.path(), files);
-        listing.setFolder(dir.path());
-        owner.show();
-    }
-    TempDir dir;
-    FolderListing listing;
+    DialogSetUp() { owner.show(); }
     ProgramWindow owner;
-    ChooseNameWindow dialog{owner, listing, &owner};
+    ChooseNameWindow dialog{&owner};
 };
+
+// Pixels of text drawn dark on a light back.
+int darkPixels(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+
+TargetQuestion question(const std::string& baseName, const Rows& choices)
+{
+    return {baseName, targetQuestion(baseName), choices, baseName + ".new"};
+}
+
+// The entries offered for baseName with these names in the folder.
+Rows choicesFor(const std::string& baseName, const std::string& newName, const std::vector<FixtureFile>& files)
+{
+    TempDir dir;
+    buildFolder(dir.path(), files);
+    FolderListing listing;
+    listing.setFolder(dir.path());
+    return targetChoices(baseName, newName, listing);
+}
 
 } // namespace
 
 TEST(ChooseNameWindow, ControlsAsDefined)
 {
-    DialogSetUp setUp({});
+    DialogSetUp setUp;
     ChooseNameWindow& dialog = setUp.dialog;
     EXPECT_EQ(dialog.objectName(), QStringLiteral("frmChooseName"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Choose name to change"));
@@ -73,13 +93,12 @@ TEST(ChooseNameWindow, ControlsAsDefined)
     EXPECT_EQ(tabStops(dialog), (Rows{"lstChoice", "cmdOK"}));
 }
 
-TEST(ChooseNameWindow, FillsItselfFromTheOwnersTagAndTheListingAndLeavesThePickInItsTag)
+TEST(ChooseNameWindow, AsksItsQuestionAndLeavesThePickInItsTag)
 {
-    DialogSetUp setUp({{"REPORT.NEW", ""}, {"REPORT.TXT", ""}, {"report.bak", ""}, {"REPORT2.TXT", ""},
-                       {"Report.doc", ""}, {"OTHER.TXT", ""}});
-    setUp.owner.setTag(QStringLiteral("REPORT"));
+    DialogSetUp setUp;
     DialogAnswerer answerer({DialogAnswerer::pick("REPORT.TXT")});
-    setUp.dialog.showModal();
+    EXPECT_EQ(setUp.dialog.ask(question("REPORT", {"REPORT", "report.bak", "Report.doc", "REPORT.NEW", "REPORT.TXT"})),
+              "REPORT.TXT");
 
     EXPECT_FALSE(setUp.dialog.isVisible());
     EXPECT_EQ(setUp.dialog.tag(), QStringLiteral("REPORT.TXT"));
@@ -91,25 +110,83 @@ TEST(ChooseNameWindow, FillsItselfFromTheOwnersTagAndTheListingAndLeavesThePickI
                                         "REPORT.new.\r\n\nOtherwise select the intended target.");
 }
 
-TEST(ChooseNameWindow, IsRebuiltAtEveryShowingAndKeepsTheLastAnswerWhileHidden)
+TEST(ChooseNameWindow, OffersTheBaseNameTheNamesOfItsStemAndTheNewFileItself)
 {
-    DialogSetUp setUp({{"A.NEW", ""}, {"A.TXT", ""}, {"B.NEW", ""}});
+    const std::vector<FixtureFile> folder{{"REPORT.NEW", ""}, {"REPORT.TXT", ""}, {"report.bak", ""},
+                                          {"REPORT2.TXT", ""}, {"Report.doc", ""}, {"OTHER.TXT", ""},
+                                          {"FILE.TXT.NEW", ""}, {"FILE.TXT.BAK", ""}, {"FILE.doc", ""}};
+    EXPECT_EQ(choicesFor("REPORT", "REPORT.NEW", folder),
+              (Rows{"REPORT", "report.bak", "Report.doc", "REPORT.NEW", "REPORT.TXT"}));
+    // No stem equals FILE.TXT: the .new file is offered so that it can be
+    // left unchanged, as the question says.
+    EXPECT_EQ(choicesFor("FILE.TXT", "FILE.TXT.NEW", folder), (Rows{"FILE.TXT", "FILE.TXT.NEW"}));
+}
+
+TEST(ChooseNameWindow, IsRebuiltAtEveryQuestionAndKeepsTheLastAnswerWhileHidden)
+{
+    DialogSetUp setUp;
     DialogAnswerer answerer({DialogAnswerer::pick("A.TXT"), DialogAnswerer::pick("B")});
-    setUp.owner.setTag(QStringLiteral("A"));
-    setUp.dialog.showModal();
+    EXPECT_EQ(setUp.dialog.ask(question("A", {"A", "A.NEW", "A.TXT"})), "A.TXT");
     EXPECT_EQ(setUp.dialog.tag(), QStringLiteral("A.TXT"));
-    setUp.owner.setTag(QStringLiteral("B"));
-    EXPECT_EQ(setUp.dialog.tag(), QStringLiteral("A.TXT"));
-    setUp.dialog.showModal();
+    EXPECT_EQ(setUp.dialog.ask(question("B", {"B", "B.NEW"})), "B");
     EXPECT_EQ(setUp.dialog.tag(), QStringLiteral("B"));
     EXPECT_EQ(answerer.offered, (std::vector<Rows>{{"A", "A.NEW", "A.TXT"}, {"B", "B.NEW"}}));
     EXPECT_EQ(answerer.selected, (Rows{"A", "B"}));
 }
 
+TEST(ChooseNameWindow, ANameThatIsNotUtf8IsShownInWindows1252AndReturnedAsItsBytes)
+{
+    DialogSetUp setUp;
+    DialogAnswerer answerer({DialogAnswerer::pick("Caf\u00e9.new")});
+    EXPECT_EQ(setUp.dialog.ask(question("Caf\xE9", {"Caf\xE9", "Caf\xE9.new", "Caf\xE9.txt"})), "Caf\xE9.new");
+    EXPECT_EQ(answerer.offered, (std::vector<Rows>{{"Caf\u00e9", "Caf\u00e9.new", "Caf\u00e9.txt"}}));
+    EXPECT_TRUE(answerer.questions.at(0).starts_with("Caf\u00e9 does not exist")) << answerer.questions.at(0);
+    EXPECT_EQ(setUp.dialog.tag(), QStringLiteral("Caf\u00e9.new"));
+}
+
+TEST(ChooseNameWindow, TheLabelShowsAllThreeSentencesForBaseNamesOfUpToThirtyCharacters)
+{
+    DialogSetUp setUp;
+    for (const std::string& baseName : {std::string("REPORT"), std::string("ANNUAL_REPORT_2024.TXT"),
+                                       std::string("Annual report of the year.TXT"), std::string(30, 'W'),
+                                       std::string(30, 'm')}) {
+        SCOPED_TRACE(baseName);
+        DialogAnswerer answerer({[&](ChooseNameWindow& dialog) {
+            auto* info = child<QLabel>(&dialog, "lblInfo");
+            // However the lines wrap, the label shows all the ink of its
+            // text drawn on one line for each sentence.
+            const QStringList sentences = info->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            EXPECT_EQ(sentences.size(), 3);
+            const QFontMetrics metrics(info->font());
+            QImage unwrapped(metrics.horizontalAdvance(info->text()) + 10, 3 * metrics.height() + 10,
+                             QImage::Format_RGB32);
+            unwrapped.fill(Qt::white);
+            {
+                QPainter painter(&unwrapped);
+                painter.setFont(info->font());
+                painter.setPen(Qt::black);
+                for (int i = 0; i < sentences.size(); ++i)
+                    painter.drawText(2, 2 + metrics.ascent() + i * metrics.height(), sentences[i]);
+            }
+            EXPECT_GE(darkPixels(info->grab().toImage()), darkPixels(unwrapped) * 95 / 100);
+            // Clear of the list beside it and of OK below.
+            const QRect label = info->geometry();
+            EXPECT_FALSE(label.intersects(child<QWidget>(&dialog, "lstChoice")->geometry()));
+            EXPECT_FALSE(label.intersects(child<QWidget>(&dialog, "cmdOK")->geometry()));
+            EXPECT_GE(label.top(), 0);
+            if (baseName.size() < 10) {
+                EXPECT_EQ(label, QRect(twipsToPixels(120), twipsToPixels(720), twipsToPixels(2295),
+                                       twipsToPixels(1695)));
+            }
+            DialogAnswerer::pick(baseName)(dialog);
+        }});
+        EXPECT_EQ(setUp.dialog.ask(question(baseName, {baseName})), baseName);
+    }
+}
+
 TEST(ChooseNameWindow, EnterDoesNothingAndADoubleClickConfirms)
 {
-    DialogSetUp setUp({{"A.NEW", ""}, {"A.TXT", ""}});
-    setUp.owner.setTag(QStringLiteral("A"));
+    DialogSetUp setUp;
     RecordedMessages messages;
     DialogAnswerer answerer({[](ChooseNameWindow& dialog) {
         auto* list = child<QListWidget>(&dialog, "lstChoice");
@@ -126,7 +203,7 @@ TEST(ChooseNameWindow, EnterDoesNothingAndADoubleClickConfirms)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry);
     }});
-    setUp.dialog.showModal();
+    EXPECT_EQ(setUp.dialog.ask(question("A", {"A", "A.NEW", "A.TXT"})), "A.TXT");
     EXPECT_FALSE(setUp.dialog.isVisible());
     EXPECT_EQ(setUp.dialog.tag(), QStringLiteral("A.TXT"));
     EXPECT_TRUE(messages.take().empty());
@@ -134,8 +211,7 @@ TEST(ChooseNameWindow, EnterDoesNothingAndADoubleClickConfirms)
 
 TEST(ChooseNameWindow, ConfirmingWithNothingSelectedAsksForAFile)
 {
-    DialogSetUp setUp(std::vector<FixtureFile>{{"A.NEW", ""}});
-    setUp.owner.setTag(QStringLiteral("A"));
+    DialogSetUp setUp;
     RecordedMessages messages;
     DialogAnswerer answerer({[&](ChooseNameWindow& dialog) {
         auto* list = child<QListWidget>(&dialog, "lstChoice");
@@ -146,7 +222,7 @@ TEST(ChooseNameWindow, ConfirmingWithNothingSelectedAsksForAFile)
         EXPECT_EQ(list->count(), 2);
         DialogAnswerer::pick("A.NEW")(dialog);
     }});
-    setUp.dialog.showModal();
+    EXPECT_EQ(setUp.dialog.ask(question("A", {"A", "A.NEW"})), "A.NEW");
     EXPECT_EQ(setUp.dialog.tag(), QStringLiteral("A.NEW"));
     EXPECT_TRUE(messages.take().empty());
 }

@@ -37,8 +37,6 @@ Result runIn(const std::string& typedPath, FolderListing& files, RecordingDispla
     return result;
 }
 
-
-
 void checkInstall(const InstallCase& c)
 {
     SCOPED_TRACE(c.title);
@@ -68,6 +66,67 @@ TEST(MoveNewRun, InstallsEveryNewFileOverItsFile)
 TEST(MoveNewRun, AsksForTheTargetWhenFileIsMissing)
 {
     for (const InstallCase& c : questionCases())
+        checkInstall(c);
+}
+
+// The file system tells case apart: names that differ only in case are
+// different files.
+TEST(MoveNewRun, NamesThatDifferOnlyInCase)
+{
+    const InstallCase cases[] = {
+        {"data.new and DATA.NEW without FILE: both installed, their data.old deleted once",
+         {{"data.new", "lower"}, {"DATA.NEW", "upper"}, {"data.old", "previous"}},
+         {"DATA", "data"},
+         {{"DATA", "upper"}, {"data", "lower"}},
+         {"DATA.NEW", "data.new"}, {"DATA", "data"}, {"----", "----"}, {"DATA", "data"},
+         {{"DATA", "DATA.NEW", "data.new"}, {"data", "DATA.NEW", "data.new"}}},
+        {"data.new and DATA.NEW over data: data is data.new's, DATA.NEW asks",
+         {{"data.new", "lower"}, {"DATA.NEW", "upper"}, {"data", "current"}, {"DATA.OLD", "previous"}},
+         {"DATA"},
+         {{"DATA", "upper"}, {"data", "lower"}, {"data.old", "current"}},
+         {"DATA.NEW", "data.new"}, {"DATA", "data"}, {"----", "data.old"}, {"DATA"},
+         {{"DATA", "data", "DATA.NEW", "data.new"}}},
+        {"data.new and DATA.NEW over data and DATA: each over its own spelling",
+         {{"data.new", "lower2"}, {"DATA.NEW", "upper2"}, {"data", "lower1"}, {"DATA", "upper1"}},
+         {},
+         {{"DATA", "upper2"}, {"DATA.old", "upper1"}, {"data", "lower2"}, {"data.old", "lower1"}},
+         {"DATA.NEW", "data.new"}, {"DATA", "data"}, {"DATA.old", "data.old"}, {}, {}},
+        {"FILE and file with file.new: file is the target",
+         {{"file.new", "new"}, {"FILE", "upper"}, {"file", "lower"}},
+         {},
+         {{"FILE", "upper"}, {"file", "new"}, {"file.old", "lower"}},
+         {"file.new"}, {"file"}, {"file.old"}, {}, {}},
+        {"FILE and File with file.new: the first in listing order is the target",
+         {{"file.new", "new"}, {"FILE", "upper"}, {"File", "mixed"}},
+         {},
+         {{"FILE.old", "upper"}, {"File", "mixed"}, {"file", "new"}},
+         {"file.new"}, {"file"}, {"FILE.old"}, {}, {}},
+    };
+    for (const InstallCase& c : cases)
+        checkInstall(c);
+}
+
+TEST(MoveNewRun, ANameThatIsNotUtf8IsKeptAsItsBytes)
+{
+    const std::string cafe = "Caf\xE9";
+    const InstallCase cases[] = {
+        {"installed over its FILE",
+         {{cafe + ".new", "new"}, {cafe, "current"}, {cafe + ".OLD", "previous"}},
+         {},
+         {{cafe, "new"}, {cafe + ".old", "current"}},
+         {cafe + ".new"}, {cafe}, {cafe + ".old"}, {}, {}},
+        {"picked as the target",
+         {{"Caf.new", "new"}, {"Caf.\xE9t\xE9", "summer"}},
+         {"Caf.\xE9t\xE9"},
+         {{"Caf.\xE9t\xE9", "new"}, {"Caf.old", "summer"}},
+         {"Caf.new"}, {"Caf.\xE9t\xE9"}, {"Caf.old"}, {"Caf"}, {{"Caf", "Caf.new", "Caf.\xE9t\xE9"}}},
+        {"installed as its base name",
+         {{cafe + ".new", "new"}},
+         {cafe},
+         {{cafe, "new"}},
+         {cafe + ".new"}, {cafe}, {"----"}, {cafe}, {{cafe, cafe + ".new"}}},
+    };
+    for (const InstallCase& c : cases)
         checkInstall(c);
 }
 
@@ -152,11 +211,11 @@ TEST(MoveNewRun, AFailureStopsTheRunAndUndoesNothing)
          "REPORT.TXT", false, {"REPORT.TXT"}, "Error number 53",
          {{"REPORT.NEW", "new"}},
          {}, {}},
-        {"the installed name exists: FILE.NEW stays",
-         {{"Data.NEW", "new"}, {"DATA", "upper"}, {"Data", "mixed"}},
-         "", false, {}, "Error number 75",
-         {{"Data.NEW", "new"}, {"DATA.old", "upper"}, {"Data", "mixed"}},
-         {}, {"DATA.old"}},
+        {"the installed name exists: data.new stays where data.NEW was installed before it",
+         {{"data.NEW", "upper"}, {"data.new", "lower"}, {"data", "current"}},
+         "", false, {"data"}, "Error number 75",
+         {{"data.new", "lower"}, {"data", "upper"}, {"data.old", "current"}},
+         {"data"}, {"data.old", "----"}},
         {"the folder may not be written: the .old names stay in the third list",
          {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.OLD", "previous"}},
          "", true, {}, "Error number 75",

@@ -254,3 +254,33 @@ TEST_F(MoveNewWindowTest, ARenameOntoAnExistingNameShowsItsNumberAndLosesNothing
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(ok()->isEnabled());
 }
+
+// Names are the bytes the folder gave, from the listing through the dialog to
+// the rename; one that is not UTF-8 shows in Windows-1252.
+TEST_F(MoveNewWindowTest, ANameThatIsNotUtf8GoesThroughTheDialogAsItsBytes)
+{
+    buildFolder(dir.path(), {{"Caf\xE9.new", "new"}, {"Caf\xE9.txt", "text"}, {"Na\xEFve.new", "n2"},
+                             {"Na\xEFve", "n1"}});
+    DialogAnswerer answerer({DialogAnswerer::pick("Caf\u00e9.txt")});
+    run(dir.path());
+    EXPECT_TRUE(messages.take().empty());
+    EXPECT_EQ(answerer.offered, (std::vector<Rows>{{"Caf\u00e9", "Caf\u00e9.new", "Caf\u00e9.txt"}}));
+    EXPECT_EQ(window->tag(), QStringLiteral("Caf\u00e9"));
+    EXPECT_EQ(describeFolder(dir.path()), describe({{"Caf\xE9.old", "text"}, {"Caf\xE9.txt", "new"},
+                                                    {"Na\xEFve", "n2"}, {"Na\xEFve.old", "n1"}}));
+    EXPECT_EQ(rows("lstNew"), (Rows{"Caf\u00e9.new", "Na\u00efve.new"}));
+    EXPECT_EQ(rows("lstMid"), (Rows{"Caf\u00e9.txt", "Na\u00efve"}));
+    EXPECT_EQ(rows("lstOld"), (Rows{"Caf\u00e9.old", "Na\u00efve.old"}));
+}
+
+TEST_F(MoveNewWindowTest, FileTxtNewWithoutFileTxtCanBeLeftUnchanged)
+{
+    buildFolder(dir.path(), {{"FILE.TXT.NEW", "new"}, {"FILE.doc", "d"}});
+    DialogAnswerer answerer({DialogAnswerer::pick("FILE.TXT.NEW")});
+    run(dir.path());
+    EXPECT_TRUE(messages.take().empty());
+    EXPECT_EQ(answerer.offered, (std::vector<Rows>{{"FILE.TXT", "FILE.TXT.NEW"}}));
+    EXPECT_EQ(describeFolder(dir.path()), describe({{"FILE.TXT.NEW", "new"}, {"FILE.doc", "d"}}));
+    EXPECT_EQ(rows("lstMid"), Rows{"----"});
+    EXPECT_EQ(rows("lstOld"), Rows{"----"});
+}

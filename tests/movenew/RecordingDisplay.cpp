@@ -57,7 +57,7 @@ std::string RecordingDisplay::chooseTarget(const TargetQuestion& question)
     const std::string& baseName = question.baseName;
     asked.push_back(baseName);
     offered.push_back(question.choices);
-    EXPECT_EQ(question.choices, targetChoices(baseName, m_files));
+    EXPECT_EQ(question.choices, targetChoices(baseName, question.newName, m_files));
     EXPECT_EQ(question.text, targetQuestion(baseName));
     log.push_back("asked " + baseName);
     if (onQuestion)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolRuns.h"
+#include "movenew/DialogAnswerer.h"
 #include "movenew/MoveNewWindow.h"
 #include "support/FaultySystemCalls.h"
 #include "support/InputsUnchanged.h"
@@ -116,18 +117,25 @@ TEST(MoveNewRobustness, AFailureLosesNoFile)
 
 // Linux tells FILE.NEW and file.new apart, though both belong to FILE: the
 // second is refused without losing anything.
+// The file system tells case apart: FILE is FILE.NEW's, and file.new, whose
+// FILE is missing, asks.
 TEST(MoveNewRobustness, TwoNewFilesForOneFileLoseNothing)
 {
-    TempDir dir;
-    ToolRuns runs;
-    writeFile(dir.file("FILE"), "current");
-    writeFile(dir.file("FILE.NEW"), "new");
-    writeFile(dir.file("file.new"), "newer");
-    EXPECT_EQ(runs.moveNew(dir.path()), Rows{"Error number 75"});
-    EXPECT_EQ(readFile(dir.file("FILE")), "new");
-    EXPECT_EQ(readFile(dir.file("FILE.old")), "current");
-    EXPECT_EQ(readFile(dir.file("file.new")), "newer");
-    EXPECT_EQ(listRows(runs.moveNewWindow(), "lstMid"), Rows{"FILE"});
+    for (const char* answer : {"file", "file.new"}) {
+        SCOPED_TRACE(answer);
+        TempDir dir;
+        ToolRuns runs;
+        writeFile(dir.file("FILE"), "current");
+        writeFile(dir.file("FILE.NEW"), "new");
+        writeFile(dir.file("file.new"), "newer");
+        DialogAnswerer answerer({DialogAnswerer::pick(answer)});
+        EXPECT_EQ(runs.moveNew(dir.path()), Rows{});
+        EXPECT_EQ(answerer.offered, (std::vector<Rows>{{"file", "FILE", "FILE.NEW", "file.new"}}));
+        EXPECT_EQ(readFile(dir.file("FILE")), "new");
+        EXPECT_EQ(readFile(dir.file("FILE.old")), "current");
+        EXPECT_EQ(readFile(dir.file(answer)), "newer");
+        EXPECT_EQ(listRows(runs.moveNewWindow(), "lstMid"), (Rows{"FILE", answer == std::string("file") ? "file" : "----"}));
+    }
 }
 
 } // namespace
