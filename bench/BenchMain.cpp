@@ -1,3 +1,4 @@
+#include "CommandCases.h"
 #include "ToolCases.h"
 #include "common/Failure.h"
 #include "common/Messages.h"
@@ -253,6 +254,31 @@ StartupFigures measureStartup(const ChildOptions& childOptions, const Options& o
     return {summarise(ms[0], peaks[0], failed), summarise(ms[1], peaks[1], failed)};
 }
 
+// A command and its gawk peer as whole processes, started fresh, taking
+// turns; the first round is not counted. runs: counted rounds.
+std::pair<Figures, Figures> measureCommand(const std::vector<std::string>& command,
+                                           const std::vector<std::string>& peer, const std::string& peerOutput,
+                                           int runs)
+{
+    std::vector<double> ms[2];
+    std::vector<long> peaks[2];
+    bool failed[2] = {false, false};
+    ChildOptions peerOptions;
+    peerOptions.stdoutPath = peerOutput;
+    peerOptions.environment = {{"LC_ALL", "C"}};
+    for (int round = 0; round <= runs; ++round) {
+        const ChildRun runs2[2] = {runChild(command), runChild(peer, peerOptions)};
+        for (int which = 0; which < 2; ++which) {
+            failed[which] = failed[which] || runs2[which].exitCode != 0;
+            if (round > 0) {
+                ms[which].push_back(static_cast<double>(runs2[which].wallNs) / 1e6);
+                peaks[which].push_back(runs2[which].peakKb);
+            }
+        }
+    }
+    return {summarise(ms[0], peaks[0], failed[0]), summarise(ms[1], peaks[1], failed[1])};
+}
+
 std::string fixed(double value, int decimals = 1)
 {
     char buffer[64];
@@ -280,6 +306,62 @@ struct Table {
         }
     }
 };
+
+// Each command of the command line as a whole process beside its gawk peer,
+// and the start of the program beside gawk's own.
+void measureCommands(const Options& options, Table& table)
+{
+    const std::string program = programPath();
+    for (const CommandCase& command : commandCases()) {
+        for (const CorpusLayout& corpus : {CorpusLayout::small(options.root), CorpusLayout::large(options.root)}) {
+            const bool isLarge = corpus.items == CorpusLayout::large(options.root).items;
+            std::fprintf(stderr, "command %s (%s) ...\n", command.name.c_str(), isLarge ? "large" : "small");
+            std::vector<std::string> words{program};
+            for (const std::string& word : command.arguments(corpus))
+                words.push_back(word);
+            std::vector<std::string> peer{"gawk"};
+            for (const std::string& word : command.peerArguments(corpus))
+                peer.push_back(word);
+            const auto [tool, gawk] = measureCommand(words, peer, corpus.folder + "/peer.out", options.runs);
+            const std::string name = "command: " + command.name;
+            if (tool.failed || gawk.failed) {
+                table.add({name, isLarge ? "large" : "small", "-", "FAILED", "", "", "", "", "", "", "", "", ""});
+                table.missed.push_back(name + " failed");
+                continue;
+            }
+            const double ratio = gawk.ms / tool.ms;
+            std::string target;
+            if (isLarge) {
+                target = ">=3x gawk " + verdict(ratio >= 3);
+                if (ratio < 3)
+                    table.missed.push_back(name + ": gawk only " + fixed(ratio, 1) + "x slower");
+            }
+            table.add({name, isLarge ? "large" : "small", "-", fixed(tool.ms), "-", "-", "-", "-", fixed(gawk.ms),
+                       fixed(ratio, 1), std::to_string(tool.peakKb), "", target});
+        }
+    }
+
+    // An empty Items file: all that is left is the start of the program.
+    const std::string folder = options.root + "/start";
+    ::mkdir(folder.c_str(), 0755);
+    std::FILE* empty = std::fopen((folder + "/items.itm").c_str(), "wb");
+    if (empty)
+        std::fclose(empty);
+    std::fprintf(stderr, "command start ...\n");
+    const auto [tool, gawk] = measureCommand({program, "names", folder + "/items.itm"}, {"gawk", "BEGIN{}"},
+                                             folder + "/peer.out", options.runs * kStartsPerRun);
+    const std::string name = "command start: names on an empty file, gawk 'BEGIN{}'";
+    if (tool.failed || gawk.failed) {
+        table.add({name, "-", "-", "FAILED", "", "", "", "", "", "", "", "", ""});
+        table.missed.push_back(name + " failed");
+        return;
+    }
+    const double ratio = tool.ms / gawk.ms;
+    table.add({name, "-", "0.0", fixed(tool.ms, 2), "-", "-", "-", "-", fixed(gawk.ms, 2), fixed(gawk.ms / tool.ms, 2),
+               std::to_string(tool.peakKb), "", fixed(ratio, 2) + "x gawk's start (<=2x) " + verdict(ratio <= 2)});
+    if (ratio > 2)
+        table.missed.push_back(name + ": " + fixed(ratio, 2) + "x gawk's start");
+}
 
 int runAll(const Options& options)
 {
@@ -406,6 +488,9 @@ int runAll(const Options& options)
                 table.missed.push_back(name + ": " + fixed(ratio, 2) + "x the bare window");
         }
     }
+
+    if (options.only.empty() || std::string("command").find(options.only) != std::string::npos)
+        measureCommands(options, table);
 
     std::printf("Medians of %d runs (start-up: of %d starts of each program, taking turns); %ld processors online, "
                 "on which two busy threads take %.2fx as long as one; cat and gawk (LC_ALL=C) write into the corpus "

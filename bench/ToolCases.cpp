@@ -1,5 +1,6 @@
 #include "ToolCases.h"
 
+#include "PeerArguments.h"
 #include "WindowCases.h"
 
 #include "common/ChannelTable.h"
@@ -23,15 +24,9 @@
 #include <stdexcept>
 #include <utility>
 
-#ifndef OMBRIX_BENCH_PEERS
-#error "OMBRIX_BENCH_PEERS names the folder of the gawk peers"
-#endif
-
 namespace ombrix::bench {
 
 namespace {
-
-const std::string kPeers = OMBRIX_BENCH_PEERS;
 
 // Names as its window runs it: the list, then everything handed to the system.
 void runNames(const CorpusLayout& corpus, int format)
@@ -135,11 +130,6 @@ void runPick(const CorpusLayout& corpus, const std::string& numberLine, const st
 
 std::vector<std::string> itemsFile(const CorpusLayout& corpus) { return {corpus.itemsFile()}; }
 
-std::vector<std::string> pickPeer(const std::string& numbersFile, const std::string& itemsFile)
-{
-    return {"-f", kPeers + "/pick.awk", numbersFile, itemsFile};
-}
-
 } // namespace
 
 std::vector<ToolCase> toolCases()
@@ -153,18 +143,12 @@ std::vector<ToolCase> toolCases()
 
     names.name = "names straight list";
     names.run = [](const CorpusLayout& corpus) { runNames(corpus, NamesList::StraightList); };
-    names.peerArguments = [](const CorpusLayout& corpus) {
-        return std::vector<std::string>{"-v", "format=1", "-f", kPeers + "/twocolumn.awk", "-f",
-                                        kPeers + "/names.awk", corpus.itemsFile()};
-    };
+    names.peerArguments = namesStraightPeer;
     cases.push_back(names);
 
     names.name = "names two columns";
     names.run = [](const CorpusLayout& corpus) { runNames(corpus, NamesList::TwoColumn); };
-    names.peerArguments = [](const CorpusLayout& corpus) {
-        return std::vector<std::string>{"-v", "format=2", "-v", "per=60", "-f", kPeers + "/twocolumn.awk", "-f",
-                                        kPeers + "/names.awk", corpus.itemsFile()};
-    };
+    names.peerArguments = namesTwoColumnPeer;
     cases.push_back(names);
 
     ToolCase pick;
@@ -197,10 +181,7 @@ std::vector<ToolCase> toolCases()
     twocol.tool = "TwoCol";
     twocol.run = runTwoCol;
     twocol.floorInputs = [](const CorpusLayout& corpus) { return std::vector<std::string>{corpus.report()}; };
-    twocol.peerArguments = [](const CorpusLayout& corpus) {
-        return std::vector<std::string>{"-v", "per=60", "-f", kPeers + "/twocolumn.awk", "-f", kPeers + "/twocol.awk",
-                                        corpus.report()};
-    };
+    twocol.peerArguments = twoColPeer;
     twocol.ioTargets = true;
     cases.push_back(twocol);
 
@@ -211,10 +192,7 @@ std::vector<ToolCase> toolCases()
     mix.floorInputs = [](const CorpusLayout& corpus) {
         return std::vector<std::string>{corpus.donor(), corpus.recipient()};
     };
-    mix.peerArguments = [](const CorpusLayout& corpus) {
-        return std::vector<std::string>{"-v", "remainder=" + corpus.folder + "/peer-remainder.out", "-f",
-                                        kPeers + "/mix.awk", corpus.donor(), corpus.recipient()};
-    };
+    mix.peerArguments = mixPeer;
     mix.ioTargets = true;
     cases.push_back(mix);
 
