@@ -106,6 +106,36 @@ await_close frmOmbrixUtils
 wm viewable "${ids[frmOmbrixUtils]}" || fail "Alt+F4 hid the launcher"
 echo "ok: Alt+F4 leaves the launcher in place"
 
+# A run that shows three message boxes, one after the other: two order
+# warnings («<a form>» in a name is no markup) and the closing message. Each
+# sits over the Mix window, the later ones too.
+mix=$SESSION_TMP/mix
+mkdir -p "$mix"
+printf '*SHOW: D\r\n# Bbb bbb <a form>/\r\nb\r\n# Aaa aaa/\r\na\r\n# Ddd ddd/\r\nd\r\n# Ccc ccc/\r\nc\r\n' \
+  >"$mix/donor.itm"
+printf '*SHOW: R\r\n# Bbb bbb <a form>/\r\nr\r\n# Zzz zzz/\r\nz\r\n' >"$mix/recip.itm"
+drive tool optMix
+drive text frmMix txtDonor "$mix/donor.itm"
+drive text frmMix txtRecip "$mix/recip.itm"
+drive click frmMix cmdOK
+# The box is shown from inside the run: asked for in turn with "windows",
+# which the box's own event loop answers.
+for box in 1 2 3; do
+  tries=0
+  until [[ " $ANSWER " =~ \ messageBox:(0x[0-9a-f]+)\  ]]; do
+    tries=$((tries + 1))
+    [ $tries -le 200 ] || fail "message box $box of the Mix run never came"
+    sleep 0.05
+    drive windows
+  done
+  wm managed "${BASH_REMATCH[1]}"
+  wm over "${BASH_REMATCH[1]}" "${ids[frmMix]}" || fail "message box $box of the Mix run is not over the Mix window"
+  drive ok
+  ANSWER=
+done
+echo "ok: every message box of a run sits over its window"
+drive launcher
+
 # The one modal window, MoveNew's choose-target dialog: a FILE.NEW whose FILE
 # is missing brings it up.
 folder=$SESSION_TMP/movenew

@@ -11,6 +11,7 @@
 //   wait WINDOW              wait until WINDOW is shown and painted; answers
 //                            "shown WINDOW 0xID" with its X window id
 //   windows                  "windows NAME:0xID ..." for every shown window
+//   ok                       press OK in the message box shown
 //
 // A window asked to close by the window manager is reported on a line of its
 // own, "close WINDOW", whatever the window then does with the request.
@@ -23,6 +24,7 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -91,6 +93,8 @@ public:
             return waitShown(words[1]);
         if (command == QStringLiteral("windows") && words.size() == 1)
             return listWindows();
+        if (command == QStringLiteral("ok") && words.size() == 1)
+            return pressOk();
         return QStringLiteral("error unknown command");
     }
 
@@ -160,6 +164,18 @@ private:
             if (window->isVisible() && !window->objectName().isEmpty())
                 line += QStringLiteral(" %1:%2").arg(window->objectName(), hexId(window));
         return line;
+    }
+
+    // Pressed at once: the box closes before the answer, so that a box that
+    // follows it is the next one shown.
+    QString pressOk()
+    {
+        auto* box = qobject_cast<QMessageBox*>(shownWindow(QStringLiteral("messageBox")));
+        QAbstractButton* ok = box ? box->button(QMessageBox::Ok) : nullptr;
+        if (!ok)
+            return QStringLiteral("error no message box");
+        ok->click();
+        return QStringLiteral("ok");
     }
 
     ombrix::LauncherWindow& m_launcher;

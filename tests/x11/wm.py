@@ -11,6 +11,8 @@
                          and where the window lies in it, as "0xFRAME X Y"
   wm.py origin ID        where the outer edge of that frame lies on the screen,
                          as "X Y"
+  wm.py over ID UNDER    check that the middle of the window's frame lies on
+                         the frame of the window UNDER
 
 Window ids are the clients' own (as the program reports them), in hex.
 """
@@ -161,6 +163,15 @@ def origin(text):
     print(f"{geometry.x} {geometry.y}")
 
 
+def over(text, under_text):
+    box = outer_frame(window(text)).get_geometry()
+    under = outer_frame(window(under_text)).get_geometry()
+    x, y = box.x + box.width // 2, box.y + box.height // 2
+    if not (under.x <= x < under.x + under.width and under.y <= y < under.y + under.height):
+        sys.exit(f"window {text} is centred at {x} {y}, off the window {under_text} "
+                 f"at {under.x} {under.y} {under.width}x{under.height}")
+
+
 def main():
     command, ids = sys.argv[1], sys.argv[2:]
     if command == "managed":
@@ -177,6 +188,8 @@ def main():
         frame(ids[0])
     elif command == "origin" and len(ids) == 1:
         origin(ids[0])
+    elif command == "over" and len(ids) == 2:
+        over(ids[0], ids[1])
     else:
         sys.exit(__doc__)
 
