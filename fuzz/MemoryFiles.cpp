@@ -21,6 +21,16 @@ void MemoryFiles::put(const std::string& path, std::string bytes)
     file.bytes = std::move(bytes);
 }
 
+void MemoryFiles::setReadOnly(const std::string& path) { m_files[path].mode &= ~0222; }
+
+std::map<std::string, std::string> MemoryFiles::contents() const
+{
+    std::map<std::string, std::string> all;
+    for (const auto& [path, file] : m_files)
+        all.emplace(path, file.bytes);
+    return all;
+}
+
 const std::string& MemoryFiles::get(const std::string& path) const
 {
     static const std::string none;
@@ -79,7 +89,7 @@ bool MemoryFiles::describe(const std::string& path, struct stat* info) const
     info->st_dev = 1;
     const auto file = m_files.find(path);
     if (file != m_files.end()) {
-        info->st_mode = S_IFREG | 0644;
+        info->st_mode = S_IFREG | file->second.mode;
         info->st_ino = file->second.inode;
         info->st_size = static_cast<off_t>(file->second.bytes.size());
         return true;
@@ -107,5 +117,58 @@ int MemoryFiles::fstat(int fd, struct stat* info)
 int MemoryFiles::stat(const std::string& path, struct stat* info) { return describe(path, info) ? 0 : -ENOENT; }
 
 int MemoryFiles::lstat(const std::string& path, struct stat* info) { return stat(path, info); }
+
+int MemoryFiles::renameNoReplace(const std::string& from, const std::string& to)
+{
+    struct stat info;
+    const auto file = m_files.find(from);
+    if (file == m_files.end())
+        return describe(from, &info) ? -EISDIR : -ENOENT;
+    if (describe(to, &info))
+        return -EEXIST;
+    File moved = std::move(file->second);
+    m_files.erase(file);
+    m_files.emplace(to, std::move(moved));
+    return 0;
+}
+
+int MemoryFiles::unlink(const std::string& path)
+{
+    struct stat info;
+    if (m_files.erase(path))
+        return 0;
+    return describe(path, &info) ? -EISDIR : -ENOENT;
+}
+
+int MemoryFiles::chmod(const std::string& path, mode_t mode)
+{
+    const auto file = m_files.find(path);
+    if (file == m_files.end())
+        return -ENOENT;
+    file->second.mode = mode & 07777;
+    return 0;
+}
+
+int MemoryFiles::listFolder(const std::string& path, std::vector<std::string>& names)
+{
+    struct stat info;
+    if (!describe(path, &info))
+        return -ENOENT;
+    if (!S_ISDIR(info.st_mode))
+        return -ENOTDIR;
+    const std::string below = path.empty() || path.back() == '/' ? path : path + "/";
+    names.clear();
+    std::string last;
+    for (auto at = m_files.lower_bound(below); at != m_files.end() && at->first.compare(0, below.size(), below) == 0;
+         ++at) {
+        // A file deeper down makes its first folder an entry of this one.
+        std::string entry = at->first.substr(below.size());
+        entry = entry.substr(0, entry.find('/'));
+        if (entry != last)
+            names.push_back(entry);
+        last = entry;
+    }
+    return 0;
+}
 
 } // namespace ombrix::fuzz

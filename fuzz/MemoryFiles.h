@@ -20,6 +20,7 @@ public:
     MemoryFiles& operator=(const MemoryFiles&) = delete;
 
     void put(const std::string& path, std::string bytes);
+    void setReadOnly(const std::string& path);
     // The bytes of a file; empty when there is none.
     const std::string& get(const std::string& path) const;
     void setChunk(std::size_t chunk) { m_chunk = chunk ? chunk : 1; }
@@ -34,6 +35,13 @@ public:
     int fstat(int fd, struct stat* info) override;
     int stat(const std::string& path, struct stat* info) override;
     int lstat(const std::string& path, struct stat* info) override;
+    int renameNoReplace(const std::string& from, const std::string& to) override;
+    int unlink(const std::string& path) override;
+    int chmod(const std::string& path, mode_t mode) override;
+    int listFolder(const std::string& path, std::vector<std::string>& names) override;
+
+    // Every file, by path.
+    std::map<std::string, std::string> contents() const;
 
 private:
     struct Open {
@@ -43,6 +51,7 @@ private:
     struct File {
         std::string bytes;
         ino_t inode = 0;
+        mode_t mode = 0644;
     };
     bool describe(const std::string& path, struct stat* info) const;
 

@@ -1,0 +1,145 @@
+// A whole MoveNew run in a folder of any .new, .old and other files, some of
+// them read-only, with any answers to the choose-target question: no file's
+// text is lost or made up except the .old files that belong to a .new file,
+// the first list names every .new file, and a run that installs leaves no
+// .new file but those answered with their own name.
+#include "FuzzBytes.h"
+#include "FuzzCheck.h"
+#include "WholeRun.h"
+
+#include "movenew/FolderListing.h"
+#include "movenew/MoveNewRun.h"
+#include "movenew/NameRules.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+using namespace ombrix;
+
+namespace {
+
+const char* const kStems[] = {"a", "A", "b.txt", "B.TXT", "c", "c.d"};
+const char* const kEndings[] = {"", ".new", ".NEW", ".New", ".old", ".OLD", ".txt", ".new.new"};
+
+bool endsWithFolded(const std::string& name, const std::string& ending)
+{
+    return name.size() >= ending.size() && foldCase(name.substr(name.size() - ending.size())) == ending;
+}
+
+std::string stemOf(const std::string& name) { return foldCase(name.substr(0, name.size() - 4)); }
+
+class Answers : public fuzz::MessageRecord<MoveNewDisplay> {
+public:
+    explicit Answers(fuzz::FuzzBytes& bytes) : m_bytes(bytes) {}
+    std::vector<std::string> newRows;
+    std::vector<std::string> midRows;
+    int keptNew = 0;
+
+    void appendRow(List list, const std::string& text) override
+    {
+        if (list == List::New)
+            newRows.push_back(text);
+        if (list == List::Mid)
+            midRows.push_back(text);
+    }
+    void clearRows(List) override {}
+    std::string chooseTarget(const TargetQuestion& question) override
+    {
+        FUZZ_CHECK(!question.choices.empty() && question.choices.front() == question.baseName);
+        const std::string& answer = question.choices[m_bytes.byte() % question.choices.size()];
+        keptNew += endsWithFolded(answer, ".new");
+        return answer;
+    }
+
+private:
+    fuzz::FuzzBytes& m_bytes;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::FuzzBytes bytes(data, size);
+    const char* const typed[] = {"/f", "/f/", "\\f\\", "/none"};
+    const std::string folder = typed[bytes.byte() % 4];
+
+    fuzz::WholeRun run(1 << 17);
+    const int count = 1 + bytes.byte() % 12;
+    std::map<std::string, std::string> before;
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t b = bytes.byte();
+        const std::string name = std::string(kStems[b % 6]) + kEndings[(b >> 3) % 8];
+        if (before.count("/f/" + name))
+            continue;
+        before["/f/" + name] = "text " + std::to_string(i);
+        run.files().put("/f/" + name, "text " + std::to_string(i));
+        if (b & 0x40)
+            run.files().setReadOnly("/f/" + name);
+    }
+
+    Answers answers(bytes);
+    FolderListing files;
+    const MoveNewRun::Outcome outcome = MoveNewRun(files, answers).run(folder);
+    const std::map<std::string, std::string> after = run.files().contents();
+    FUZZ_CHECK(run.files().openFiles() == 0);
+
+    std::vector<std::string> newNames;
+    std::set<std::string> newStems;
+    for (const auto& [path, text] : before) {
+        const std::string name = path.substr(3);
+        if (endsWithFolded(name, ".new")) {
+            newNames.push_back(name);
+            newStems.insert(stemOf(name));
+        }
+    }
+    std::sort(newNames.begin(), newNames.end(),
+              [](const std::string& x, const std::string& y) {
+                  return std::pair(foldCase(x), x) < std::pair(foldCase(y), y);
+              });
+
+    // Every text is still there once, unless it was an .old file that a .new
+    // file's installation had to delete; nothing else appears.
+    std::multiset<std::string> texts;
+    for (const auto& [path, text] : after)
+        texts.insert(text);
+    for (const auto& [path, text] : before) {
+        const std::string name = path.substr(3);
+        const bool deletable = endsWithFolded(name, ".old") && newStems.count(stemOf(name));
+        FUZZ_CHECK(texts.count(text) == 1 || (deletable && texts.count(text) == 0));
+    }
+    FUZZ_CHECK(after.size() <= before.size());
+
+    if (outcome == MoveNewRun::Outcome::Failed) {
+        FUZZ_CHECK(answers.messages.size() == 1 && !answers.messages.front().beepFirst);
+        const std::string& text = answers.messages.front().text;
+        FUZZ_CHECK(text == "I cannot find the path" || text.starts_with("Error number "));
+        FUZZ_CHECK(folder != "/none" || text == "I cannot find the path");
+        return 0;
+    }
+    FUZZ_CHECK(folder != "/none");
+    if (outcome == MoveNewRun::Outcome::NoNewFiles) {
+        FUZZ_CHECK(newNames.empty() && after == before);
+        FUZZ_CHECK(answers.messages.size() == 1 && answers.messages.front().text == "There are no *.New files");
+        return 0;
+    }
+    FUZZ_CHECK(answers.messages.empty());
+    FUZZ_CHECK(answers.newRows == newNames);
+    // Installed: each .new file has its row in the second list, "----" for
+    // one the question kept as it is (answered with a .new name). That one
+    // still has its name and text, unless it is itself the FILE of another
+    // .new file (X.new of X.new.new); every other one has left its name.
+    FUZZ_CHECK(answers.midRows.size() == newNames.size());
+    FUZZ_CHECK(std::count(answers.midRows.begin(), answers.midRows.end(), "----") == answers.keptNew);
+    for (std::size_t i = 0; i < newNames.size(); ++i) {
+        const std::string path = "/f/" + newNames[i];
+        const bool kept = answers.midRows[i] == "----";
+        const bool unchanged = after.count(path) && after.at(path) == before.at(path);
+        const bool replaced = newStems.count(foldCase(newNames[i])) != 0;
+        FUZZ_CHECK(kept ? (unchanged || replaced) : !unchanged);
+    }
+    return 0;
+}

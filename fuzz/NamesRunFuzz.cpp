@@ -1,0 +1,53 @@
+// A whole Names run, as OK starts it, on any Items file and any names per
+// column: it ends in its closing message, having counted exactly the item
+// lines, or in one failure report; the input is never changed.
+#include "FuzzBytes.h"
+#include "FuzzCheck.h"
+#include "WholeRun.h"
+
+#include "common/ChannelTable.h"
+#include "common/Failure.h"
+#include "common/TextRules.h"
+#include "names/NamesRun.h"
+#include "support/ReferenceLines.h"
+
+using namespace ombrix;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::FuzzBytes bytes(data, size);
+    const std::uint8_t settings = bytes.byte();
+    const std::size_t chunk = bytes.byte();
+    NamesSettings names;
+    names.itemsPath = "/f/items";
+    names.straightList = settings & 1;
+    // Up to 101, one past the largest the check lets through, or typed text.
+    names.namesPerColumn = settings & 0x80 ? bytes.part() : std::to_string((settings >> 1) % 104 - 2);
+    const std::string file = bytes.rest();
+
+    fuzz::WholeRun run(chunk ? chunk : file.size() + 1);
+    run.putInput(names.itemsPath, file);
+    ChannelTable channels;
+    fuzz::MessageRecord<NamesRunReport> report;
+    const RunOutcome outcome = NamesRun(channels, report).run(names);
+    run.checkEnd(outcome, report.messages);
+    FUZZ_CHECK(report.messages.size() == 1);
+    const RunMessage& message = report.messages.front();
+
+    if (outcome == RunOutcome::Failed) {
+        const bool checked = message.text == "Names per column must not exceed 100";
+        FUZZ_CHECK(checked != message.beepFirst);
+        FUZZ_CHECK(checked || message.text == errorNumberText(ErrorKind::InvalidArgument) ||
+                   message.text == errorNumberText(ErrorKind::Overflow) ||
+                   message.text == errorNumberText(ErrorKind::SubscriptOutOfRange));
+        return 0;
+    }
+    FUZZ_CHECK(message.text == "Your output file is: /f/Names.txt" && !message.beepFirst);
+    long itemLines = 0;
+    for (const std::string& line : test::referenceLines(file))
+        itemLines += line.find('#') != std::string::npos;
+    const std::vector<std::string> out = test::referenceLines(run.files().get("/f/Names.txt"));
+    FUZZ_CHECK(out.size() >= 8 && out[2] == "Taxon list   items   1/2/2003");
+    FUZZ_CHECK(out.back() == "Number of names =  " + printedNumber(itemLines));
+    return 0;
+}

@@ -1,0 +1,60 @@
+// A whole TwoCol run, as OK starts it, on any exported report, heading and
+// names per column: it ends in its closing message, having counted exactly
+// the lines that hold a "~", or in one failure report that names a name line
+// read before; the input is never changed.
+#include "FuzzBytes.h"
+#include "FuzzCheck.h"
+#include "WholeRun.h"
+
+#include "common/ChannelTable.h"
+#include "common/Failure.h"
+#include "common/TextRules.h"
+#include "support/ReferenceLines.h"
+#include "twocol/TwoColRun.h"
+
+using namespace ombrix;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::FuzzBytes bytes(data, size);
+    const std::uint8_t settings = bytes.byte();
+    const std::size_t chunk = bytes.byte();
+    TwoColSettings twocol;
+    twocol.reportPath = "/f/report";
+    twocol.namesPerColumn = settings & 0x80 ? bytes.part() : std::to_string(settings % 104 - 2);
+    if (settings & 0x40)
+        twocol.heading = bytes.part();
+    const std::string file = bytes.rest();
+
+    fuzz::WholeRun run(chunk ? chunk : file.size() + 1);
+    run.putInput(twocol.reportPath, file);
+    ChannelTable channels;
+    fuzz::MessageRecord<TwoColRunReport> report;
+    const RunOutcome outcome = TwoColRun(channels, report).run(twocol);
+    run.checkEnd(outcome, report.messages);
+    FUZZ_CHECK(report.messages.size() == 1);
+    const RunMessage& message = report.messages.front();
+
+    if (outcome == RunOutcome::Failed) {
+        if (message.text == "Names per column must not exceed 100") {
+            FUZZ_CHECK(!message.beepFirst);
+            return 0;
+        }
+        // "Error number   N", the name line read before the faulty one, and the advice.
+        const std::size_t named = message.text.find("\r\nLast name read:  ");
+        FUZZ_CHECK(message.beepFirst && named != std::string::npos);
+        FUZZ_CHECK(message.text.ends_with("\r\nTry shortening next line"));
+        const std::string kind = message.text.substr(0, named);
+        FUZZ_CHECK(kind == errorNumberText(ErrorKind::InvalidArgument) ||
+                   kind == errorNumberText(ErrorKind::Overflow) ||
+                   kind == errorNumberText(ErrorKind::SubscriptOutOfRange));
+        return 0;
+    }
+    FUZZ_CHECK(message.text == "Your output file is: /f/TwoCol.txt" && !message.beepFirst);
+    long nameLines = 0;
+    for (const std::string& line : test::referenceLines(file))
+        nameLines += line.find('~') != std::string::npos;
+    const std::vector<std::string> out = test::referenceLines(run.files().get("/f/TwoCol.txt"));
+    FUZZ_CHECK(out.size() >= 8 && out.back() == "Number of names =  " + printedNumber(nameLines));
+    return 0;
+}

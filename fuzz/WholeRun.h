@@ -1,0 +1,42 @@
+#pragma once
+
+#include "MemoryFiles.h"
+
+#include "common/RunReport.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ombrix::fuzz {
+
+// The frame of a whole tool run on files held in memory: the inputs put in
+// place, the date fixed, and at the end the checks that hold for every run of
+// every tool.
+class WholeRun {
+public:
+    explicit WholeRun(std::size_t readChunk);
+
+    MemoryFiles& files() { return m_files; }
+    // An input of the run; it must come out of the run unchanged.
+    void putInput(const std::string& path, const std::string& bytes);
+
+    // Every file is closed, every input unchanged, and the run's messages end
+    // with exactly one closing message when it succeeded and with none when
+    // it failed; a failure has at least one message.
+    void checkEnd(RunOutcome outcome, const std::vector<RunMessage>& messages) const;
+
+private:
+    MemoryFiles m_files;
+    std::map<std::string, std::string> m_inputs;
+};
+
+// A report that keeps every message of the run.
+template <typename Report>
+class MessageRecord : public Report {
+public:
+    std::vector<RunMessage> messages;
+    void message(const RunMessage& message) override { messages.push_back(message); }
+};
+
+} // namespace ombrix::fuzz
