@@ -16,23 +16,17 @@ using namespace ombrix;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::FuzzBytes bytes(data, size);
-    const std::uint8_t settings = bytes.byte();
     const std::size_t chunk = bytes.byte();
     NamesSettings names;
     names.itemsPath = "/f/items";
-    names.straightList = settings & 1;
-    // Up to 101, one past the largest the check lets through, or typed text.
-    names.namesPerColumn = settings & 0x80 ? bytes.part() : std::to_string((settings >> 1) % 104 - 2);
+    names.straightList = bytes.byte() & 1;
+    names.namesPerColumn = fuzz::namesPerColumnText(bytes.byte(), bytes);
     const std::string file = bytes.rest();
 
     fuzz::WholeRun run(chunk ? chunk : file.size() + 1);
-    run.putInput(names.itemsPath, file);
-    ChannelTable channels;
-    fuzz::MessageRecord<NamesRunReport> report;
-    const RunOutcome outcome = NamesRun(channels, report).run(names);
-    run.checkEnd(outcome, report.messages);
-    FUZZ_CHECK(report.messages.size() == 1);
-    const RunMessage& message = report.messages.front();
+    RunOutcome outcome;
+    const RunMessage message =
+        fuzz::runOnOneFile<NamesRun, NamesRunReport>(run, names.itemsPath, file, names, outcome);
 
     if (outcome == RunOutcome::Failed) {
         const bool checked = message.text == "Names per column must not exceed 100";

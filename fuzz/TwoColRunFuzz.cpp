@@ -21,19 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t chunk = bytes.byte();
     TwoColSettings twocol;
     twocol.reportPath = "/f/report";
-    twocol.namesPerColumn = settings & 0x80 ? bytes.part() : std::to_string(settings % 104 - 2);
-    if (settings & 0x40)
+    twocol.namesPerColumn = fuzz::namesPerColumnText(settings, bytes);
+    if (settings & 1)
         twocol.heading = bytes.part();
     const std::string file = bytes.rest();
 
     fuzz::WholeRun run(chunk ? chunk : file.size() + 1);
-    run.putInput(twocol.reportPath, file);
-    ChannelTable channels;
-    fuzz::MessageRecord<TwoColRunReport> report;
-    const RunOutcome outcome = TwoColRun(channels, report).run(twocol);
-    run.checkEnd(outcome, report.messages);
-    FUZZ_CHECK(report.messages.size() == 1);
-    const RunMessage& message = report.messages.front();
+    RunOutcome outcome;
+    const RunMessage message =
+        fuzz::runOnOneFile<TwoColRun, TwoColRunReport>(run, twocol.reportPath, file, twocol, outcome);
 
     if (outcome == RunOutcome::Failed) {
         if (message.text == "Names per column must not exceed 100") {

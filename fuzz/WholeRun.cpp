@@ -18,6 +18,11 @@ void WholeRun::putInput(const std::string& path, const std::string& bytes)
     m_inputs[path] = bytes;
 }
 
+std::string namesPerColumnText(std::uint8_t setting, FuzzBytes& bytes)
+{
+    return setting & 0x80 ? bytes.part() : std::to_string(setting % 104 - 2);
+}
+
 void WholeRun::checkEnd(RunOutcome outcome, const std::vector<RunMessage>& messages) const
 {
     FUZZ_CHECK(m_files.openFiles() == 0);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "FuzzBytes.h"
+#include "FuzzCheck.h"
 #include "MemoryFiles.h"
 
+#include "common/ChannelTable.h"
 #include "common/RunReport.h"
+
+#include <cstdint>
 
 #include <map>
 #include <string>
@@ -38,5 +43,24 @@ public:
     std::vector<RunMessage> messages;
     void message(const RunMessage& message) override { messages.push_back(message); }
 };
+
+// The names per column of a page run as typed: a number from -2 to 101 (one
+// past the largest the check lets through), or any text.
+std::string namesPerColumnText(std::uint8_t setting, FuzzBytes& bytes);
+
+// The one message of a run of a page tool (Run, with its Report) on the one
+// input file at inputPath: its closing message or its one failure report.
+template <typename Run, typename Report, typename Settings>
+RunMessage runOnOneFile(WholeRun& run, const std::string& inputPath, const std::string& file,
+                        const Settings& settings, RunOutcome& outcome)
+{
+    run.putInput(inputPath, file);
+    ChannelTable channels;
+    MessageRecord<Report> report;
+    outcome = Run(channels, report).run(settings);
+    run.checkEnd(outcome, report.messages);
+    FUZZ_CHECK(report.messages.size() == 1);
+    return report.messages.front();
+}
 
 } // namespace ombrix::fuzz
