@@ -7,11 +7,12 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libfontconfig-dev
   libgtest-dev googletest
+  librsvg2-bin
   fonts-urw-base35 fonts-liberation fonts-dejavu-core
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth xfwm4 x11-utils x11-apps imagemagick dbus dbus-x11 at-spi2-core
-             python3-pyatspi python3-gi gir1.2-atspi-2.0 desktop-file-utils python3-xlib librsvg2-bin
+             python3-pyatspi python3-gi gir1.2-atspi-2.0 desktop-file-utils python3-xlib
              clang libclang-rt-14-dev gawk locales groff-base man-db lintian appstream)
 fi
 

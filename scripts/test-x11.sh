@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program's windows on a real X server with a real window manager (xfwm4):
-# no window's title bar offers a window menu, a close, minimise or maximise
-# button; the window manager's close request (WM_DELETE_WINDOW, as Alt+F4
-# sends it) neither hides nor ends any window; every window placed at a given
-# position stands there by its frame; and a screen reader reaches the
+# every window shows the program's icon; no window's title bar offers a window
+# menu, a close, minimise or maximise button; the window manager's close
+# request (WM_DELETE_WINDOW, as Alt+F4 sends it) neither hides nor ends any
+# window; every window placed at a given position stands there by its frame;
+# and a screen reader reaches the
 # controls of every window by name over AT-SPI, and runs Names through them.
 #
 # Runs inside its own D-Bus session with fresh XDG folders, so the
@@ -67,12 +68,13 @@ check_window() {
   local name=$1 id=${ids[$1]}
   wm managed "$id" || fail "$name was not taken by the window manager"
   wm title-bar "$id" || fail "$name offers a way to close, minimise or maximise it"
+  wm icon "$id" || fail "$name shows no icon"
   wm close "$id"
   await_close "$name"
   wm viewable "$id" || fail "the close request hid $name"
   drive windows
   [[ " $ANSWER " == *" $name:$id "* ]] || fail "$name is gone after the close request: $ANSWER"
-  echo "ok: $name has a bare title bar and refuses the close request"
+  echo "ok: $name has its icon and a bare title bar, and refuses the close request"
 }
 
 for name in "${!ids[@]}"; do

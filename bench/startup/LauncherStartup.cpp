@@ -5,4 +5,4 @@
 
 // The program's start as its main() does it, with the first exposure of the
 // launcher window stamped.
-int main(int argc, char** argv) { return ombrix::runProgram(argc, argv, ombrix::bench::stampFirstExposure); }
+int main(int argc, char** argv) { return ombrix::runProgram(argc, argv, {}, ombrix::bench::stampFirstExposure); }

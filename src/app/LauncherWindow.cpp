@@ -10,8 +10,10 @@
 #include "twocol/TwoColWindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -142,6 +144,19 @@ HelpWindow* LauncherWindow::helpWindow(const QString& windowName)
                 window = std::make_unique<HelpWindow>(definition);
     }
     return window.get();
+}
+
+void LauncherWindow::openFile(const QString& path)
+{
+    const QFileInfo file(path);
+    const std::pair<const char*, const char*> inputs[] = {
+        {"optNames", "txtPathname"}, {"optPick", "txtPathname"}, {"optMix", "txtRecip"}, {"optTwoCol", "txtPathname"},
+    };
+    for (const auto& [option, box] : inputs)
+        toolWindow(QString::fromLatin1(option))->findChild<QLineEdit*>(QString::fromLatin1(box))
+            ->setText(file.absoluteFilePath());
+    toolWindow(QStringLiteral("optMovenew"))->findChild<QLineEdit*>(QStringLiteral("txtPath"))
+        ->setText(file.absolutePath());
 }
 
 void LauncherWindow::openSelectedTool()

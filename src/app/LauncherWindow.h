@@ -34,6 +34,11 @@ public:
     ProgramWindow* toolWindow(const QString& optionName);
     HelpWindow* helpWindow(const QString& windowName);
 
+    // Opening a file from a file manager: the file becomes the input path of
+    // every tool that reads a file, and its folder MoveNew's folder. Changes
+    // nothing else; each tool still runs only when the user presses OK.
+    void openFile(const QString& path);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -6,6 +6,5 @@ extern "C" __attribute__((visibility("default"))) int ombrixutils_run_windows(in
                                                                                const char* openPath)
 {
     static_assert(std::is_same_v<decltype(&ombrixutils_run_windows), ombrix::WindowsEntry>);
-    (void)openPath;
-    return ombrix::runProgram(argc, argv);
+    return ombrix::runProgram(argc, argv, openPath ? openPath : "");
 }

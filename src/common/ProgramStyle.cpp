@@ -4,6 +4,7 @@
 #include "common/FormKit.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QWidget>
 
@@ -24,11 +25,23 @@ public:
 
 } // namespace
 
+QIcon programIcon()
+{
+    // Each size is read only when a window system asks for it.
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/ombrixutils-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 void setUpProgramLook(QApplication& app)
 {
     installFontSubstitutes();
     app.setFont(defaultControlFont());
     app.setStyle(new NoButtonIconStyle);
+    // Every window without an icon of its own, message boxes and file
+    // dialogs among them, shows the application's.
+    app.setWindowIcon(programIcon());
 }
 
 } // namespace ombrix

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QLineEdit>
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
@@ -151,4 +153,30 @@ TEST(LauncherWindow, ExitEndsWithHelpWindowsOpen)
     child<QPushButton>(&launcher, "cmdExit")->click();
     EXPECT_TRUE(help.isNull());
     EXPECT_FALSE(launcher.isVisible());
+}
+
+// "Open with" from a file manager, a relative path as a shell gives it too.
+TEST(LauncherWindow, OpeningAFileFillsEveryToolsInputAndMoveNewsFolder)
+{
+    TempDir dir;
+    writeFile(dir.file("Items.txt"), "# Aaa bbb/\r\n");
+    const QString folder = QString::fromStdString(dir.path());
+    const QString file = folder + QStringLiteral("/Items.txt");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    LauncherWindow launcher;
+    launcher.openFile(QStringLiteral("Items.txt"));
+    QDir::setCurrent(before);
+
+    const std::pair<const char*, const char*> boxes[] = {
+        {"optNames", "txtPathname"}, {"optPick", "txtPathname"}, {"optMix", "txtRecip"}, {"optTwoCol", "txtPathname"},
+    };
+    for (const auto& [option, box] : boxes)
+        EXPECT_EQ(child<QLineEdit>(launcher.toolWindow(QString::fromLatin1(option)), box)->text(), file) << option;
+    EXPECT_EQ(child<QLineEdit>(launcher.toolWindow(QStringLiteral("optMovenew")), "txtPath")->text(), folder);
+    // Nothing else changes: the donor keeps its initial text, no tool is shown.
+    EXPECT_EQ(child<QLineEdit>(launcher.toolWindow(QStringLiteral("optMix")), "txtDonor")->text(),
+              QStringLiteral("C:\\"));
+    for (const char* option : {"optNames", "optPick", "optMix", "optMovenew", "optTwoCol"})
+        EXPECT_FALSE(launcher.toolWindow(QString::fromLatin1(option))->isVisible()) << option;
 }

@@ -7,6 +7,8 @@
   wm.py alt-f4 ID        wait until the window is the active one, then press
                          Alt+F4 on the keyboard for the window manager to act on
   wm.py viewable ID...   check that each window is still mapped and viewable
+  wm.py icon ID...       check that each window gives the window manager an
+                         icon (_NET_WM_ICON) of at least 48 x 48 pixels
   wm.py frame ID         the window manager's frame around the window: its id
                          and where the window lies in it, as "0xFRAME X Y"
   wm.py origin ID        where the outer edge of that frame lies on the screen,
@@ -135,6 +137,24 @@ def viewable(ids):
     sys.exit(1 if failed else 0)
 
 
+def icon(ids):
+    failed = False
+    for text in ids:
+        # Width, height, then that many ARGB pixels, for each size given.
+        data = prop(window(text), "_NET_WM_ICON", Xatom.CARDINAL) or []
+        sizes = []
+        while len(data) >= 2 and len(data) >= 2 + data[0] * data[1]:
+            width, height = data[0], data[1]
+            pixels = data[2:2 + width * height]
+            if any(pixel >> 24 for pixel in pixels):
+                sizes.append((width, height))
+            data = data[2 + width * height:]
+        if not any(w >= 48 and h >= 48 for w, h in sizes):
+            print(f"window {text} shows no icon of 48 x 48 pixels or more: {sizes}", file=sys.stderr)
+            failed = True
+    sys.exit(1 if failed else 0)
+
+
 def frame(text):
     client = window(text)
     root = d.screen().root
@@ -184,6 +204,8 @@ def main():
         alt_f4(ids[0])
     elif command == "viewable":
         viewable(ids)
+    elif command == "icon":
+        icon(ids)
     elif command == "frame" and len(ids) == 1:
         frame(ids[0])
     elif command == "origin" and len(ids) == 1:
