@@ -4,8 +4,9 @@
 # menu, a close, minimise or maximise button; the window manager's close
 # request (WM_DELETE_WINDOW, as Alt+F4 sends it) neither hides nor ends any
 # window; every window placed at a given position stands there by its frame;
-# and a screen reader reaches the
-# controls of every window by name over AT-SPI, and runs Names through them.
+# a screen reader reaches the controls of every window by name over AT-SPI,
+# and runs Names through them; and the program started with --open FILE shows
+# FILE in the tools' boxes.
 #
 # Runs inside its own D-Bus session with fresh XDG folders, so the
 # accessibility bus starts clean. OMBRIX_BUILD_DIR names the build folder
@@ -170,4 +171,16 @@ drive tool optNames
 wait_window frmNames
 /usr/bin/python3 tests/x11/atspi_names.py "$DRIVER_PID" "$items"
 stop_driver
+
+# The program itself started as a file manager's "Open with" starts it.
+opened="$SESSION_TMP/open/Mes items é.txt"
+mkdir -p "${opened%/*}"
+printf '# Aaa bbb/\r\n' >"$opened"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${OMBRIX_BUILD_DIR:-build}/src/app/ombrixutils" --open "$opened" \
+  2>>"$SESSION_TMP/program.log" &
+program=$!
+SESSION_PIDS+=($program)
+/usr/bin/python3 tests/x11/atspi_open.py "$program" "$opened" || fail "--open: $(tail -n 5 "$SESSION_TMP/program.log")"
+kill "$program"
+wait "$program" 2>/dev/null || true
 echo "test-x11: all checks passed"
