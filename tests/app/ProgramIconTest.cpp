@@ -3,7 +3,6 @@
 #include "common/ProgramStyle.h"
 #include "help/HelpWindow.h"
 #include "movenew/ChooseNameWindow.h"
-#include "movenew/FolderListing.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -62,10 +61,7 @@ TEST(ProgramIcon, EveryWindowCarriesIt)
         windows.push_back(launcher.toolWindow(QString::fromLatin1(option)));
     for (const char* help : {"frmNamesHelp", "frmPickHelp", "frmMixHelp", "frmMoveNewHelp", "frmTwoColHelp"})
         windows.push_back(launcher.helpWindow(QString::fromLatin1(help)));
-    TempDir folder;
-    FolderListing listing;
-    listing.setFolder(folder.path());
-    ChooseNameWindow dialog{*launcher.toolWindow(QStringLiteral("optMovenew")), listing};
+    ChooseNameWindow dialog{launcher.toolWindow(QStringLiteral("optMovenew"))};
     windows.push_back(&dialog);
     for (QWidget* window : windows)
         EXPECT_EQ(shownIcon(window), expected) << window->objectName().toStdString();
