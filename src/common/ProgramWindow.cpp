@@ -4,12 +4,14 @@
 #include "common/Messages.h"
 #include "common/TitleBar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QEvent>
 #include <QMenuBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace ombrix {
 
@@ -18,6 +20,9 @@ namespace {
 // The window that was active when a message box came up: its next activation
 // is the return from the box, not the user's.
 ProgramWindow* g_underMessage = nullptr;
+// The active window lost the focus to another application: the next
+// activation is the user's return from there, not from a window of the program.
+bool g_programLeft = false;
 
 // The lowest bottom edge, in the window's coordinates, of the controls under
 // parent. Plain widgets are containers (searched) or filled rectangles
@@ -81,9 +86,12 @@ bool ProgramWindow::event(QEvent* event)
         m_shownNotYetActive = false;
         if (Messages::isShowing())
             g_underMessage = this;
+        else if (!QApplication::activeWindow() && isVisible())
+            g_programLeft = true;
         break;
-    case QEvent::WindowActivate:
+    case QEvent::WindowActivate: {
         Messages::windowActivated(this);
+        const bool fromOutside = std::exchange(g_programLeft, false);
         if (m_shownNotYetActive) {
             // Showing ran the handler already.
             m_shownNotYetActive = false;
@@ -91,9 +99,11 @@ bool ProgramWindow::event(QEvent* event)
             g_underMessage = nullptr;
         } else {
             g_underMessage = nullptr;
-            activate();
+            if (!fromOutside)
+                activate();
         }
         break;
+    }
     default:
         break;
     }

@@ -9,7 +9,7 @@ namespace ombrix {
 // request that is refused, a free text tag, and the Activate handler, which
 // runs when the window is shown or the user comes back to it from another
 // window of the program, but not when one of the program's message boxes
-// closes over it.
+// closes over it, nor when the user comes back from another application.
 class ProgramWindow : public QWidget {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "common/Messages.h"
 #include "common/ProgramWindow.h"
+#include "support/OtherApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 using namespace ombrix;
+using namespace ombrix::test;
 
 namespace {
 
@@ -85,6 +87,34 @@ TEST(ProgramWindow, ActivatesWhenShownAndWhenTheUserReturnsButNotWhenAMessageBox
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
     EXPECT_EQ(window.activations, 3);
+}
+
+TEST(ProgramWindow, AReturnFromAnotherApplicationIsNoActivation)
+{
+    CountingWindow window;
+    CountingWindow other;
+    OtherApplication elsewhere;
+    window.show();
+    other.show();
+    ASSERT_TRUE(OtherApplication::returnTo(&window));
+    const int before = window.activations;
+
+    ASSERT_TRUE(elsewhere.takeFocus());
+    ASSERT_TRUE(OtherApplication::returnTo(&window));
+    EXPECT_EQ(window.activations, before);
+    // Coming back to another window of the program than the one left is a
+    // return from the other application too.
+    ASSERT_TRUE(elsewhere.takeFocus());
+    const int otherBefore = other.activations;
+    ASSERT_TRUE(OtherApplication::returnTo(&other));
+    EXPECT_EQ(other.activations, otherBefore);
+
+    // From one window of the program to another it runs, the return
+    // notwithstanding.
+    ASSERT_TRUE(OtherApplication::returnTo(&window));
+    EXPECT_EQ(window.activations, before + 1);
+    ASSERT_TRUE(OtherApplication::returnTo(&other));
+    EXPECT_EQ(other.activations, otherBefore + 1);
 }
 
 namespace {

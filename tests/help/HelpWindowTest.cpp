@@ -1,5 +1,6 @@
 #include "help/HelpTexts.h"
 #include "help/HelpWindow.h"
+#include "support/OtherApplication.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -80,4 +81,20 @@ TEST(HelpWindow, DrawsItsTextOnEveryActivationAndCancelWipesIt)
     help.activateWindow();
     const bool drawn = QTest::qWaitFor([&] { return help.drawnLines() == names.lines; });
     ASSERT_TRUE(drawn) << help.drawnLines().size() << " " << help.isActiveWindow();
+}
+
+TEST(HelpWindow, AReturnFromAnotherApplicationDrawsNothingMore)
+{
+    const HelpDefinition& pick = definition(QStringLiteral("frmPickHelp"));
+    HelpWindow help(pick);
+    OtherApplication elsewhere;
+    help.show();
+    ASSERT_TRUE(OtherApplication::returnTo(&help));
+    ASSERT_EQ(help.drawnLines(), pick.lines);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(elsewhere.takeFocus());
+        ASSERT_TRUE(OtherApplication::returnTo(&help));
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(help.drawnLines(), pick.lines);
 }

@@ -6,6 +6,7 @@
 #include "movenew/ChooseNameWindow.h"
 #include "movenew/FolderListing.h"
 #include "movenew/TargetChoices.h"
+#include "support/OtherApplication.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,24 @@ TEST(ChooseNameWindow, TheLabelShowsAllThreeSentencesForBaseNamesOfUpToThirtyCha
         }});
         EXPECT_EQ(setUp.dialog.ask(question(baseName, {baseName})), baseName);
     }
+}
+
+TEST(ChooseNameWindow, AReturnFromAnotherApplicationKeepsThePick)
+{
+    DialogSetUp setUp;
+    OtherApplication elsewhere;
+    DialogAnswerer answerer({[&](ChooseNameWindow& dialog) {
+        auto* list = child<QListWidget>(&dialog, "lstChoice");
+        list->setCurrentRow(2);
+        ASSERT_TRUE(elsewhere.takeFocus());
+        ASSERT_TRUE(OtherApplication::returnTo(&dialog));
+        QTest::qWait(20);
+        EXPECT_EQ(list->count(), 3);
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().first()->text(), QStringLiteral("A.TXT"));
+        child<QPushButton>(&dialog, "cmdOK")->click();
+    }});
+    EXPECT_EQ(setUp.dialog.ask(question("A", {"A", "A.NEW", "A.TXT"})), "A.TXT");
 }
 
 TEST(ChooseNameWindow, EnterDoesNothingAndADoubleClickConfirms)

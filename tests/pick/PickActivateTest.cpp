@@ -1,6 +1,7 @@
 #include "PickHarness.h"
 
 #include "common/Messages.h"
+#include "support/OtherApplication.h"
 
 #include <QTest>
 
@@ -97,4 +98,21 @@ TEST(PickActivate, ChoosingFileInTheMiddleOfAKeyboardSelectionMeetsTheOpenItemsF
     EXPECT_EQ(pick.launcherShown(), 1);
     EXPECT_FALSE(pick.window().isVisible());
     EXPECT_TRUE(pick.rows().empty());
+}
+
+TEST(PickActivate, AReturnFromAnotherApplicationLeavesTheSelectionAsItWas)
+{
+    PickHarness pick;
+    const ItemsFixture fixture = ItemsFixture::numbered(5);
+    pick.useItems(fixture.bytes());
+    OtherApplication elsewhere;
+    pick.enter("2");
+    const std::string marker = pick.openMarker();
+    ASSERT_TRUE(elsewhere.takeFocus());
+    ASSERT_TRUE(OtherApplication::returnTo(&pick.window()));
+    EXPECT_EQ(pick.openMarker(), marker);
+    pick.enter("4");
+    pick.click("cmdFinish");
+    EXPECT_EQ(pick.messages(), std::vector<std::string>{"Your output file is:  " + pick.pikitemsPath()});
+    EXPECT_BYTES_EQ(fixture.pikitems({2, 4}), pick.pikitems());
 }
