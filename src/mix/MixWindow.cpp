@@ -1,11 +1,10 @@
 #include "mix/MixWindow.h"
 
-#include "common/Failure.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
 #include "common/PathBox.h"
-#include "common/TextRules.h"
+#include "mix/MixRun.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,82 +65,27 @@ void MixWindow::activate() { moveLeftTwips(m_wait, kWaitOutOfView); }
 
 void MixWindow::run()
 {
-    m_resumed = false;
-    bool atRemainder = false;
-    for (;;) {
-        try {
-            if (!atRemainder && !openAndMerge())
-                return;
-            finishRun();
-            return;
-        } catch (const Failure& failure) {
-            if (!resumesAfterFailure(failure.kind()))
-                return;
-            atRemainder = true;
-        }
-    }
+    const MixSettings settings{m_donor->text().toStdString(), m_recip->text().toStdString()};
+    if (MixRun(m_channels, *this).run(settings) == RunOutcome::Failed)
+        returnToLauncher();
 }
 
-// Steps 1 to 10 of the run; false when a check of the paths has ended it.
-bool MixWindow::openAndMerge()
+void MixWindow::mergeStarts()
 {
-    m_mix.start();
-    m_donorPath = trimBlanks(m_donor->text().toStdString());
-    if (m_donorPath.empty()) {
-        Messages::show("Pathname required");
-        returnToLauncher();
-        return false;
-    }
-    m_mix.openDonor(m_donorPath);
-    m_recipPath = trimBlanks(m_recip->text().toStdString());
-    if (m_recipPath.empty()) {
-        Messages::show("Pathname required");
-        returnToLauncher();
-        return false;
-    }
     moveLeftTwips(m_wait, kWaitInView);
     repaintNow(this);
-    m_mix.openRecipient(m_recipPath);
-    m_mix.openOutputs();
+}
+
+void MixWindow::outputsOpen()
+{
     m_ok->setEnabled(false);
     m_cancel->setEnabled(false);
-    m_mix.copyHeadings();
-    m_mix.merge();
-    return true;
 }
 
-void MixWindow::finishRun()
+void MixWindow::mergeEnded()
 {
-    m_mix.copyRemainder();
-    m_channels.flushAll();
     moveLeftTwips(m_wait, kWaitOutOfView);
     m_cancel->setEnabled(true);
-    Messages::show("Your output files are " + m_mix.mergedName() + " and " + m_mix.remainderName());
-    m_channels.closeAll();
-}
-
-// The run's failure handling; true when the run goes on with the remainder.
-bool MixWindow::resumesAfterFailure(int kind)
-{
-    Messages::beep();
-    // Only a read past the end is an end-of-file outcome; any other failure
-    // after an input has run out is reported by its number.
-    const bool pastEnd = kind == ErrorKind::InputPastEnd;
-    if (kind == ErrorKind::BadFileName || kind == ErrorKind::FileNotFound || kind == ErrorKind::PathNotFound) {
-        Messages::show("I cannot find an input file");
-    } else if (kind == ErrorKind::FileAlreadyOpen) {
-        Messages::show("Input or output file already open and cannot be accessed");
-    } else if (pastEnd && m_mix.donorRunOut()) {
-        Messages::show(m_donorPath + " is empty");
-    } else if (pastEnd && m_mix.recipientRunOut() && !m_resumed) {
-        // A recipient without an item line: its heading is all it gives.
-        m_resumed = true;
-        return true;
-    } else {
-        Messages::show(errorNumberText(kind));
-    }
-    returnToLauncher();
-    return false;
 }
 
 void MixWindow::returnToLauncher()

@@ -2,7 +2,6 @@
 
 #include "common/ChannelTable.h"
 #include "common/ProgramWindow.h"
-#include "mix/MixMerge.h"
 #include "mix/MixReport.h"
 
 #include <string>
@@ -29,20 +28,16 @@ protected:
 private:
     void buildControls();
     void run();
-    bool openAndMerge();
-    void finishRun();
-    bool resumesAfterFailure(int kind);
     void returnToLauncher();
     void cancel();
     void addOverwritten(const std::string& nameKey) override;
     void message(const RunMessage& message) override;
+    void mergeStarts() override;
+    void outputsOpen() override;
+    void mergeEnded() override;
 
     Navigator& m_navigator;
     ChannelTable m_channels;
-    MixMerge m_mix{m_channels, *this};
-    std::string m_donorPath;
-    std::string m_recipPath;
-    bool m_resumed = false;
 
     QLineEdit* m_donor = nullptr;
     QLineEdit* m_recip = nullptr;

@@ -1,6 +1,8 @@
 // Runs every tool's core once, in a fresh folder and without a display: each
 // run must end with the message its window would show.
 #include "common/ChannelTable.h"
+#include "mix/MixReport.h"
+#include "mix/MixRun.h"
 #include "movenew/FolderListing.h"
 #include "movenew/MoveNewRun.h"
 #include "names/NamesRun.h"
@@ -30,6 +32,10 @@ struct PickMessages : Messages<PickReport> {
     void addListEntry(std::string_view) override {}
 };
 
+struct MixMessages : Messages<MixReport> {
+    void addOverwritten(const std::string&) override {}
+};
+
 struct MoveNewMessages : Messages<MoveNewDisplay> {
     void appendRow(List, const std::string&) override {}
     void clearRows(List) override {}
@@ -56,6 +62,7 @@ int main()
         return 2;
     const std::string dir = made;
     std::ofstream(dir + "/items.itm", std::ios::binary) << "*HEADING\r\n# Abies alba/\r\nA tree.\r\n";
+    std::ofstream(dir + "/extra.itm", std::ios::binary) << "*EXTRA\r\n# Acer rubrum/\r\nA maple.\r\n";
     std::ofstream(dir + "/report.txt", std::ios::binary) << "Abies alba ~ (1) 1998\r\n";
     std::ofstream(dir + "/file.new", std::ios::binary) << "new\r\n";
     std::ofstream(dir + "/file", std::ios::binary) << "old\r\n";
@@ -72,6 +79,10 @@ int main()
     PickMessages pick;
     PickRun(channels, pick).runKeyboard(dir + "/items.itm", {"1"});
     expect("Pick", pick.texts, "Your output file is:  " + dir + "/Pikitems");
+
+    MixMessages mix;
+    MixRun(channels, mix).run({dir + "/extra.itm", dir + "/items.itm"});
+    expect("Mix", mix.texts, "Your output files are " + dir + "/items.new and " + dir + "/extra.new");
 
     FolderListing files;
     MoveNewMessages movenew;
