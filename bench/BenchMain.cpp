@@ -1,5 +1,6 @@
 #include "CommandCases.h"
 #include "ToolCases.h"
+#include "WindowCases.h"
 #include "common/Failure.h"
 #include "common/Messages.h"
 #include "common/ProgramStyle.h"
@@ -70,23 +71,35 @@ double fileMb(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) / (1024.0 * 1024.0) : 0;
 }
 
-// The child side: one run of one case, its time printed in nanoseconds.
+// The core cases, then the window cases.
+const std::vector<ToolCase>& allCases()
+{
+    static const std::vector<ToolCase> cases = [] {
+        std::vector<ToolCase> all = toolCases();
+        for (ToolCase& window : windowCases())
+            all.push_back(std::move(window));
+        return all;
+    }();
+    return cases;
+}
+
+// The child side of a window case: one run, its time printed in nanoseconds.
 int runOneCase(const std::string& name, const std::string& size, const std::string& root)
 {
-    const ToolCase* toolCase = findToolCase(name);
+    const ToolCase* toolCase = nullptr;
+    for (const ToolCase& c : allCases())
+        if (c.name == name && c.windows)
+            toolCase = &c;
     if (!toolCase) {
         std::fprintf(stderr, "no case %s\n", name.c_str());
         return 2;
     }
     const CorpusLayout corpus = size == "large" ? CorpusLayout::large(root) : CorpusLayout::small(root);
-    std::unique_ptr<QApplication> app;
     static int argc = 1;
     static char programName[] = "ombrix_bench";
     static char* argv[] = {programName, nullptr};
-    if (toolCase->windows) {
-        app = std::make_unique<QApplication>(argc, argv);
-        ombrix::setUpProgramLook(*app);
-    }
+    QApplication app(argc, argv);
+    ombrix::setUpProgramLook(app);
     ombrix::Messages::startRecording();
     try {
         BenchClock::begin();
@@ -204,7 +217,9 @@ CaseResult measureCase(const ToolCase& toolCase, const ChildOptions& toolOptions
     // programs take turns, so that a change in the machine's load falls on
     // all of them.
     for (int round = 0; round <= options.runs && !toolFailed; ++round) {
-        const ChildRun tool = runChild({self, "--child", toolCase.name, size, options.root}, toolOptions);
+        // A core case runs in the program that links the cores alone.
+        const std::string program = toolCase.windows ? self : siblingProgram("ombrix_bench_core");
+        const ChildRun tool = runChild({program, "--child", toolCase.name, size, options.root}, toolOptions);
         if (tool.exitCode != 0) {
             toolFailed = true;
         } else if (round > 0) {
@@ -365,7 +380,7 @@ void measureCommands(const Options& options, Table& table)
 
 int runAll(const Options& options)
 {
-    const std::vector<ToolCase> cases = toolCases();
+    const std::vector<ToolCase>& cases = allCases();
     std::map<std::string, CaseResult> large;
     std::map<std::string, CaseResult> small;
     Table table;

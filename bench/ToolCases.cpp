@@ -1,22 +1,19 @@
 #include "ToolCases.h"
 
 #include "PeerArguments.h"
-#include "WindowCases.h"
 
 #include "common/ChannelTable.h"
-#include "common/Messages.h"
 #include "corpus/CorpusGenerator.h"
-#include "mix/MixMerge.h"
 #include "mix/MixReport.h"
+#include "mix/MixRun.h"
 #include "movenew/FolderListing.h"
 #include "movenew/MoveNewDisplay.h"
 #include "movenew/MoveNewRun.h"
-#include "names/NamesList.h"
+#include "names/NamesRun.h"
 #include "pick/PickReport.h"
-#include "pick/PickSelection.h"
+#include "pick/PickRun.h"
 #include "support/BenchClock.h"
-#include "twocol/TwoColReport.h"
-
+#include "twocol/TwoColRun.h"
 
 #include <unistd.h>
 
@@ -28,60 +25,62 @@ namespace ombrix::bench {
 
 namespace {
 
-// Names as its window runs it: the list, then everything handed to the system.
-void runNames(const CorpusLayout& corpus, int format)
+// What a window would show, kept only to tell a failed run; a window lists
+// its rows, alone the core's report only counts them.
+template <typename Report>
+class QuietReport : public Report {
+public:
+    void message(const RunMessage& message) override { m_last = message.text; }
+    void check(bool succeeded) const
+    {
+        if (!succeeded)
+            throw std::runtime_error("the run failed: " + m_last);
+    }
+    int rows = 0;
+
+private:
+    std::string m_last;
+};
+
+class QuietMix : public QuietReport<MixReport> {
+public:
+    void addOverwritten(const std::string&) override { ++rows; }
+};
+
+// Every FILE exists, so the choose-target question never comes.
+class QuietMoveNew : public QuietReport<MoveNewDisplay> {
+public:
+    void appendRow(List, const std::string&) override { ++rows; }
+    void clearRows(List) override {}
+    std::string chooseTarget(const TargetQuestion& question) override { return question.baseName; }
+};
+
+class QuietPick : public QuietReport<PickReport> {
+public:
+    void addListEntry(std::string_view) override { ++rows; }
+};
+
+// Each tool's whole run, as its OK button (or Enter and Finish) starts it.
+void runNames(const CorpusLayout& corpus, bool straightList)
 {
     ChannelTable channels;
-    NamesList list;
-    list.write(channels, corpus.itemsFile(), format, 60);
-    channels.flushAll();
-    channels.closeAll();
+    QuietReport<NamesRunReport> report;
+    report.check(NamesRun(channels, report).run({corpus.itemsFile(), straightList, "60"}) == RunOutcome::Succeeded);
 }
 
 void runTwoCol(const CorpusLayout& corpus)
 {
     ChannelTable channels;
-    TwoColReport report;
-    report.writeHeading(channels, corpus.report(), "Selected names", 60);
-    report.readNameLines();
-    report.writeClosingLines();
-    channels.flushAll();
-    channels.closeAll();
+    QuietReport<TwoColRunReport> report;
+    report.check(TwoColRun(channels, report).run({corpus.report()}) == RunOutcome::Succeeded);
 }
-
-// The window lists each replaced name; alone, the core's report only counts.
-class CountedOverwrites : public MixReport {
-public:
-    void addOverwritten(const std::string&) override { ++count; }
-    void message(const RunMessage& message) override { Messages::report(message); }
-    int count = 0;
-};
 
 void runMix(const CorpusLayout& corpus)
 {
     ChannelTable channels;
-    CountedOverwrites report;
-    MixMerge mix(channels, report);
-    mix.start();
-    mix.openDonor(corpus.donor());
-    mix.openRecipient(corpus.recipient());
-    mix.openOutputs();
-    mix.copyHeadings();
-    mix.merge();
-    mix.copyRemainder();
-    channels.flushAll();
-    channels.closeAll();
+    QuietMix report;
+    report.check(MixRun(channels, report).run({corpus.donor(), corpus.recipient()}) == RunOutcome::Succeeded);
 }
-
-// Every FILE exists, so the choose-target question never comes.
-class CountedRows : public MoveNewDisplay {
-public:
-    void appendRow(List, const std::string&) override { ++rows; }
-    void clearRows(List) override {}
-    void message(const RunMessage&) override {}
-    std::string chooseTarget(const TargetQuestion& question) override { return question.baseName; }
-    int rows = 0;
-};
 
 // The folder is made afresh for each run, since a run changes it; making it
 // and removing it afterwards are outside the time taken.
@@ -99,33 +98,15 @@ private:
     std::string m_path;
 };
 
-// The window lists each item taken; alone, the core's report only counts and
-// passes messages to the message interface.
-class CountedEntries : public PickReport {
-public:
-    void addListEntry(std::string_view) override { ++entries; }
-    void message(const RunMessage& message) override { Messages::report(message); }
-    int entries = 0;
-};
-
-// A Pick selection as the window makes it: the Items file and Pikitems, in
-// file mode the numbers file, the head, the numbers, everything handed to
-// the system and the files closed.
+// A keyboard selection of one typed line, or a numbers file.
 void runPick(const CorpusLayout& corpus, const std::string& numberLine, const std::string& numbersFile)
 {
     ChannelTable channels;
-    CountedEntries report;
-    PickSelection selection(channels, report);
-    selection.openItemsFile(corpus.itemsFile());
-    if (!numbersFile.empty())
-        selection.openNumbersFile(numbersFile);
-    selection.writeHead();
-    if (numbersFile.empty())
-        selection.takeNumberLine(numberLine);
-    else
-        selection.takeNumbersFile();
-    channels.flushAll();
-    channels.closeAll();
+    QuietPick report;
+    PickRun pick(channels, report);
+    const RunOutcome outcome = numbersFile.empty() ? pick.runKeyboard(corpus.itemsFile(), {numberLine})
+                                                   : pick.runNumbersFile(corpus.itemsFile(), numbersFile);
+    report.check(outcome == RunOutcome::Succeeded);
 }
 
 std::vector<std::string> itemsFile(const CorpusLayout& corpus) { return {corpus.itemsFile()}; }
@@ -142,12 +123,12 @@ std::vector<ToolCase> toolCases()
     names.ioTargets = true;
 
     names.name = "names straight list";
-    names.run = [](const CorpusLayout& corpus) { runNames(corpus, NamesList::StraightList); };
+    names.run = [](const CorpusLayout& corpus) { runNames(corpus, true); };
     names.peerArguments = namesStraightPeer;
     cases.push_back(names);
 
     names.name = "names two columns";
-    names.run = [](const CorpusLayout& corpus) { runNames(corpus, NamesList::TwoColumn); };
+    names.run = [](const CorpusLayout& corpus) { runNames(corpus, false); };
     names.peerArguments = namesTwoColumnPeer;
     cases.push_back(names);
 
@@ -202,16 +183,15 @@ std::vector<ToolCase> toolCases()
     movenew.run = [](const CorpusLayout& corpus) {
         MoveNewFolder folder(corpus);
         FolderListing files;
-        CountedRows display;
+        QuietMoveNew display;
         MoveNewRun run(files, display);
         BenchClock::restart();
-        run.run(folder.path());
+        const MoveNewRun::Outcome outcome = run.run(folder.path());
         BenchClock::stop();
+        display.check(outcome == MoveNewRun::Outcome::Installed);
     };
     cases.push_back(movenew);
 
-    for (ToolCase& window : windowCases())
-        cases.push_back(std::move(window));
     return cases;
 }
 

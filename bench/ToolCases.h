@@ -31,6 +31,8 @@ struct ToolCase {
     std::string memoryNote;
 };
 
+// The tools' cores alone, each case a whole run as a window or the command
+// line starts it; they run in ombrix_bench_core, which links no window code.
 std::vector<ToolCase> toolCases();
 const ToolCase* findToolCase(const std::string& name);
 
