@@ -1,10 +1,8 @@
 #include "CommandCases.h"
 #include "ToolCases.h"
 #include "WindowCases.h"
-#include "common/Failure.h"
 #include "common/Messages.h"
 #include "common/ProgramStyle.h"
-#include "support/BenchClock.h"
 #include "support/ChildProcess.h"
 #include "support/ParallelCheck.h"
 
@@ -94,22 +92,13 @@ int runOneCase(const std::string& name, const std::string& size, const std::stri
         std::fprintf(stderr, "no case %s\n", name.c_str());
         return 2;
     }
-    const CorpusLayout corpus = size == "large" ? CorpusLayout::large(root) : CorpusLayout::small(root);
     static int argc = 1;
     static char programName[] = "ombrix_bench";
     static char* argv[] = {programName, nullptr};
     QApplication app(argc, argv);
     ombrix::setUpProgramLook(app);
     ombrix::Messages::startRecording();
-    try {
-        BenchClock::begin();
-        toolCase->run(corpus);
-        std::printf("%lld\n", BenchClock::elapsedNs());
-    } catch (const ombrix::Failure& failure) {
-        std::fprintf(stderr, "%s on the %s corpus failed with kind %d\n", name.c_str(), size.c_str(), failure.kind());
-        return 1;
-    }
-    return 0;
+    return timeOneRun(*toolCase, size, root);
 }
 
 Figures summarise(const std::vector<double>& ms, const std::vector<long>& peaks, bool failed)

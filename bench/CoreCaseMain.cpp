@@ -1,10 +1,8 @@
 // The child side of a core case: one run of one tool's core on a corpus, its
 // time printed in nanoseconds. It links the cores alone, no window code.
 #include "ToolCases.h"
-#include "support/BenchClock.h"
 
 #include <cstdio>
-#include <exception>
 #include <string>
 
 using namespace ombrix::bench;
@@ -15,21 +13,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s --child CASE small|large ROOT\n", argv[0]);
         return 2;
     }
-    const std::string name = argv[2];
-    const std::string size = argv[3];
-    const ToolCase* toolCase = findToolCase(name);
+    const ToolCase* toolCase = findToolCase(argv[2]);
     if (!toolCase) {
-        std::fprintf(stderr, "no case %s\n", name.c_str());
+        std::fprintf(stderr, "no case %s\n", argv[2]);
         return 2;
     }
-    const CorpusLayout corpus = size == "large" ? CorpusLayout::large(argv[4]) : CorpusLayout::small(argv[4]);
-    try {
-        BenchClock::begin();
-        toolCase->run(corpus);
-        std::printf("%lld\n", BenchClock::elapsedNs());
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "%s on the %s corpus: %s\n", name.c_str(), size.c_str(), failure.what());
-        return 1;
-    }
-    return 0;
+    return timeOneRun(*toolCase, argv[3], argv[4]);
 }

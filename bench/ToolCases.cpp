@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
@@ -193,6 +195,20 @@ std::vector<ToolCase> toolCases()
     cases.push_back(movenew);
 
     return cases;
+}
+
+int timeOneRun(const ToolCase& toolCase, const std::string& size, const std::string& root)
+{
+    const CorpusLayout corpus = size == "large" ? CorpusLayout::large(root) : CorpusLayout::small(root);
+    try {
+        BenchClock::begin();
+        toolCase.run(corpus);
+        std::printf("%lld\n", BenchClock::elapsedNs());
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s on the %s corpus: %s\n", toolCase.name.c_str(), size.c_str(), failure.what());
+        return 1;
+    }
+    return 0;
 }
 
 const ToolCase* findToolCase(const std::string& name)

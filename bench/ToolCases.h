@@ -36,4 +36,8 @@ struct ToolCase {
 std::vector<ToolCase> toolCases();
 const ToolCase* findToolCase(const std::string& name);
 
+// The child side of a case: one run on the corpus of that size, its time
+// printed in nanoseconds; 1 when the run failed.
+int timeOneRun(const ToolCase& toolCase, const std::string& size, const std::string& root);
+
 } // namespace ombrix::bench
