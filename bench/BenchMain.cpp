@@ -260,9 +260,10 @@ StartupFigures measureStartup(const ChildOptions& childOptions, const Options& o
 
 // A command and its gawk peer as whole processes, started fresh, taking
 // turns; the first round is not counted. runs: counted rounds.
+// removedFirst, when given, is removed before each run of the command.
 std::pair<Figures, Figures> measureCommand(const std::vector<std::string>& command,
                                            const std::vector<std::string>& peer, const std::string& peerOutput,
-                                           int runs)
+                                           int runs, const std::string& removedFirst = {})
 {
     std::vector<double> ms[2];
     std::vector<long> peaks[2];
@@ -271,6 +272,8 @@ std::pair<Figures, Figures> measureCommand(const std::vector<std::string>& comma
     peerOptions.stdoutPath = peerOutput;
     peerOptions.environment = {{"LC_ALL", "C"}};
     for (int round = 0; round <= runs; ++round) {
+        if (!removedFirst.empty())
+            ::unlink(removedFirst.c_str());
         const ChildRun runs2[2] = {runChild(command), runChild(peer, peerOptions)};
         for (int which = 0; which < 2; ++which) {
             failed[which] = failed[which] || runs2[which].exitCode != 0;
@@ -345,7 +348,10 @@ void measureCommands(const Options& options, Table& table)
         }
     }
 
-    // An empty Items file: all that is left is the start of the program.
+    // An empty Items file: all that is left is the start of the program. The
+    // Names.txt of the start before is removed first: on ext4, replacing a
+    // file by truncating it has the file system write the new one out when it
+    // is closed, which is the file system's time, not the start's.
     const std::string folder = options.root + "/start";
     ::mkdir(folder.c_str(), 0755);
     std::FILE* empty = std::fopen((folder + "/items.itm").c_str(), "wb");
@@ -353,7 +359,8 @@ void measureCommands(const Options& options, Table& table)
         std::fclose(empty);
     std::fprintf(stderr, "command start ...\n");
     const auto [tool, gawk] = measureCommand({program, "names", folder + "/items.itm"}, {"gawk", "BEGIN{}"},
-                                             folder + "/peer.out", options.runs * kStartsPerRun);
+                                             folder + "/peer.out", options.runs * kStartsPerRun,
+                                             folder + "/Names.txt");
     const std::string name = "command start: names on an empty file, gawk 'BEGIN{}'";
     if (tool.failed || gawk.failed) {
         table.add({name, "-", "-", "FAILED", "", "", "", "", "", "", "", "", ""});
