@@ -25,6 +25,7 @@ std::vector<CommandCase> commandCases()
          },
          [](const CorpusLayout& corpus) { return pickPeer(corpus.rangeNumbers(), corpus.itemsFile()); }},
         {"twocol", [](const CorpusLayout& corpus) { return Words{"twocol", corpus.report()}; }, twoColPeer},
+        {"mix", [](const CorpusLayout& corpus) { return Words{"mix", corpus.donor(), corpus.recipient()}; }, mixPeer},
     };
 }
 

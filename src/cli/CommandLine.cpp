@@ -53,6 +53,8 @@ int runCommand(const QStringList& words)
         return runTwoColCommand(words);
     if (command == QLatin1String("pick"))
         return runPickCommand(words);
+    if (command == QLatin1String("mix"))
+        return runMixCommand(words);
     if (command == QLatin1String("movenew"))
         return runMoveNewCommand(words);
     throw UsageError("Unknown command '" + command.toStdString() + "'.", kUsage);

@@ -31,6 +31,7 @@ TEST(CommandLine, UsageErrorsPrintTheUsageOnStandardErrorAndExitWithTwo)
         {"--per-column without a value", {"names", "items", "--per-column"}, "Missing value after '--per-column'.",
          "ombrixutils names "},
         {"a second path", {"twocol", "report", "other"}, "Unexpected argument 'other'.", "ombrixutils twocol "},
+        {"mix with one file", {"mix", "donor"}, "RECIPIENT is missing.", "ombrixutils mix "},
         {"typed lines beside a numbers file", {"pick", "--numbers-file", "numbers", "items", "1"},
          "LINE cannot be given with --numbers-file.", "ombrixutils pick "},
         {"a line with a minus sign before --", {"pick", "items", "-3"}, "Unknown option '3'.", "ombrixutils pick "},
@@ -79,6 +80,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput)
         {"names", {"--straight-list", "--per-column <N>"}},
         {"twocol", {"--heading <TEXT>", "--per-column <N>"}},
         {"pick", {"--numbers-file <FILE>", "--verbose"}},
+        {"mix", {"--verbose"}},
         {"movenew", {"--choose <NAME=ANSWER>", "--verbose"}},
     };
     for (const Case& c : commands) {
@@ -109,8 +111,11 @@ TEST(CommandLine, ACommandNeedsNoDisplayEvenWhereTheXPlatformIsAskedFor)
 
 TEST(CommandLine, OpenHandsTheFileToTheWindows)
 {
-    for (const Words& words : {Words{"ombrixutils", "--open", "/data/trees.itm"},
-                               Words{"ombrixutils", "--open=/data/trees.itm"}}) {
+    // The desktop entry's "--open=%f" without a file gives "--open=": the launcher alone.
+    const std::pair<Words, std::string> cases[] = {{{"ombrixutils", "--open", "/data/trees.itm"}, "/data/trees.itm"},
+                                                   {{"ombrixutils", "--open=/data/trees.itm"}, "/data/trees.itm"},
+                                                   {{"ombrixutils", "--open="}, ""}};
+    for (const auto& [words, path] : cases) {
         std::vector<std::string> storage = words;
         std::vector<char*> argv;
         for (std::string& word : storage)
@@ -125,7 +130,7 @@ TEST(CommandLine, OpenHandsTheFileToTheWindows)
                                               return 7;
                                           });
         EXPECT_EQ(status, 7);
-        EXPECT_EQ(opened, Words{"/data/trees.itm"});
+        EXPECT_EQ(opened, Words{path});
         // Qt's own options are not passed on: the file is the program's.
         EXPECT_EQ(argcSeen, 1);
     }

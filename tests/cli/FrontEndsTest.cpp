@@ -3,6 +3,7 @@
 #include "movenew/InstallCases.h"
 #include "names/NamesFixtures.h"
 #include "movenew/MoveNewWindow.h"
+#include "mix/MixWindow.h"
 #include "pick/PickWindow.h"
 #include "movenew/NameRules.h"
 #include "robustness/Tools.h"
@@ -115,6 +116,24 @@ FrontEndCase pickFileCase(std::string title, std::vector<FixtureFile> files, int
             [=](ToolRuns& runs) { return status == 0 ? rowLines(runs.pickWindow(), "lstPicked") : ""; }};
 }
 
+// Mix on the two paths as typed, with --verbose for a run that ends well,
+// whose replaced names stay in the list.
+FrontEndCase mixCase(std::string title, std::vector<FixtureFile> files, int status, std::string donor = "<dir>/donor",
+                     std::string recipient = "<dir>/recip")
+{
+    return {std::move(title), std::move(files),
+            [=](ToolRuns& runs, const std::string& folder) {
+                return runs.mix(typedIn(folder, donor), typedIn(folder, recipient));
+            },
+            [=](const std::string& folder) {
+                Words words{"mix"};
+                if (status == 0)
+                    words.push_back("--verbose");
+                return words + Words{typedIn(folder, donor), typedIn(folder, recipient)};
+            },
+            status, [=](ToolRuns& runs) { return status == 0 ? rowLines(runs.mixWindow(), "lstList") : ""; }};
+}
+
 // MoveNew with the dialog's answers, given to the command as --choose for the
 // .new file each question is about.
 FrontEndCase moveNewCase(const InstallCase& c, int status = 0, std::string typed = "<dir>")
@@ -207,11 +226,32 @@ TEST(BothFrontEnds, Pick)
         pickTypedCase("numbers past the last item", ten, 0, {"8-12", "2"}),
         pickTypedCase("an improper range ends the selection", ten, 1, {"2", "5-3", "4"}),
         pickTypedCase("Finish alone", ten, 0, {}),
+        pickTypedCase("a name in Windows-1252", {{"items", "# Abies \xE9t\xE9/\r\nA tree.\r\n"}}, 0, {"1"}),
         pickTypedCase("a blank Items path", ten, 1, {"1"}, {}, "  "),
         pickTypedCase("a missing Items file", {}, 1, {"1"}),
         pickFileCase("the numbers from a file", ten, 0),
         pickFileCase("a missing numbers file", ten, 1, "<dir>/none"),
         pickFileCase("a blank numbers path", ten, 1, " "),
+    };
+    for (const FrontEndCase& c : cases)
+        expectSameThroughBothFrontEnds(c);
+}
+
+TEST(BothFrontEnds, Mix)
+{
+    const ChannelTool& mix = tool("Mix");
+    const std::vector<FixtureFile> pair = inputsOf(mix, 20);
+    const std::string donorItems = mix.input(0, 3);
+    const std::vector<FrontEndCase> cases = {
+        mixCase("two files merged", pair, 0),
+        mixCase("donor items that replace recipient items, and an order warning",
+                {{"donor", donorItems + "# Aaa a00001/\r\nout of order\r\n"}, {"recip", donorItems}}, 0),
+        mixCase("a recipient without item lines takes the donor's items", {pair[0], {"recip", "*SHOW: Trees\r\n"}}, 0),
+        mixCase("a donor without item lines is empty", {{"donor", "*SHOW: Extra\r\n"}, pair[1]}, 1),
+        mixCase("a blank donor path", pair, 1, "  "),
+        mixCase("a missing donor", {pair[1]}, 1),
+        mixCase("one file as donor and recipient", pair, 1, "<dir>/recip"),
+        mixCase("the path box's initial text names a folder", pair, 1, "C:\\"),
     };
     for (const FrontEndCase& c : cases)
         expectSameThroughBothFrontEnds(c);
