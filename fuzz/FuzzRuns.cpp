@@ -54,7 +54,7 @@ RunResult runTool(const RunInput& input, const std::string& inputPath, const std
     ChannelTable channels;
     try {
         run(channels);
-        channels.flushAll();
+        channels.putOutputsInPlace();
     } catch (const Failure& failure) {
         result.kind = failure.kind();
         FUZZ_CHECK(std::find(allowedKinds.begin(), allowedKinds.end(), result.kind) != allowedKinds.end());
@@ -62,6 +62,7 @@ RunResult runTool(const RunInput& input, const std::string& inputPath, const std
     channels.closeAll();
     FUZZ_CHECK(files.openFiles() == 0);
     FUZZ_CHECK(files.get(inputPath) == input.file);
+    FUZZ_CHECK(files.fileCount() == (result.kind ? 1u : 2u));
     // An input whose first line end is a lone LF gives LF line ends.
     const std::size_t firstEnd = input.file.find_first_of("\r\n");
     const bool lfFile = firstEnd != std::string::npos && input.file[firstEnd] == '\n';

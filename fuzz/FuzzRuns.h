@@ -27,10 +27,11 @@ RunInput runInput(const std::uint8_t* data, std::size_t size);
 
 struct RunResult {
     int kind = 0;                     // the failure's kind, 0 for none
-    std::vector<std::string> output;  // the output's lines, each of which ended with CR LF
+    std::vector<std::string> output;  // the output's lines, without their line ends
 };
 // Runs a tool on the input, held in memory at inputPath, and checks that it
-// ended in one of the failures allowed or in none, with every file closed.
+// ended in one of the failures allowed or in none, with every file closed,
+// and that a failed run left no output and no other file behind.
 RunResult runTool(const RunInput& input, const std::string& inputPath, const std::string& outputPath,
                   const std::function<void(ChannelTable&)>& run, std::initializer_list<int> allowedKinds);
 

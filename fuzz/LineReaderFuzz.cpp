@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         channels.writeLine(2, text);
         written += text + (lfFile ? "\n" : "\r\n");
     }
-    channels.flushAll();
+    channels.putOutputsInPlace();
     channels.closeAll();
     FUZZ_CHECK(files.get("/out") == written);
     FUZZ_CHECK(files.openFiles() == 0);

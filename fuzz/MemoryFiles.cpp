@@ -43,6 +43,8 @@ int MemoryFiles::open(const std::string& path, int flags, mode_t)
     const auto file = m_files.find(path);
     if (file == m_files.end() && !(flags & O_CREAT))
         return -ENOENT;
+    if (file != m_files.end() && (flags & O_CREAT) && (flags & O_EXCL))
+        return -EEXIST;
     if (file == m_files.end())
         put(path, "");
     else if (flags & O_TRUNC)
@@ -168,6 +170,20 @@ int MemoryFiles::listFolder(const std::string& path, std::vector<std::string>& n
             names.push_back(entry);
         last = entry;
     }
+    return 0;
+}
+
+int MemoryFiles::renameReplacing(const std::string& from, const std::string& to)
+{
+    struct stat info;
+    const auto file = m_files.find(from);
+    if (file == m_files.end())
+        return describe(from, &info) ? -EISDIR : -ENOENT;
+    if (describe(to, &info) && S_ISDIR(info.st_mode))
+        return -EISDIR;
+    File moved = std::move(file->second);
+    m_files.erase(file);
+    m_files[to] = std::move(moved);
     return 0;
 }
 

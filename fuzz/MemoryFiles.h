@@ -26,6 +26,8 @@ public:
     void setChunk(std::size_t chunk) { m_chunk = chunk ? chunk : 1; }
     // Files opened and not closed yet.
     std::size_t openFiles() const { return m_open.size(); }
+    // Files there are.
+    std::size_t fileCount() const { return m_files.size(); }
 
     int open(const std::string& path, int flags, mode_t mode) override;
     long read(int fd, void* buffer, unsigned long size) override;
@@ -36,6 +38,7 @@ public:
     int stat(const std::string& path, struct stat* info) override;
     int lstat(const std::string& path, struct stat* info) override;
     int renameNoReplace(const std::string& from, const std::string& to) override;
+    int renameReplacing(const std::string& from, const std::string& to) override;
     int unlink(const std::string& path) override;
     int chmod(const std::string& path, mode_t mode) override;
     int listFolder(const std::string& path, std::vector<std::string>& names) override;

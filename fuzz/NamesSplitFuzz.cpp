@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input, "/f/items", "/f/Names.txt",
         [&](ChannelTable& channels) { NamesList().write(channels, "/f/items", format, input.namesPerColumn); },
         {ErrorKind::InvalidArgument, ErrorKind::SubscriptOutOfRange});
-    const std::vector<std::string>& out = result.output;
-    FUZZ_CHECK(out.size() >= 6 && out[2] == "Taxon list   items   1/2/2003");
     if (result.kind)
         return 0;
+    const std::vector<std::string>& out = result.output;
+    FUZZ_CHECK(out.size() >= 6 && out[2] == "Taxon list   items   1/2/2003");
 
     std::vector<std::string> names;
     for (const std::string& line : test::referenceLines(input.file))

@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ended)
             break;
     }
-    channels.flushAll();
+    channels.putOutputsInPlace();
     channels.closeAll();
     FUZZ_CHECK(files.openFiles() == 0);
     if (predictable)

@@ -24,14 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             report.writeClosingLines();
         },
         {ErrorKind::InvalidArgument, ErrorKind::SubscriptOutOfRange});
-    const std::vector<std::string>& out = result.output;
-    FUZZ_CHECK(out.size() >= 6 && out[2] == "Selected names   1/2/2003");
     if (result.kind) {
         // The line the report names is a name line that came before.
         FUZZ_CHECK(report.previousNameRead() == TwoColReport::kNoneRead
                    || report.previousNameRead().find('~') != std::string::npos);
         return 0;
     }
+    const std::vector<std::string>& out = result.output;
+    FUZZ_CHECK(out.size() >= 6 && out[2] == "Selected names   1/2/2003");
 
     long nameLines = 0;
     for (const std::string& line : test::referenceLines(input.file))

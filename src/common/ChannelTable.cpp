@@ -4,8 +4,6 @@
 #include "common/FilePaths.h"
 #include "common/SystemCalls.h"
 
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace ombrix {
 
@@ -58,17 +56,24 @@ bool ChannelTable::isOpen(int channel) const
     return channel >= 1 && channel <= kHighestChannel && (m_inputs[channel] || m_outputs[channel]);
 }
 
-void ChannelTable::refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode, bool forOutput) const
+// One file may be read on two channels; any other sharing is refused.
+void ChannelTable::refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode) const
+{
+    for (int other = 1; other <= kHighestChannel; ++other) {
+        const OutputChannel* out = m_outputs[other].get();
+        if (other != channel && out && out->place().holds(device, inode))
+            throw Failure(ErrorKind::FileAlreadyOpen);
+    }
+}
+
+void ChannelTable::refuseIfOpenElsewhere(int channel, const OutputChannel::Place& place) const
 {
     for (int other = 1; other <= kHighestChannel; ++other) {
         if (other == channel)
             continue;
-        // One file may be read on two channels; any other sharing is refused.
         const InputChannel* in = m_inputs[other].get();
-        if (forOutput && in && in->device() == device && in->inode() == inode)
-            throw Failure(ErrorKind::FileAlreadyOpen);
         const OutputChannel* out = m_outputs[other].get();
-        if (out && out->device() == device && out->inode() == inode)
+        if ((in && place.holds(in->device(), in->inode())) || (out && out->place().sameAs(place)))
             throw Failure(ErrorKind::FileAlreadyOpen);
     }
 }
@@ -78,7 +83,7 @@ void ChannelTable::openInput(int channel, std::string_view typedPath)
     if (inUse(channel))
         throw Failure(ErrorKind::FileAlreadyOpen);
     auto in = std::make_unique<InputChannel>(nativePath(typedPath));
-    refuseIfOpenElsewhere(channel, in->device(), in->inode(), false);
+    refuseIfOpenElsewhere(channel, in->device(), in->inode());
     m_inputs[channel] = std::move(in);
 }
 
@@ -86,19 +91,11 @@ void ChannelTable::openOutput(int channel, std::string_view typedPath, LineEnd l
 {
     if (inUse(channel))
         throw Failure(ErrorKind::FileAlreadyOpen);
-    const std::string native = nativePath(typedPath);
-    // Look before anything is created or emptied: a file open on another
-    // channel must stay as it is.
-    struct stat info;
-    const int r = SystemCalls::current().stat(native, &info);
-    if (r == 0) {
-        if (!S_ISREG(info.st_mode))
-            throw Failure(ErrorKind::PathFileAccess);
-        refuseIfOpenElsewhere(channel, info.st_dev, info.st_ino, true);
-    } else if (r != -ENOENT) {
-        throw Failure(errorKindFor(-r, native));
-    }
-    m_outputs[channel] = std::make_unique<OutputChannel>(native, lineEnd);
+    // Looked at before anything is created: a file open on another channel
+    // must stay as it is.
+    OutputChannel::Place place = OutputChannel::lookUp(nativePath(typedPath));
+    refuseIfOpenElsewhere(channel, place);
+    m_outputs[channel] = std::make_unique<OutputChannel>(std::move(place), lineEnd);
 }
 
 LineEnd ChannelTable::lineEnd(int inputChannel) { return input(inputChannel).lineEnd(); }
@@ -161,6 +158,16 @@ void ChannelTable::flushAll()
     for (auto& out : m_outputs)
         if (out)
             out->flush();
+}
+
+void ChannelTable::putOutputsInPlace()
+{
+    for (auto& out : m_outputs)
+        if (out)
+            out->flush();
+    for (auto& out : m_outputs)
+        if (out)
+            out->putInPlace();
 }
 
 void ChannelTable::close(int channel)

@@ -16,10 +16,13 @@ namespace ombrix {
 // (InputChannel, which tells how lines are read) or for output
 // (OutputChannel, which tells how they are written), or not open.
 //
+// Outputs are written to temporary files and put in place under their names
+// only by putOutputsInPlace (see OutputChannel).
+//
 // Failures are thrown as Failure with their error kind: a channel number in
 // use, or an output file that is already open on another channel, gives 55,
-// found out before anything is created or emptied; a channel that is not
-// open, or not open that way, gives 52.
+// found out before anything is created; a channel that is not open, or not
+// open that way, gives 52.
 class ChannelTable {
 public:
     static constexpr int kHighestChannel = 9;
@@ -69,9 +72,14 @@ public:
     void rewind(int channel) { seekLine(channel, 0); }
 
     void writeLine(int channel, std::string_view line);
-    // Hands what is buffered for the output channels to the system, so that a
-    // write failure is reported before the run claims success.
+    // Hands what is gathered for the output channels to the system, so that
+    // a write failure is reported now.
     void flushAll();
+    // Hands over what is gathered and puts every output in place under its
+    // name, replacing an earlier file there: what a run does just before it
+    // reports success. An output that is closed without this leaves nothing
+    // behind, and an earlier file of its name stays as it was.
+    void putOutputsInPlace();
 
     // Closing a channel that is not open does nothing; closing never fails.
     void close(int channel);
@@ -81,7 +89,8 @@ private:
     InputChannel& input(int channel);
     OutputChannel& output(int channel);
     bool inUse(int channel) const;
-    void refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode, bool forOutput) const;
+    void refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode) const;
+    void refuseIfOpenElsewhere(int channel, const OutputChannel::Place& place) const;
 
     std::array<std::unique_ptr<InputChannel>, kHighestChannel + 1> m_inputs;
     std::array<std::unique_ptr<OutputChannel>, kHighestChannel + 1> m_outputs;

@@ -40,8 +40,6 @@ std::string nativePath(std::string_view typedPath)
     return native;
 }
 
-namespace {
-
 std::string parentFolder(const std::string& native)
 {
     std::string path = native;
@@ -52,8 +50,6 @@ std::string parentFolder(const std::string& native)
         return ".";
     return at == 0 ? "/" : path.substr(0, at);
 }
-
-} // namespace
 
 int errorKindFor(int err, const std::string& native)
 {

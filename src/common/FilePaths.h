@@ -22,6 +22,9 @@ std::string siblingOutputPath(std::string_view typedPath, std::string_view fileN
 // a file name cannot hold fails with kind 52.
 std::string nativePath(std::string_view typedPath);
 
+// The folder that a Linux path lies in: "." for a bare name.
+std::string parentFolder(const std::string& native);
+
 // The error kind for a failed file-system call on a native path.
 int errorKindFor(int err, const std::string& native);
 

@@ -86,6 +86,11 @@ int SystemCalls::renameNoReplace(const std::string& from, const std::string& to)
     return 0;
 }
 
+int SystemCalls::renameReplacing(const std::string& from, const std::string& to)
+{
+    return result(::rename(from.c_str(), to.c_str()));
+}
+
 int SystemCalls::unlink(const std::string& path) { return result(::unlink(path.c_str())); }
 
 int SystemCalls::chmod(const std::string& path, mode_t mode)

@@ -25,6 +25,9 @@ public:
     virtual int stat(const std::string& path, struct stat* info);
     virtual int lstat(const std::string& path, struct stat* info);
     virtual int renameNoReplace(const std::string& from, const std::string& to);
+    // Replaces a file at to; only an output made in a temporary file is put
+    // in place this way, every other rename goes through renameNoReplace.
+    virtual int renameReplacing(const std::string& from, const std::string& to);
     virtual int unlink(const std::string& path);
     virtual int chmod(const std::string& path, mode_t mode);
     // The names in a folder (without "." and ".."), or -errno.

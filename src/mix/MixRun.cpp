@@ -58,7 +58,7 @@ bool MixRun::openAndMerge(const MixSettings& settings)
 RunOutcome MixRun::finishRun()
 {
     m_merge.copyRemainder();
-    m_channels.flushAll();
+    m_channels.putOutputsInPlace();
     m_report.mergeEnded();
     tell("Your output files are " + m_merge.mergedName() + " and " + m_merge.remainderName(), true);
     m_channels.closeAll();

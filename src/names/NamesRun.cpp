@@ -26,7 +26,7 @@ RunOutcome NamesRun::run(const NamesSettings& settings)
         } else {
             m_report.writingStarts();
             list.write(m_channels, inputPath, listFormat, namesPerColumn);
-            m_channels.flushAll();
+            m_channels.putOutputsInPlace();
             m_report.writingEnded();
             m_report.message({"Your output file is: " + NamesList::outputPathFor(inputPath), false, true});
             outcome = RunOutcome::Succeeded;

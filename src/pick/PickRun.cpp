@@ -76,6 +76,9 @@ bool PickRun::takeTypedLine(const std::string& itemsPath, const std::string& typ
     m_report.takingStarts();
     if (!m_selection.takeNumberLine(trimBlanks(line)))
         return false;
+    // The items of each Enter go to the system before the next one, so that
+    // a full disk is reported at the Enter that met it.
+    m_channels.flushAll();
     m_needsOpening = false;
     m_report.takingEnded();
     return true;
@@ -99,17 +102,18 @@ bool PickRun::openFiles(const std::string& itemsPath, const std::string* numbers
     return true;
 }
 
-// The closing message of a selection; a write failure still pending is
-// reported instead.
+// The closing message of a selection, once Pikitems is in place; a write
+// failure still pending is reported instead.
 RunOutcome PickRun::closeSelection()
 {
-    m_channels.flushAll();
+    m_channels.putOutputsInPlace();
     m_report.message({"Your output file is:  " + m_selection.outputPath(), false, true});
     m_channels.closeAll();
     return RunOutcome::Succeeded;
 }
 
-// A selection ended by a check or a failure: its files are closed as they are.
+// A selection ended by a check or a failure: its files are closed, and
+// Pikitems is left as it was before the selection.
 RunOutcome PickRun::endSelection()
 {
     m_channels.closeAll();

@@ -26,7 +26,7 @@ RunOutcome TwoColRun::run(const TwoColSettings& settings)
             report.readNameLines();
             m_report.readingEnded();
             report.writeClosingLines();
-            m_channels.flushAll();
+            m_channels.putOutputsInPlace();
             m_report.message({"Your output file is: " + TwoColReport::outputPathFor(inputPath), false, true});
             outcome = RunOutcome::Succeeded;
         }

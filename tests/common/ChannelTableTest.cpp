@@ -138,6 +138,7 @@ TEST(ChannelTable, WritesItsLineEndsAndReadingPastTheEndFails)
             channels.writeLine(2, line);
             channels.writeLine(3, line);
         }
+        channels.putOutputsInPlace();
     }
     EXPECT_BYTES_EQ(crlfLines({"one", "", "\f"}), readFile(dir.file("out")));
     EXPECT_BYTES_EQ("one\n\n\f\n", readFile(dir.file("lf")));
@@ -186,9 +187,66 @@ TEST(ChannelTable, AFileOpenOnAnotherChannelIsNeverOpenedForOutput)
     channels.openInput(2, dir.file("Names.txt"));
     EXPECT_EQ(failureKind([&] { channels.openInput(1, dir.file("Names.txt")); }), ErrorKind::FileAlreadyOpen);
 
-    // Two outputs under one name: the second is refused and the first stays empty.
+    // Two outputs under one name, not there yet, however it is spelt: the
+    // second is refused.
     channels.openOutput(3, dir.file("out.new"));
     EXPECT_EQ(failureKind([&] { channels.openOutput(4, dir.file("out.new")); }), ErrorKind::FileAlreadyOpen);
+    EXPECT_EQ(failureKind([&] { channels.openOutput(4, dir.path() + "/./out.new"); }), ErrorKind::FileAlreadyOpen);
+    channels.openOutput(4, dir.file("other.new"));
+}
+
+// An output is written to a hidden temporary file beside it and takes the
+// place of an earlier file of its name only when it is put in place; one
+// closed before that leaves the earlier file and nothing else.
+TEST(ChannelTable, AnOutputTakesItsPlaceOnlyWhenPutThere)
+{
+    for (const bool putInPlace : {true, false}) {
+        SCOPED_TRACE(putInPlace ? "put in place" : "closed");
+        TempDir dir;
+        writeFile(dir.file("Names.txt"), "an earlier list\r\n");
+        ChannelTable channels;
+        channels.openOutput(2, dir.file("Names.txt"));
+        channels.writeLine(2, "new");
+        channels.flushAll();
+        const std::vector<std::string> during = filesIn(dir.path());
+        ASSERT_EQ(during.size(), 2u);
+        EXPECT_EQ(during[0].rfind(".ombrix-", 0), 0u) << during[0];
+        EXPECT_EQ(during[1], "Names.txt");
+        EXPECT_BYTES_EQ("an earlier list\r\n", readFile(dir.file("Names.txt")));
+        if (putInPlace)
+            channels.putOutputsInPlace();
+        channels.closeAll();
+        EXPECT_BYTES_EQ(putInPlace ? "new\r\n" : "an earlier list\r\n", readFile(dir.file("Names.txt")));
+        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"Names.txt"});
+    }
+}
+
+// The file put in place has the permissions of a new file, whatever the
+// earlier one had; one that no one may write stays, and the run fails at
+// once, before anything is created.
+TEST(ChannelTable, AnOutputGetsTheUmaskAndAReadOnlyOneStays)
+{
+    TempDir dir;
+    const mode_t umaskBefore = ::umask(027);
+    writeFile(dir.file("out"), "earlier\r\n");
+    ::chmod(dir.file("out").c_str(), 0600);
+    {
+        ChannelTable channels;
+        channels.openOutput(2, dir.file("out"));
+        channels.writeLine(2, "new");
+        channels.putOutputsInPlace();
+    }
+    struct stat info;
+    ASSERT_EQ(::stat(dir.file("out").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    ::chmod(dir.file("out").c_str(), 0444);
+    ChannelTable channels;
+    EXPECT_EQ(failureKind([&] { channels.openOutput(2, dir.file("out")); }), ErrorKind::PathFileAccess);
+    EXPECT_FALSE(channels.isOpen(2));
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"out"});
+    EXPECT_BYTES_EQ("new\r\n", readFile(dir.file("out")));
+    ::umask(umaskBefore);
 }
 
 TEST(ChannelTable, OpeningFailuresGiveTheirKinds)
@@ -370,6 +428,7 @@ TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
                     else
                         channels.writeLine(2, line);
                 }
+                channels.putOutputsInPlace();
             }
             expectedSizes = writes.sizes;
         }
@@ -385,6 +444,7 @@ TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
                 while (channels.copyLinesBeforeHolding(1, 2, '#', line))
                     found.push_back(line);
                 EXPECT_TRUE(channels.atEnd(1));
+                channels.putOutputsInPlace();
             }
             copiedSizes = writes.sizes;
         }

@@ -50,6 +50,7 @@ Mixed mix(const std::string& donor, const std::string& recip)
     merge.copyHeadings();
     merge.merge();
     merge.copyRemainder();
+    channels.putOutputsInPlace();
     channels.closeAll();
     out.merged = readFile(dir.file("TREES.new"));
     out.remainder = readFile(dir.file("EXTRA.new"));

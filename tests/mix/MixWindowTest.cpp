@@ -202,34 +202,36 @@ TEST_F(MixWindowTest, FailuresReturnToTheLauncher)
         std::string donorText;
         std::string recipText;
         Lines record;
-        // Files created by the run, beside the unchanged inputs.
-        Files created;
     };
     const Files inputs = {{"EXTRA.ITM", kDonor}, {"TREES.ITM", kRecip}};
     const std::string heading = crlfLines({"*no items", "X Abies alba/"});
     const Case cases[] = {
-        {"blank donor path", inputs, "   ", "@/TREES.ITM", {"Pathname required"}, {}},
-        {"blank recipient path", inputs, "@/EXTRA.ITM", " ", {"Pathname required"}, {}},
-        {"missing donor, recipient not looked at", inputs, "@/NONE.ITM", "", {kBeep, "I cannot find an input file"}, {}},
-        {"missing folder", inputs, "@/NODIR/EXTRA.ITM", "@/TREES.ITM", {kBeep, "I cannot find an input file"}, {}},
-        {"bad file name", inputs, "@/EXTRA.ITM", "@/TREES?.ITM", {kBeep, "I cannot find an input file"}, {}},
-        {"missing recipient", inputs, "@/EXTRA.ITM", "@/NONE.ITM", {kBeep, "I cannot find an input file"}, {}},
-        {"donor names a folder", inputs, "C:\\", "@/TREES.ITM", {kBeep, "Error number   75"}, {}},
-        {"recipient names a folder", inputs, "@/EXTRA.ITM", "@", {kBeep, "Error number   75"}, {}},
+        {"blank donor path", inputs, "   ", "@/TREES.ITM", {"Pathname required"}},
+        {"blank recipient path", inputs, "@/EXTRA.ITM", " ", {"Pathname required"}},
+        {"missing donor, recipient not looked at", inputs, "@/NONE.ITM", "", {kBeep, "I cannot find an input file"}},
+        {"missing folder", inputs, "@/NODIR/EXTRA.ITM", "@/TREES.ITM", {kBeep, "I cannot find an input file"}},
+        {"bad file name", inputs, "@/EXTRA.ITM", "@/TREES?.ITM", {kBeep, "I cannot find an input file"}},
+        {"missing recipient", inputs, "@/EXTRA.ITM", "@/NONE.ITM", {kBeep, "I cannot find an input file"}},
+        {"donor names a folder", inputs, "C:\\", "@/TREES.ITM", {kBeep, "Error number   75"}},
+        {"recipient names a folder", inputs, "@/EXTRA.ITM", "@", {kBeep, "Error number   75"}},
         {"donor without item lines", {{"EXTRA.ITM", heading}, {"TREES.ITM", kRecip}}, "  @/EXTRA.ITM ",
-         "@/TREES.ITM", {kBeep, "@/EXTRA.ITM is empty"}, {{"EXTRA.new", heading}, {"TREES.new", ""}}},
+         "@/TREES.ITM", {kBeep, "@/EXTRA.ITM is empty"}},
         {"empty donor", {{"EXTRA.ITM", ""}, {"TREES.ITM", kRecip}}, "@/EXTRA.ITM", "@/TREES.ITM",
-         {kBeep, "@/EXTRA.ITM is empty"}, {{"EXTRA.new", ""}, {"TREES.new", ""}}},
+         {kBeep, "@/EXTRA.ITM is empty"}},
         {"merged file is the donor", {{"TREES.new", kDonor}, {"TREES.ITM", kRecip}}, "@/TREES.new", "@/TREES.ITM",
-         {kBeep, "Input or output file already open and cannot be accessed"}, {{"TREES.now", ""}}},
+         {kBeep, "Input or output file already open and cannot be accessed"}},
         {"both outputs under one name", {{"TREES.ITM", kDonor}, {"TREES.OLD", kRecip}}, "@/TREES.ITM",
-         "@/TREES.OLD", {kBeep, "Input or output file already open and cannot be accessed"}, {{"TREES.new", ""}}},
+         "@/TREES.OLD", {kBeep, "Input or output file already open and cannot be accessed"}},
         {"the same file twice", {{"TREES.ITM", kRecip}}, "@/TREES.ITM", "@\\TREES.ITM",
-         {kBeep, "Input or output file already open and cannot be accessed"}, {{"TREES.new", ""}}},
+         {kBeep, "Input or output file already open and cannot be accessed"}},
         {"a key that cannot be formed",
          {{"EXTRA.ITM", crlfLines({"*D", "# Abies alba/", "new fir", "# ABIES/", "x"})}, {"TREES.ITM", kRecip}},
-         "@/EXTRA.ITM", "@/TREES.ITM", {kBeep, "Error number   5"},
-         {{"EXTRA.new", crlfLines({"*D"})}, {"TREES.new", crlfLines({"*SHOW: Trees", "# Abies alba/", "new fir"})}}},
+         "@/EXTRA.ITM", "@/TREES.ITM", {kBeep, "Error number   5"}},
+        // Half-way through the merge: the outputs of an earlier run stay.
+        {"an item line of two characters, earlier outputs",
+         {{"EXTRA.ITM", crlfLines({"*D", "# Abies alba/", "new fir", "#/", "x"})}, {"TREES.ITM", kRecip},
+          {"EXTRA.new", "an earlier remainder\r\n"}, {"TREES.new", "an earlier merge\r\n"}},
+         "@/EXTRA.ITM", "@/TREES.ITM", {kBeep, "Error number   5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,9 +245,8 @@ TEST_F(MixWindowTest, FailuresReturnToTheLauncher)
         for (const std::string& text : c.record)
             record.push_back(at(text));
         EXPECT_EQ(messages.take(), record);
-        Files after = c.before;
-        after.insert(c.created.begin(), c.created.end());
-        EXPECT_EQ(filesOnDisk(), after);
+        // Nothing is created, and nothing changes.
+        EXPECT_EQ(filesOnDisk(), c.before);
         expectBackAtLauncher();
     }
 }

@@ -24,7 +24,7 @@ struct NamesRun {
         ChannelTable channels;
         try {
             NamesList().write(channels, dir.file("trees.itm"), format, static_cast<std::int16_t>(perColumn));
-            channels.flushAll();
+            channels.putOutputsInPlace();
         } catch (const Failure& failure) {
             return failure.kind();
         }
@@ -150,6 +150,7 @@ TEST(NamesList, StraightListOfNoNames)
                     names.output());
 }
 
+// A failed run leaves an earlier Names.txt as it was, and nothing else.
 TEST(NamesList, FailuresOfTheRunsOwnMaking)
 {
     struct Case {
@@ -157,22 +158,22 @@ TEST(NamesList, FailuresOfTheRunsOwnMaking)
         int format;
         int perColumn;
         int kind;
-        std::vector<std::string> written; // what stands in Names.txt after the heading
     };
     const std::vector<Case> cases = {
-        // An item line of two characters: the earlier lines stay.
-        {crlfLines({"# Aaa bbb/", "# Ccc/", "#/"}), NamesList::StraightList, 1, ErrorKind::InvalidArgument,
-         {" 1    Aaa bbb ", " 2    Ccc  "}},
+        // An item line of two characters, after names already written.
+        {crlfLines({"# Aaa bbb/", "# Ccc/", "#/"}), NamesList::StraightList, 1, ErrorKind::InvalidArgument},
         // Empty once cut, in the two-column format only.
-        {crlfLines({"#x/"}), NamesList::TwoColumn, 60, ErrorKind::InvalidArgument, {}},
+        {crlfLines({"#x/"}), NamesList::TwoColumn, 60, ErrorKind::InvalidArgument},
         // 0 per column: the page never fills, and the 201st name fails.
-        {numberedItems(201), NamesList::TwoColumn, 0, ErrorKind::SubscriptOutOfRange, {}},
-        {numberedItems(1), NamesList::TwoColumn, 20000, ErrorKind::Overflow, {}},
+        {numberedItems(201), NamesList::TwoColumn, 0, ErrorKind::SubscriptOutOfRange},
+        {numberedItems(1), NamesList::TwoColumn, 20000, ErrorKind::Overflow},
     };
     for (const Case& c : cases) {
         NamesRun names;
+        writeFile(names.dir.file("Names.txt"), "an earlier list\r\n");
         EXPECT_EQ(names.run(c.items, c.format, c.perColumn), c.kind) << escaped(c.items.substr(0, 40));
-        EXPECT_BYTES_EQ(crlfLines(namesHeading("trees.itm", kDate) + c.written), names.output());
+        EXPECT_BYTES_EQ("an earlier list\r\n", names.output());
+        EXPECT_EQ(filesIn(names.dir.path()), (std::vector<std::string>{"Names.txt", "trees.itm"}));
     }
 }
 

@@ -123,9 +123,10 @@ TEST_F(NamesWindowTest, FileErrorReportTexts)
     EXPECT_BYTES_EQ("my own names\r\n", readFile(dir.file("Names.txt")));
 }
 
-TEST_F(NamesWindowTest, AFailureInTheMiddleKeepsWhatWasWritten)
+TEST_F(NamesWindowTest, AFailureInTheMiddleLeavesTheEarlierListAsItWas)
 {
     writeFile(dir.file("trees.itm"), crlfLines({"# Aaa bbb/", "# Ccc ddd/", "#/", "# Eee fff/"}));
+    writeFile(dir.file("Names.txt"), "an earlier list\r\n");
     setPath(dir.file("trees.itm"));
     child<QRadioButton>(window.get(), "optLongList")->click();
     setPerColumn(QStringLiteral("1"));
@@ -134,9 +135,8 @@ TEST_F(NamesWindowTest, AFailureInTheMiddleKeepsWhatWasWritten)
     pressOK();
     EXPECT_EQ(messages.take(), (std::vector<std::string>{Messages::kBeep, "Error number   5"}));
     EXPECT_EQ(waitLeftAtMessage, twipsToPixels(3000)); // still in view while the failure is reported
-    EXPECT_BYTES_EQ(crlfLines(namesHeading("trees.itm", "22/12/2026") +
-                              std::vector<std::string>{" 1    Aaa bbb ", " 2    Ccc ddd "}),
-                    readFile(dir.file("Names.txt")));
+    EXPECT_BYTES_EQ("an earlier list\r\n", readFile(dir.file("Names.txt")));
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"Names.txt", "trees.itm"}));
     // The next run works: the channels were closed.
     window->show();
     writeFile(dir.file("trees.itm"), crlfLines({"# Aaa bbb/"}));

@@ -94,7 +94,7 @@ TEST(PickActivate, ChoosingFileInTheMiddleOfAKeyboardSelectionMeetsTheOpenItemsF
     pick.click("cmdOK");
     EXPECT_EQ(pick.messages(),
               (std::vector<std::string>{Messages::kBeep, "Input or output file already open and cannot be accessed"}));
-    EXPECT_BYTES_EQ(fixture.pikitems({1}), pick.pikitems());
+    EXPECT_FALSE(fileExists(pick.pikitemsPath()));
     EXPECT_EQ(pick.launcherShown(), 1);
     EXPECT_FALSE(pick.window().isVisible());
     EXPECT_TRUE(pick.rows().empty());

@@ -57,7 +57,7 @@ TEST(PickItemsFile, AnItemLineTooShortForItsNameEndsTheSelection)
     pick.enter("1");
     pick.enter("3 2 3");
     EXPECT_EQ(pick.messages(), (std::vector<std::string>{Messages::kBeep, "Error number   5"}));
-    EXPECT_BYTES_EQ(pikitemsHead() + crlfLines({"# Abies alba/", "x", "# Betula nana/"}), pick.pikitems());
+    EXPECT_FALSE(fileExists(pick.pikitemsPath()));
     EXPECT_TRUE(pick.rows().empty());
     EXPECT_EQ(pick.launcherShown(), 1);
 }
@@ -71,6 +71,6 @@ TEST(PickItemsFile, CountingPastTheSixteenBitLimitOverflows)
     pick.useItems(file);
     pick.enter("32767");
     EXPECT_EQ(pick.messages(), (std::vector<std::string>{Messages::kBeep, "Error number   6"}));
-    EXPECT_BYTES_EQ(pikitemsHead() + crlfLines({"#32767/"}), pick.pikitems());
+    EXPECT_FALSE(fileExists(pick.pikitemsPath()));
     EXPECT_EQ(pick.launcherShown(), 1);
 }

@@ -60,7 +60,7 @@ TEST(PickNumberLines, EachLineTakesItsItemsInOrder)
         pick.enter(c.line);
         EXPECT_EQ(pick.messages(), c.messages);
         if (c.endsSelection) {
-            EXPECT_BYTES_EQ(fixture.pikitems(c.taken), pick.pikitems());
+            EXPECT_FALSE(fileExists(pick.pikitemsPath()));
             EXPECT_EQ(pick.launcherShown(), 1);
             EXPECT_FALSE(pick.window().isVisible());
             EXPECT_TRUE(pick.rows().empty());

@@ -9,12 +9,8 @@
 using namespace ombrix;
 using namespace ombrix::test;
 
-namespace {
-
-enum class Pikitems { Absent, Empty };
-
-} // namespace
-
+// Whatever path fails, the selection ends before anything is written: the
+// Pikitems of an earlier selection stays as it was.
 TEST(PickPaths, APathThatCannotBeOpenedEndsTheSelection)
 {
     struct PathCase {
@@ -22,22 +18,21 @@ TEST(PickPaths, APathThatCannotBeOpenedEndsTheSelection)
         std::string items;   // a name in the folder, or a path as typed
         std::string numbers; // file mode when not empty
         std::vector<std::string> messages;
-        Pikitems left;
     };
     const std::string kCannotFind = "I cannot find ";
     TempDir names; // only for the paths shown in the messages
     const PathCase cases[] = {
-        {"items left at C:\\", "C:\\", "", {Messages::kBeep, "Error number   75"}, Pikitems::Absent},
-        {"blank items path", "   ", "", {"Pathname required for items"}, Pikitems::Absent},
-        {"missing items file", "@missing.txt", "", {Messages::kBeep, kCannotFind + "@missing.txt"}, Pikitems::Absent},
-        {"missing items folder", "@nowhere/items.txt", "", {Messages::kBeep, kCannotFind + "@nowhere/items.txt"},
-         Pikitems::Absent},
+        {"items left at C:\\", "C:\\", "", {Messages::kBeep, "Error number   75"}},
+        {"blank items path", "   ", "", {"Pathname required for items"}},
+        {"missing items file", "@missing.txt", "", {Messages::kBeep, kCannotFind + "@missing.txt"}},
+        {"missing items folder", "@nowhere/items.txt", "", {Messages::kBeep, kCannotFind + "@nowhere/items.txt"}},
         {"items file named Pikitems", "@Pikitems", "",
-         {Messages::kBeep, "Input or output file already open and cannot be accessed"}, Pikitems::Absent},
-        {"numbers left at C:\\", "@items.txt", "C:\\", {Messages::kBeep, "Error number   75"}, Pikitems::Empty},
-        {"blank numbers path", "@items.txt", "  ", {"Pathname required for numbers"}, Pikitems::Empty},
-        {"missing numbers file", "@items.txt", "@numbers.txt", {Messages::kBeep, kCannotFind + "@numbers.txt"},
-         Pikitems::Empty},
+         {Messages::kBeep, "Input or output file already open and cannot be accessed"}},
+        {"numbers left at C:\\", "@items.txt", "C:\\", {Messages::kBeep, "Error number   75"}},
+        {"blank numbers path", "@items.txt", "  ", {"Pathname required for numbers"}},
+        {"missing numbers file", "@items.txt", "@numbers.txt", {Messages::kBeep, kCannotFind + "@numbers.txt"}},
+        {"numbers file named Pikitems", "@items.txt", "@Pikitems",
+         {Messages::kBeep, "Input or output file already open and cannot be accessed"}},
     };
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,9 +44,9 @@ TEST(PickPaths, APathThatCannotBeOpenedEndsTheSelection)
             return text;
         };
         writeFile(pick.dir().file("items.txt"), "# Abies alba/\r\n");
-        const bool itemsIsPikitems = c.items == "@Pikitems";
-        if (itemsIsPikitems)
-            writeFile(pick.pikitemsPath(), "# Abies alba/\r\n");
+        // An earlier selection, also good as an Items file or a numbers file.
+        const std::string earlier = "# Abies alba/\r\n1\r\n";
+        writeFile(pick.pikitemsPath(), earlier);
         pick.typePath(typed(c.items));
         if (c.numbers.empty()) {
             pick.enter("1");
@@ -64,12 +59,8 @@ TEST(PickPaths, APathThatCannotBeOpenedEndsTheSelection)
         for (const std::string& m : c.messages)
             expected.push_back(m.rfind(kCannotFind, 0) == 0 ? kCannotFind + typed(m.substr(kCannotFind.size())) : m);
         EXPECT_EQ(pick.messages(), expected);
-        if (itemsIsPikitems)
-            EXPECT_BYTES_EQ("# Abies alba/\r\n", pick.pikitems());
-        else if (c.left == Pikitems::Absent)
-            EXPECT_FALSE(fileExists(pick.pikitemsPath()));
-        else
-            EXPECT_BYTES_EQ("", pick.pikitems());
+        EXPECT_BYTES_EQ(earlier, pick.pikitems());
+        EXPECT_EQ(filesIn(pick.dir().path()), (std::vector<std::string>{"Pikitems", "items.txt"}));
         EXPECT_FALSE(fileExists("/Pikitems"));
         EXPECT_EQ(pick.launcherShown(), 1);
         EXPECT_FALSE(pick.window().isVisible());

@@ -158,3 +158,21 @@ TEST(PickProgress, AReadOrWriteFailureIsReportedInsteadOfSuccess)
         EXPECT_FALSE(pick.window().isVisible());
     }
 }
+
+// In keyboard mode the items of each Enter go to the disk at once: a full
+// disk is told at the Enter that met it, and the selection leaves no
+// Pikitems.
+TEST(PickProgress, AFullDiskIsToldAtTheEnterThatMetIt)
+{
+    PickHarness pick;
+    pick.useItems(ItemsFixture::numbered(3).bytes());
+    CountedCalls calls;
+    pick.enter("1");
+    EXPECT_TRUE(pick.messages().empty());
+    calls.writeError = ENOSPC;
+    pick.enter("2");
+    EXPECT_EQ(pick.messages(), (std::vector<std::string>{Messages::kBeep, "Error number   61"}));
+    EXPECT_EQ(pick.launcherShown(), 1);
+    EXPECT_FALSE(pick.window().isVisible());
+    EXPECT_EQ(filesIn(pick.dir().path()), std::vector<std::string>{"items.txt"});
+}

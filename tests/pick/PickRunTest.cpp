@@ -70,7 +70,8 @@ TEST(PickRun, AWholeSelectionReportsItsStepsAndClosesItsFiles)
         EXPECT_EQ(report.log, inFolder(c.log, dir.path()));
         EXPECT_EQ(report.rows, fixture.rows(c.taken));
         EXPECT_EQ(report.closing.size(), c.outcome == RunOutcome::Succeeded ? 1u : 0u);
-        if (c.log.size() > 2)
+        // Pikitems is there only after a selection that worked.
+        if (c.outcome == RunOutcome::Succeeded && c.log.size() > 2)
             EXPECT_BYTES_EQ(fixture.pikitems(c.taken), readFile(dir.file("Pikitems")));
         else
             EXPECT_FALSE(fileExists(dir.file("Pikitems")));

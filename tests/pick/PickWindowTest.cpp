@@ -136,10 +136,11 @@ TEST(PickWindow, AKeyboardSelectionGoesThroughItsStates)
     pick.useItems(fixture.bytes());
     auto enabled = [&](const char* name) { return pick.control(name)->isEnabled(); };
 
-    // The first Enter with an empty box opens the files and takes nothing.
+    // The first Enter with an empty box opens the files and takes nothing;
+    // Pikitems is put in place only at Finish.
     pick.enter("");
     EXPECT_TRUE(pick.messages().empty());
-    EXPECT_TRUE(fileExists(pick.pikitemsPath()));
+    EXPECT_FALSE(fileExists(pick.pikitemsPath()));
     EXPECT_EQ(pick.openMarker(), "1");
     EXPECT_TRUE(enabled("txtNumbers") && enabled("fraChoice") && enabled("cmdEnter") && enabled("cmdFinish"));
     EXPECT_FALSE(enabled("cmdCancel"));
@@ -235,7 +236,7 @@ TEST(PickWindow, AnImproperRangeInTheNumbersFileStopsReadingIt)
     pick.typeNumbers(numbers);
     pick.click("cmdOK");
     EXPECT_EQ(pick.messages(), std::vector<std::string>{"Improper range:  9-8"});
-    EXPECT_BYTES_EQ(fixture.pikitems({2, 4}), pick.pikitems());
+    EXPECT_FALSE(fileExists(pick.pikitemsPath()));
     EXPECT_EQ(pick.launcherShown(), 1);
     EXPECT_FALSE(pick.window().isVisible());
     EXPECT_TRUE(pick.rows().empty());

@@ -89,7 +89,7 @@ TEST(CountProperties, EveryMarkedLineIsCounted)
             InputsUnchanged inputs({input});
             ChannelTable channels;
             EXPECT_EQ(tool.run(channels, input, random), marked);
-            channels.flushAll();
+            channels.putOutputsInPlace();
             channels.closeAll();
             EXPECT_EQ(closingLine(readFile(dir.file(tool.output))),
                       "Number of names =   " + std::to_string(marked) + " ");

@@ -24,8 +24,9 @@ Outputs outputsOf(const ChannelTool& tool, const TempDir& dir)
 }
 
 // Every fault ends in the tool's own report, leaves the inputs as they were
-// and every file closed, keeps all that was written as the beginning of what
-// a run without the fault writes, and the next run writes everything.
+// and every file closed, and leaves no output of its own: an earlier output
+// stays byte for byte, where there was none there is none, and no temporary
+// file is left in the folder. The next run writes everything.
 class Faults : public ::testing::Test {
 protected:
     // Arms the fault; `at` is an input's path, or the folder of the inputs.
@@ -46,26 +47,27 @@ protected:
             std::size_t wholeSize = 0;
             for (const auto& [name, bytes] : whole)
                 wholeSize += bytes.size();
-            for (const std::string& at : where == Where::Folder ? ChannelTool::Paths{dir.path()} : inputs) {
-                SCOPED_TRACE(std::string(tool.name) + ", fault at " + at);
-                for (const std::string& name : tool.outputs)
+            for (const std::string& at : where == Where::Folder ? ChannelTool::Paths{dir.path()} : inputs)
+            for (const bool earlier : {false, true}) {
+                SCOPED_TRACE(std::string(tool.name) + ", fault at " + at + (earlier ? ", earlier outputs" : ""));
+                Outputs before;
+                for (const std::string& name : tool.outputs) {
                     std::filesystem::remove(dir.file(name));
+                    if (earlier)
+                        writeFile(dir.file(name), before[name] = "an earlier " + name + "\r\n");
+                    else
+                        before[name] = "";
+                }
+                const std::vector<std::string> files = filesIn(dir.path());
                 InputsUnchanged unchanged(inputs);
-                std::size_t written = 0;
                 {
                     FaultySystemCalls calls;
                     arm(calls, at, wholeSize);
                     EXPECT_TRUE(reportMatches(tool.failure(kind, inputs[0]), tool.run(runs, inputs)));
                     EXPECT_EQ(calls.openFiles(), 0);
-                    written = calls.bytesWritten();
                 }
-                std::size_t kept = 0;
-                for (const auto& [name, bytes] : outputsOf(tool, dir)) {
-                    EXPECT_EQ(whole.at(name).compare(0, bytes.size(), bytes), 0)
-                        << name << " holds \"" << escaped(bytes.substr(0, 200)) << "\"";
-                    kept += bytes.size();
-                }
-                EXPECT_EQ(kept, written) << "all that was written must stay";
+                EXPECT_EQ(outputsOf(tool, dir), before);
+                EXPECT_EQ(filesIn(dir.path()), files);
                 EXPECT_TRUE(unchanged.unchanged());
                 EXPECT_EQ(tool.run(runs, inputs), tool.success(inputs));
                 EXPECT_EQ(outputsOf(tool, dir), whole);
@@ -77,7 +79,7 @@ protected:
     ToolRuns runs;
 };
 
-TEST_F(Faults, DiskFullKeepsWhatWasWritten)
+TEST_F(Faults, DiskFullLeavesNoPartialOutput)
 {
     const std::vector<std::pair<int, std::size_t>> sizes = {
         {12000, kHalf},   // full in the middle of the work
@@ -96,7 +98,7 @@ TEST_F(Faults, DiskFullKeepsWhatWasWritten)
     }
 }
 
-TEST_F(Faults, ReadErrorIsReportedAndKeepsWhatWasWritten)
+TEST_F(Faults, ReadErrorLeavesNoPartialOutput)
 {
     for (int goodReads : {0, 1, 2}) {
         SCOPED_TRACE(std::to_string(goodReads) + " reads before the error");

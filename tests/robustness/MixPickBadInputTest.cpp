@@ -20,12 +20,13 @@ struct MixCase {
     std::string donor;
     std::string recip;
     Messages messages;  // "{donor}" stands for the donor's path, "{done}" for the closing message
+    // The outputs of a run that works; one that fails leaves them as they were.
     std::string remainder;
     std::string merged;
 };
 
 // Each bad input of either reader ends in Mix's own report, the outputs hold
-// what was written, nothing stays open, and neither input changes.
+// what a run that works wrote, nothing stays open, and neither input changes.
 TEST(MixBadInput, EveryReaderCaseEndsInItsOwnReport)
 {
     TempDir dir;
@@ -35,7 +36,7 @@ TEST(MixBadInput, EveryReaderCaseEndsInItsOwnReport)
     const std::vector<MixCase> cases = {
         {"empty donor", "", good, {"\a", "{donor} is empty"}, "", ""},
         {"binary donor without an item line", std::string("\x00\x80\xFF\x00", 4), good, {"\a", "{donor} is empty"},
-         std::string("\x00\x80\xFF\x00\r\n", 6), ""},
+         "", ""},
         {"binary item line without a name key", "#\x01\x80\xFF\xE9/\r\n", good, errorReport(ErrorKind::InvalidArgument),
          "", ""},
         {"empty recipient", "# Aaa b/\r\ndonor\r\n", "", {"\a", "{done}"}, "", "# Aaa b/\r\ndonor\r\n"},
@@ -63,6 +64,10 @@ TEST(MixBadInput, EveryReaderCaseEndsInItsOwnReport)
         writeFile(donor, c.donor);
         writeFile(recip, c.recip);
         InputsUnchanged unchanged({donor, recip});
+        // A failed run leaves the outputs of the case before it.
+        const std::string remainderBefore = bytesOrNone(dir.file("donor.new"));
+        const std::string mergedBefore = bytesOrNone(dir.file("recip.new"));
+        const bool works = c.messages.back() == "{done}";
         Messages expected;
         for (const std::string& message : c.messages)
             expected.push_back(message == "{donor}" + std::string(" is empty") ? donor + " is empty"
@@ -70,8 +75,8 @@ TEST(MixBadInput, EveryReaderCaseEndsInItsOwnReport)
                                                            dir.file("donor.new")
                                                      : message);
         EXPECT_EQ(runs.mix(donor, recip), expected);
-        EXPECT_TRUE(sameBytes(c.remainder, readFile(dir.file("donor.new"))));
-        EXPECT_TRUE(sameBytes(c.merged, readFile(dir.file("recip.new"))));
+        EXPECT_TRUE(sameBytes(works ? c.remainder : remainderBefore, bytesOrNone(dir.file("donor.new"))));
+        EXPECT_TRUE(sameBytes(works ? c.merged : mergedBefore, bytesOrNone(dir.file("recip.new"))));
         EXPECT_EQ(calls.openFiles(), 0);
         EXPECT_TRUE(unchanged.unchanged());
     }
@@ -84,7 +89,7 @@ struct PickCase {
     std::string items;
     std::string numbers;  // the numbers file
     Messages messages;    // "{done}" stands for the closing message
-    std::string picked;   // Pikitems after its head
+    std::string picked;   // Pikitems after its head, after a selection that works
     bool lfInput = false; // Pikitems then ends its lines with LF
 };
 
@@ -125,12 +130,15 @@ TEST(PickBadInput, EveryReaderCaseEndsInItsOwnReport)
         writeFile(items, c.items);
         writeFile(numbers, c.numbers);
         InputsUnchanged unchanged({items, numbers});
+        // A failed selection leaves the Pikitems of the case before it.
+        const std::string before = bytesOrNone(dir.file("Pikitems"));
         Messages expected = c.messages;
         for (std::string& message : expected)
             if (message == "{done}")
                 message = "Your output file is:  " + dir.file("Pikitems");
         EXPECT_EQ(runs.pickFromFile(items, numbers), expected);
-        EXPECT_TRUE(sameBytes(c.lfInput ? lfEnds(kHead) + c.picked : kHead + c.picked, readFile(dir.file("Pikitems"))));
+        const std::string picked = c.lfInput ? lfEnds(kHead) + c.picked : kHead + c.picked;
+        EXPECT_TRUE(sameBytes(c.messages.back() == "{done}" ? picked : before, bytesOrNone(dir.file("Pikitems"))));
         EXPECT_EQ(calls.openFiles(), 0);
         EXPECT_TRUE(unchanged.unchanged());
     }
@@ -156,8 +164,10 @@ TEST(PickBadInput, ItemNumbersPastSixteenBitsOverflow)
     };
     const std::vector<Case> cases = {
         {"the last item of 32,767", items + "last\r\n", {"32767"}, {done}, "# Aaa b/\r\nlast\r\n"},
-        {"a number past 16 bits", items, {"1 32768"}, errorReport(ErrorKind::Overflow), "# Aaa b/\r\n"},
-        {"a 32,768th item line", items + "# Zzz/\r\n", {"32767 1"}, errorReport(ErrorKind::Overflow), "# Aaa b/\r\n"},
+        // These fail, and leave the Pikitems of the first.
+        {"a number past 16 bits", items, {"1 32768"}, errorReport(ErrorKind::Overflow), "# Aaa b/\r\nlast\r\n"},
+        {"a 32,768th item line", items + "# Zzz/\r\n", {"32767 1"}, errorReport(ErrorKind::Overflow),
+         "# Aaa b/\r\nlast\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,7 +20,7 @@ struct NamesCase {
     std::string input;
     bool straightList;
     int kind;          // kSuccess, or the error kind reported
-    std::string body;  // Names.txt after the heading
+    std::string body;  // Names.txt after the heading, after a run that works
     bool lfInput = false;  // Names.txt then ends its lines with LF
 };
 
@@ -86,10 +86,12 @@ TEST_F(NamesRobustness, BadInputsEndInTheirOwnReport)
         const std::string items = dir.file("items");
         writeFile(items, c.input);
         InputsUnchanged inputs({items});
+        // A failed run leaves the list of the good run before it.
+        const std::string before = bytesOrNone(dir.file("Names.txt"));
         const int shownBefore = runs.launcherShown();
         EXPECT_EQ(runs.names(items, c.straightList), reportFor(c.kind, dir.file("Names.txt")));
-        const std::string expected = namesHeading("items") + c.body;
-        EXPECT_BYTES_EQ(c.lfInput ? lfEnds(expected) : expected, readFile(dir.file("Names.txt")));
+        const std::string expected = c.kind != kSuccess ? before : namesHeading("items") + c.body;
+        EXPECT_BYTES_EQ(c.lfInput ? lfEnds(expected) : expected, bytesOrNone(dir.file("Names.txt")));
         EXPECT_EQ(runs.launcherShown(), shownBefore + 1);
         EXPECT_FALSE(runs.namesWindow().isVisible());
         EXPECT_EQ(calls.openFiles(), 0);
@@ -121,25 +123,23 @@ TEST_F(NamesRobustness, ItemCountPastSixteenBitsOverflows)
 {
     std::string items;
     std::string rows;
-    std::string fullPages;  // 163 pages of 200
     for (int n = 1; n <= 32768; ++n) {
         items += "# Aaa bbb/\r\n";
         if (n <= 32767)
             rows += padRight(" " + std::to_string(n), 6) + "Aaa bbb \r\n";
-        if (n == 32600)
-            fullPages = rows;
     }
     const std::string last = dir.file("items");
 
     writeFile(last, items.substr(0, items.size() - 12));
     EXPECT_EQ(runs.names(last, true, "100"), reportFor(kSuccess, dir.file("Names.txt")));
-    EXPECT_TRUE(sameBytes(namesHeading("items") + rows + "    \r\n" + closingLines(32767),
-                          readFile(dir.file("Names.txt"))));
+    const std::string whole = namesHeading("items") + rows + "    \r\n" + closingLines(32767);
+    EXPECT_TRUE(sameBytes(whole, readFile(dir.file("Names.txt"))));
 
+    // The run that overflows leaves the list of the run before.
     writeFile(last, items);
     InputsUnchanged inputs({last});
     EXPECT_EQ(runs.names(last, true, "100"), errorReport(ErrorKind::Overflow));
-    EXPECT_TRUE(sameBytes(namesHeading("items") + fullPages, readFile(dir.file("Names.txt"))));
+    EXPECT_TRUE(sameBytes(whole, readFile(dir.file("Names.txt"))));
     EXPECT_EQ(calls.openFiles(), 0);
     EXPECT_TRUE(inputs.unchanged());
     expectNextRunWorks();

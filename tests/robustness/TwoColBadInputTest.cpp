@@ -26,12 +26,13 @@ struct TwoColCase {
     const char* what;
     std::string input;
     std::vector<std::string> failure;  // empty for a run that works
-    std::string body;                  // TwoCol.txt after the heading
+    std::string body;                  // TwoCol.txt after the heading, after a run that works
     bool lfInput = false;              // TwoCol.txt then ends its lines with LF
 };
 
-// Each bad input ends with its own report, TwoCol.txt holds what was written,
-// nothing stays open, the input is as it was, and the next run works.
+// Each bad input ends with its own report; TwoCol.txt holds what a run that
+// works wrote and stays as it was through a run that fails; nothing stays
+// open, the input is as it was, and the next run works.
 TEST(TwoColBadInput, EveryReaderCaseEndsInItsOwnReport)
 {
     TempDir dir;
@@ -61,22 +62,24 @@ TEST(TwoColBadInput, EveryReaderCaseEndsInItsOwnReport)
         const std::string report = dir.file("report");
         writeFile(report, c.input);
         InputsUnchanged unchanged({report});
+        // A failed run leaves the TwoCol.txt of the case before it.
+        const std::string before = bytesOrNone(dir.file("TwoCol.txt"));
         const std::vector<std::string> messages = runs.twoCol(report);
         EXPECT_TRUE(c.failure.empty() ? messages == std::vector<std::string>{"Your output file is: " +
                                                                             dir.file("TwoCol.txt")}
                                       : messages == c.failure)
             << escaped(messages.back());
-        const std::string expected = kHeading + c.body;
-        EXPECT_TRUE(sameBytes(c.lfInput ? lfEnds(expected) : expected, readFile(dir.file("TwoCol.txt"))));
+        const std::string expected = c.failure.empty() ? kHeading + c.body : before;
+        EXPECT_TRUE(sameBytes(c.lfInput ? lfEnds(expected) : expected, bytesOrNone(dir.file("TwoCol.txt"))));
         EXPECT_EQ(calls.openFiles(), 0);
         EXPECT_FALSE(runs.twoColWindow().isVisible());
         EXPECT_TRUE(unchanged.unchanged());
     }
 }
 
-// The 32,768th name line overflows the count: the full pages before it
-// stay, and nothing is written after them.
-TEST(TwoColBadInput, CountPastSixteenBitsKeepsTheFullPages)
+// The 32,768th name line overflows the count: the TwoCol.txt of the run
+// before stays as it was.
+TEST(TwoColBadInput, CountPastSixteenBitsLeavesTheEarlierOutput)
 {
     TempDir dir;
     FixedToday today;
@@ -89,14 +92,10 @@ TEST(TwoColBadInput, CountPastSixteenBitsKeepsTheFullPages)
     EXPECT_EQ(runs.twoCol(report), std::vector<std::string>{"Your output file is: " + dir.file("TwoCol.txt")});
     const std::string whole = readFile(dir.file("TwoCol.txt"));
     ASSERT_TRUE(whole.ends_with(closingLines(32767)));
-    // 273 full pages of 120, each followed by a form-feed line.
-    std::size_t fullPages = 0;
-    for (int page = 0; page < 273; ++page)
-        fullPages = whole.find("\f\r\n", fullPages) + 3;
 
     writeFile(report, lines + "Aaa c ~ s\r\n");
     EXPECT_EQ(runs.twoCol(report), failed(6, "Aaa b32767 ~ s"));
-    EXPECT_TRUE(sameBytes(whole.substr(0, fullPages), readFile(dir.file("TwoCol.txt"))));
+    EXPECT_TRUE(sameBytes(whole, readFile(dir.file("TwoCol.txt"))));
 }
 
 // A read that fails names the last name line before the line being read,

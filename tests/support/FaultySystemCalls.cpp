@@ -91,6 +91,13 @@ int FaultySystemCalls::renameNoReplace(const std::string& from, const std::strin
     return SystemCalls::renameNoReplace(from, to);
 }
 
+int FaultySystemCalls::renameReplacing(const std::string& from, const std::string& to)
+{
+    if (denied(from) || denied(to))
+        return -EACCES;
+    return SystemCalls::renameReplacing(from, to);
+}
+
 int FaultySystemCalls::unlink(const std::string& path)
 {
     if (denied(path))

@@ -42,6 +42,7 @@ public:
     long write(int fd, const void* buffer, unsigned long size) override;
     int close(int fd) override;
     int renameNoReplace(const std::string& from, const std::string& to) override;
+    int renameReplacing(const std::string& from, const std::string& to) override;
     int unlink(const std::string& path) override;
     int chmod(const std::string& path, mode_t mode) override;
 

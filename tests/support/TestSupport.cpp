@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/TodayText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +56,17 @@ void writeFile(const std::string& path, const std::string& bytes)
 }
 
 bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::string bytesOrNone(const std::string& path) { return fileExists(path) ? readFile(path) : kNoFile; }
+
+std::vector<std::string> filesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string crlfLines(const std::vector<std::string>& lines)
 {

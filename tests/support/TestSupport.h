@@ -28,6 +28,11 @@ private:
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);
+// The bytes of a file, or kNoFile where there is none.
+inline constexpr const char* kNoFile = "<no file>";
+std::string bytesOrNone(const std::string& path);
+// The names in a folder, hidden ones too, in byte order.
+std::vector<std::string> filesIn(const std::string& folder);
 
 // Joins lines, each ended by CR LF.
 std::string crlfLines(const std::vector<std::string>& lines);

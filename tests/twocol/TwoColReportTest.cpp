@@ -28,6 +28,7 @@ std::string runReport(const TempDir& dir, const std::string& input, std::int16_t
     report.writeHeading(channels, inputPath, "Selected names", namesPerColumn);
     report.readNameLines();
     report.writeClosingLines();
+    channels.putOutputsInPlace();
     channels.closeAll();
     return readFile(dir.file("TwoCol.txt"));
 }

@@ -25,8 +25,8 @@ struct RunCase {
     RunOutcome outcome;
     // "<dir>" stands for the test folder.
     Lines log;
-    // Whether TwoCol.txt is there afterwards.
-    bool written;
+    // A failure on the files, which beeps.
+    bool beeps;
 };
 
 } // namespace
@@ -35,7 +35,7 @@ TEST(TwoColRun, AWholeRunReportsItsStepsAndClosesItsChannels)
 {
     const RunCase cases[] = {
         {"a run writes the pages and closes with the output's name", "60", "Aaa bbb ~ s\r\n", RunOutcome::Succeeded,
-         {"read", "message Your output file is: <dir>/TwoCol.txt"}, true},
+         {"read", "message Your output file is: <dir>/TwoCol.txt"}, false},
         {"a check stops it before anything is opened", "101", "Aaa bbb ~ s\r\n", RunOutcome::Failed,
          {"message Names per column must not exceed 100"}, false},
         {"a blank path", "60", "", RunOutcome::Failed, {"message Pathname required"}, false},
@@ -57,9 +57,10 @@ TEST(TwoColRun, AWholeRunReportsItsStepsAndClosesItsChannels)
         const Lines log = inFolder(c.log, dir.path());
         EXPECT_EQ(report.log, log);
         // A failure on the files beeps; a check does not.
-        EXPECT_EQ(report.messages.back().starts_with('\a'), c.outcome == RunOutcome::Failed && c.written);
+        EXPECT_EQ(report.messages.back().starts_with('\a'), c.beeps);
         EXPECT_EQ(report.closing.size(), c.outcome == RunOutcome::Succeeded ? 1u : 0u);
-        EXPECT_EQ(fileExists(dir.file("TwoCol.txt")), c.written);
+        // TwoCol.txt is there only after a run that worked.
+        EXPECT_EQ(fileExists(dir.file("TwoCol.txt")), c.outcome == RunOutcome::Succeeded);
         EXPECT_FALSE(channels.isOpen(1));
         EXPECT_FALSE(channels.isOpen(2));
     }

@@ -33,13 +33,6 @@ struct FakeNavigator : Navigator {
 
 const std::vector<std::string> kHeadingLines = {"", "", "Selected names   22/12/2026", "", "", ""};
 
-std::vector<std::string> withHeading(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> all = kHeadingLines;
-    all.insert(all.end(), lines.begin(), lines.end());
-    return all;
-}
-
 class TwoColWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -156,7 +149,7 @@ struct FailureCase {
     const char* perColumn;
     // "<path>" stands for the path as typed.
     std::string message;
-    // TwoCol.txt afterwards, or none.
+    // TwoCol.txt afterwards, or none: a failed run makes none.
     std::optional<std::vector<std::string>> output;
 };
 
@@ -189,15 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TwoColFailures,
     ::testing::Values(
         FailureCase{"bracket ends the first name line's suffix", "report.txt", "Report\r\nAaa bbb ~ (xx)\r\n", "60",
-                    "Error number   5\r\nLast name read:  None read\r\nTry shortening next line", withHeading({})},
-        // The full page before the faulty line stays written; the line named is
-        // the one before the faulty one, shown as typed characters.
+                    "Error number   5\r\nLast name read:  None read\r\nTry shortening next line", std::nullopt},
+        // After a full page, no TwoCol.txt either; the line named is the one
+        // before the faulty one, shown as typed characters.
         FailureCase{"bracket ends a later suffix", "report.txt", "Aaa bbb ~ s1\r\nCaf\xE9 ~ s2\r\nCcc ddd ~ (x)\r\n", "1",
-                    "Error number   5\r\nLast name read:  Caf\u00e9 ~ s2\r\nTry shortening next line",
-                    withHeading({"Aaa bbb  s1" + std::string(28, ' ') + "Caf\xE9  s2", "\f"})},
+                    "Error number   5\r\nLast name read:  Caf\u00e9 ~ s2\r\nTry shortening next line", std::nullopt},
         // Twice the names per column leaves 16 bits when the first name comes.
         FailureCase{"names per column doubled overflows", "report.txt", "Aaa bbb ~ s1\r\n", "-20000",
-                    "Error number   6\r\nLast name read:  None read\r\nTry shortening next line", withHeading({})},
+                    "Error number   6\r\nLast name read:  None read\r\nTry shortening next line", std::nullopt},
         FailureCase{"missing folder", "nofolder/report.txt", nullptr, "60",
                     "Error number   76\r\nLast name read:  \r\nTry shortening next line", std::nullopt},
         FailureCase{"initial path names a folder", "C:\\", nullptr, "60",
