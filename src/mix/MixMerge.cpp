@@ -19,7 +19,7 @@ void MixMerge::start()
         in->line.clear();
         in->key.clear();
         in->prevKey.clear();
-        in->open = in->ended = in->pending = false;
+        in->open = in->ended = in->pending = in->gaveItem = false;
     }
     m_remainderName.clear();
     m_mergedName.clear();
@@ -61,6 +61,7 @@ void MixMerge::copyHeading(Input& in, int output)
             break;
         m_channels.writeLine(output, in.line);
     }
+    in.gaveItem = true;
     makeNameKey(in.line, in.key);
     in.prevKey = in.key;
     in.pending = true;

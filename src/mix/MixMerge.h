@@ -14,8 +14,8 @@ class MixReport;
 // Replaced names go to the report, order warnings to a message box.
 //
 // The window calls the stages in the order of its run; every failure is
-// thrown, and donorRunOut/recipientRunOut tell the window's failure handling
-// which input a read past the end came from.
+// thrown, and donorGaveNoItem/recipientRunOut tell the run's failure handling
+// which input has run out.
 class MixMerge {
 public:
     static constexpr int kDonor = 1;
@@ -40,7 +40,8 @@ public:
     void copyRemainder();
 
     // True when the input was opened and is at its end with no item pending.
-    bool donorRunOut() const { return m_donor.runOut(); }
+    // The donor is open, has been read to its end and gave no item line.
+    bool donorGaveNoItem() const { return m_donor.open && m_donor.ended && !m_donor.gaveItem; }
     bool recipientRunOut() const { return m_recip.runOut(); }
 
     const std::string& remainderName() const { return m_remainderName; }
@@ -56,6 +57,7 @@ private:
         bool open = false;
         bool ended = false;
         bool pending = false;
+        bool gaveItem = false;
 
         bool runOut() const { return open && ended && !pending; }
     };

@@ -68,14 +68,15 @@ RunOutcome MixRun::finishRun()
 bool MixRun::resumesAfterFailure(int kind)
 {
     m_beepPending = true;
-    // Only a read past the end is an end-of-file outcome; any other failure
-    // after an input has run out is reported by its number.
+    // A donor without an item line is told as empty whatever failure came;
+    // going on with the remainder follows only a read past the end, so that
+    // a failed write is never reported as success.
     const bool pastEnd = kind == ErrorKind::InputPastEnd;
     if (kind == ErrorKind::BadFileName || kind == ErrorKind::FileNotFound || kind == ErrorKind::PathNotFound) {
         tell("I cannot find an input file");
     } else if (kind == ErrorKind::FileAlreadyOpen) {
         tell("Input or output file already open and cannot be accessed");
-    } else if (pastEnd && m_merge.donorRunOut()) {
+    } else if (m_merge.donorGaveNoItem()) {
         tell(m_donorPath + " is empty");
     } else if (pastEnd && m_merge.recipientRunOut() && !m_resumed) {
         // A recipient without an item line: its heading is all it gives.

@@ -218,6 +218,19 @@ TEST_F(MixWindowTest, FailuresReturnToTheLauncher)
          "@/TREES.ITM", {kBeep, "@/EXTRA.ITM is empty"}},
         {"empty donor", {{"EXTRA.ITM", ""}, {"TREES.ITM", kRecip}}, "@/EXTRA.ITM", "@/TREES.ITM",
          {kBeep, "@/EXTRA.ITM is empty"}},
+        // An empty donor is told as such whatever failure follows, but for a
+        // path that cannot be found or a file already open.
+        {"empty donor, recipient at C:\\", {{"EXTRA.ITM", ""}}, "@/EXTRA.ITM", "C:\\",
+         {kBeep, "@/EXTRA.ITM is empty"}},
+        {"empty donor, recipient a folder", {{"EXTRA.ITM", ""}}, "@/EXTRA.ITM", "@", {kBeep, "@/EXTRA.ITM is empty"}},
+        {"empty donor, recipient missing", {{"EXTRA.ITM", ""}}, "@/EXTRA.ITM", "@/NONE.ITM",
+         {kBeep, "I cannot find an input file"}},
+        {"empty donor, merged file is the donor", {{"TREES.new", ""}, {"TREES.ITM", kRecip}}, "@/TREES.new",
+         "@/TREES.ITM", {kBeep, "Input or output file already open and cannot be accessed"}},
+        // A donor with a heading only, not read to its end when the
+        // recipient fails.
+        {"donor without item lines, recipient a folder", {{"EXTRA.ITM", heading}}, "@/EXTRA.ITM", "@",
+         {kBeep, "Error number   75"}},
         {"merged file is the donor", {{"TREES.new", kDonor}, {"TREES.ITM", kRecip}}, "@/TREES.new", "@/TREES.ITM",
          {kBeep, "Input or output file already open and cannot be accessed"}},
         {"both outputs under one name", {{"TREES.ITM", kDonor}, {"TREES.OLD", kRecip}}, "@/TREES.ITM",
