@@ -1,5 +1,6 @@
 #include "app/LauncherWindow.h"
 
+#include "common/Commands.h"
 #include "common/FormKit.h"
 #include "help/HelpTexts.h"
 #include "help/HelpWindow.h"
@@ -79,7 +80,7 @@ void LauncherWindow::buildHelpMenu()
         QAction* entry = help->addAction(definition.menuCaption);
         entry->setObjectName(definition.menuName);
         const QString windowName = definition.objectName;
-        connect(entry, &QAction::triggered, this, [this, windowName] { showHelp(windowName); });
+        connectCommand(entry, &QAction::triggered, this, [this, windowName] { showHelp(windowName); });
     }
 }
 
@@ -119,12 +120,12 @@ void LauncherWindow::buildControls()
 
     QPushButton* ok = makeButton(m_client, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, 3000, 1335, 495);
     ok->setFont(vbFont(Fonts::System, 9.75, true));
-    connect(ok, &QPushButton::clicked, this, &LauncherWindow::openSelectedTool);
+    connectCommand(ok, &QPushButton::clicked, this, &LauncherWindow::openSelectedTool);
 
     QPushButton* exit = makeButton(m_client, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 4560, 3000, 1335,
                                    495);
     exit->setFont(vbFont(Fonts::System, 9.75, true));
-    connect(exit, &QPushButton::clicked, this, &LauncherWindow::exitProgram);
+    connectCommand(exit, &QPushButton::clicked, this, &LauncherWindow::exitProgram);
 }
 
 ProgramWindow* LauncherWindow::toolWindow(const QString& optionName)

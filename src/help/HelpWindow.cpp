@@ -1,5 +1,6 @@
 #include "help/HelpWindow.h"
 
+#include "common/Commands.h"
 #include "common/FormKit.h"
 #include "help/HelpTexts.h"
 
@@ -24,7 +25,7 @@ HelpWindow::HelpWindow(const HelpDefinition& definition, QWidget* parent)
     m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), definition.cancelLeft,
                           definition.cancelTop, definition.cancelWidth, definition.cancelHeight);
     m_cancel->setFont(vbFont(Fonts::System, 9.75, true));
-    connect(m_cancel, &QPushButton::clicked, this, &HelpWindow::cancel);
+    connectCommand(m_cancel, &QPushButton::clicked, this, &HelpWindow::cancel);
 }
 
 void HelpWindow::activate()

@@ -1,5 +1,6 @@
 #include "mix/MixWindow.h"
 
+#include "common/Commands.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
@@ -57,8 +58,8 @@ void MixWindow::buildControls()
     m_ok->setFont(button);
     m_cancel->setFont(button);
 
-    connect(m_ok, &QPushButton::clicked, this, &MixWindow::run);
-    connect(m_cancel, &QPushButton::clicked, this, &MixWindow::cancel);
+    connectCommand(m_ok, &QPushButton::clicked, this, &MixWindow::run);
+    connectCommand(m_cancel, &QPushButton::clicked, this, &MixWindow::cancel);
 }
 
 void MixWindow::activate() { moveLeftTwips(m_wait, kWaitOutOfView); }

@@ -1,5 +1,6 @@
 #include "movenew/ChooseNameWindow.h"
 
+#include "common/Commands.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "movenew/FileNameText.h"
@@ -57,8 +58,8 @@ void ChooseNameWindow::buildControls()
     m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, kOkTop, 1335, 375);
     setTabOrder(m_choice, m_ok);
 
-    connect(m_ok, &QPushButton::clicked, this, &ChooseNameWindow::confirm);
-    connect(m_choice, &QListWidget::itemDoubleClicked, this, &ChooseNameWindow::confirm);
+    connectCommand(m_ok, &QPushButton::clicked, this, &ChooseNameWindow::confirm);
+    connectCommand(m_choice, &QListWidget::itemDoubleClicked, this, &ChooseNameWindow::confirm);
 }
 
 std::string ChooseNameWindow::ask(const TargetQuestion& question)
@@ -71,6 +72,8 @@ std::string ChooseNameWindow::ask(const TargetQuestion& question)
     raise();
     activateWindow();
     if (!isHidden()) {
+        // Until a pick, the dialog's commands are the only ones that run.
+        const Commands::ModalScope modal(this);
         QEventLoop wait;
         m_wait = &wait;
         wait.exec(QEventLoop::DialogExec);

@@ -1,5 +1,6 @@
 #include "movenew/MoveNewWindow.h"
 
+#include "common/Commands.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
@@ -60,8 +61,8 @@ void MoveNewWindow::buildControls()
     setTabOrder(m_old, m_ok);
     setTabOrder(m_ok, m_cancel);
 
-    connect(m_ok, &QPushButton::clicked, this, &MoveNewWindow::run);
-    connect(m_cancel, &QPushButton::clicked, this, &MoveNewWindow::returnToLauncher);
+    connectCommand(m_ok, &QPushButton::clicked, this, &MoveNewWindow::run);
+    connectCommand(m_cancel, &QPushButton::clicked, this, &MoveNewWindow::returnToLauncher);
 }
 
 void MoveNewWindow::run()

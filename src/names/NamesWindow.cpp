@@ -1,5 +1,6 @@
 #include "names/NamesWindow.h"
 
+#include "common/Commands.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
@@ -73,8 +74,8 @@ void NamesWindow::buildControls()
         if (on)
             m_namesPerColumn->setEnabled(false);
     });
-    connect(m_ok, &QPushButton::clicked, this, &NamesWindow::run);
-    connect(m_cancel, &QPushButton::clicked, this, &NamesWindow::cancel);
+    connectCommand(m_ok, &QPushButton::clicked, this, &NamesWindow::run);
+    connectCommand(m_cancel, &QPushButton::clicked, this, &NamesWindow::cancel);
 }
 
 void NamesWindow::activate() { moveLeftTwips(m_wait, kWaitOutOfView); }

@@ -1,6 +1,7 @@
 #include "pick/PickWindow.h"
 
 #include "common/CodePage.h"
+#include "common/Commands.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
@@ -113,10 +114,10 @@ void PickWindow::buildControls()
         if (on)
             chooseFile();
     });
-    connect(m_enter, &QPushButton::clicked, this, &PickWindow::enter);
-    connect(m_finish, &QPushButton::clicked, this, &PickWindow::finish);
-    connect(m_ok, &QPushButton::clicked, this, &PickWindow::pickFromFile);
-    connect(m_cancel, &QPushButton::clicked, this, &PickWindow::cancel);
+    connectCommand(m_enter, &QPushButton::clicked, this, &PickWindow::enter);
+    connectCommand(m_finish, &QPushButton::clicked, this, &PickWindow::finish);
+    connectCommand(m_ok, &QPushButton::clicked, this, &PickWindow::pickFromFile);
+    connectCommand(m_cancel, &QPushButton::clicked, this, &PickWindow::cancel);
 }
 
 void PickWindow::activate()

@@ -1,5 +1,6 @@
 #include "twocol/TwoColWindow.h"
 
+#include "common/Commands.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
@@ -60,8 +61,8 @@ void TwoColWindow::buildControls()
     m_ok->setFont(button);
     m_cancel->setFont(button);
 
-    connect(m_ok, &QPushButton::clicked, this, &TwoColWindow::run);
-    connect(m_cancel, &QPushButton::clicked, this, &TwoColWindow::cancel);
+    connectCommand(m_ok, &QPushButton::clicked, this, &TwoColWindow::run);
+    connectCommand(m_cancel, &QPushButton::clicked, this, &TwoColWindow::cancel);
 }
 
 void TwoColWindow::activate() { moveLeftTwips(m_wait, kWaitOutOfView); }

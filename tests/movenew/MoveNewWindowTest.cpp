@@ -5,7 +5,9 @@
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Navigator.h"
+#include "movenew/ChooseNameWindow.h"
 #include "movenew/MoveNewWindow.h"
+#include "support/AccessibleActions.h"
 #include "support/FaultySystemCalls.h"
 #include "support/TestSupport.h"
 
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -283,4 +286,33 @@ TEST_F(MoveNewWindowTest, FileTxtNewWithoutFileTxtCanBeLeftUnchanged)
     EXPECT_EQ(describeFolder(dir.path()), describe({{"FILE.TXT.NEW", "new"}, {"FILE.doc", "d"}}));
     EXPECT_EQ(rows("lstMid"), Rows{"----"});
     EXPECT_EQ(rows("lstOld"), Rows{"----"});
+}
+
+// A screen reader can press buttons of a window that a modal dialog blocks;
+// while the dialog is up they do nothing.
+TEST_F(MoveNewWindowTest, WhileTheDialogIsUpNoOtherButtonRuns)
+{
+    buildFolder(dir.path(), {{"FILE.NEW", "new"}, {"X.NEW", "x2"}, {"X", "x1"}});
+    DialogAnswerer answerer({[&](ChooseNameWindow& dialog) {
+        pressThroughAccessibility(cancel());
+        QMetaObject::invokeMethod(cancel(), &QAbstractButton::click, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(ok(), &QAbstractButton::click, Qt::QueuedConnection);
+        QTest::qWait(20);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(launcher.shown, 0);
+        EXPECT_EQ(rows("lstNew"), (Rows{"FILE.NEW", "X.NEW"}));
+        DialogAnswerer::pick("FILE")(dialog);
+    }});
+    run(dir.path());
+    EXPECT_EQ(answerer.unused(), 0u);
+    EXPECT_TRUE(messages.take().empty());
+    EXPECT_EQ(describeFolder(dir.path()), describe({{"FILE", "new"}, {"X", "x2"}, {"X.old", "x1"}}));
+    EXPECT_EQ(rows("lstMid"), (Rows{"FILE", "X"}));
+    EXPECT_EQ(rows("lstOld"), (Rows{"----", "X.old"}));
+    EXPECT_EQ(launcher.shown, 0);
+    // The run is over: Cancel works again, through the screen reader too.
+    pressThroughAccessibility(cancel());
+    EXPECT_EQ(launcher.shown, 1);
+    EXPECT_FALSE(window->isVisible());
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace ombrix::test {
+
+// Presses a button as a screen reader does, through its accessible Press
+// action, and waits until the press would have reached the button.
+void pressThroughAccessibility(QWidget* button);
+
+} // namespace ombrix::test
