@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -23,6 +24,26 @@ ProgramWindow* g_underMessage = nullptr;
 // The active window lost the focus to another application: the next
 // activation is the user's return from there, not from a window of the program.
 bool g_programLeft = false;
+
+// Alt and a letter that no access key took, since the control that has it is
+// hidden or disabled, would reach the focused text box or list as the letter
+// itself: in the program's windows it does nothing.
+class UnusedAccessKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (!modifiers.testFlag(Qt::AltModifier) || modifiers.testAnyFlags(Qt::ControlModifier | Qt::MetaModifier)
+            || key->text().isEmpty() || !key->text().front().isPrint())
+            return false;
+        return qobject_cast<const ProgramWindow*>(static_cast<QWidget*>(watched)->window()) != nullptr;
+    }
+};
 
 // The lowest bottom edge, in the window's coordinates, of the controls under
 // parent. Plain widgets are containers (searched) or filled rectangles
@@ -48,6 +69,12 @@ int lowestControlBottom(const QWidget* window, const QWidget* parent)
 ProgramWindow::ProgramWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    static UnusedAccessKeys* const unusedAccessKeys = [] {
+        auto* filter = new UnusedAccessKeys(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filter);
+        return filter;
+    }();
+    Q_UNUSED(unusedAccessKeys);
 }
 
 void ProgramWindow::setOuterGeometryTwips(int left, int top, int width, int height)

@@ -79,6 +79,54 @@ TEST(Keyboard, EveryAccessKeyOfTheLauncherAndTheToolsPressesItsButton)
     }
 }
 
+// The access key of a hidden or disabled button does nothing: the letter
+// reaches neither the button nor the focused text box.
+TEST(Keyboard, AnAccessKeyDoesNothingWhileItsButtonIsHiddenOrDisabled)
+{
+    struct Row {
+        const char* option;
+        const char* mode;
+        Qt::Key letter;
+        const char* button;
+        const char* box;
+        // Disables the button first.
+        bool disable;
+    };
+    const Row rows[] = {
+        {"optPick", "optKeyboard", Qt::Key_K, "cmdOK", "txtNumbers", false},
+        {"optPick", "optFile", Qt::Key_E, "cmdEnter", "txtNumbers", false},
+        {"optPick", "optFile", Qt::Key_F, "cmdFinish", "txtNumbers", false},
+        {"optPick", "optKeyboard", Qt::Key_C, "cmdCancel", "txtNumbers", true},
+        {"optPick", "optKeyboard", Qt::Key_E, "cmdEnter", "txtPathname", true},
+        {"optMovenew", nullptr, Qt::Key_K, "cmdOK", "txtPath", true},
+        {"optNames", nullptr, Qt::Key_K, "cmdOK", "txtPathname", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.option) + " " + (row.mode ? row.mode : "") + " " + row.button);
+        ProgramUnderTest program;
+        QWidget* window = program.openTool(row.option);
+        if (row.mode)
+            child<QRadioButton>(window, row.mode)->click();
+        auto* button = child<QAbstractButton>(window, row.button);
+        auto* box = child<QLineEdit>(window, row.box);
+        ASSERT_TRUE(button && box);
+        if (row.disable)
+            button->setEnabled(false);
+        ASSERT_TRUE(makeActive(window));
+        box->setFocus();
+        const QString text = box->text();
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(box, row.letter, Qt::AltModifier);
+        QTest::keyClick(box, row.letter, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::qWait(20);
+        EXPECT_EQ(box->text(), text);
+        EXPECT_EQ(clicked.count(), 0);
+        // The letter alone is typed as ever.
+        QTest::keyClick(box, row.letter);
+        EXPECT_EQ(box->text(), text + QString(QChar(row.letter)).toLower());
+    }
+}
+
 TEST(Keyboard, CancelOfEveryHelpWindowHasAltC)
 {
     for (const auto& [menuItem, name] : kHelpWindows) {
