@@ -41,11 +41,12 @@ std::string MoveNewConsole::chooseTarget(const TargetQuestion& question)
         std::string offered;
         for (const std::string& choice : choices)
             offered += (offered.empty() ? "" : ", ") + choice;
-        return leaveUnchanged(newName, "--choose answers " + given->second + ", which is not among the entries offered ("
-                                           + offered + ")");
+        return leaveUnchanged(newName, "--choose answers " + given->second +
+                                           ", which is not among the entries offered (" + offered + ")");
     }
     if (!m_askOnTerminal)
-        return leaveUnchanged(newName, "no answer given with --choose " + newName + "=ANSWER, and no terminal to ask on");
+        return leaveUnchanged(newName,
+                              "no answer given with --choose " + newName + "=ANSWER, and no terminal to ask on");
     if (const auto chosen = askOnTerminal(question.text, question.choices, std::cin))
         return *chosen;
     return leaveUnchanged(newName, "no answer read");

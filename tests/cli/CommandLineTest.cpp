@@ -103,7 +103,8 @@ TEST(CommandLine, ACommandNeedsNoDisplayEvenWhereTheXPlatformIsAskedFor)
     TempDir dir;
     writeFile(dir.file("items"), "# Aaa bbb/\r\n");
     // Without DISPLAY, loading the X platform plugin would end the program.
-    const ProgramResult result = runProgram({"names", dir.file("items")}, {.folder = {}, .input = {}, .environment = {{"QT_QPA_PLATFORM", "xcb"}}});
+    const ProgramResult result = runProgram(
+        {"names", dir.file("items")}, {.folder = {}, .input = {}, .environment = {{"QT_QPA_PLATFORM", "xcb"}}});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "Your output file is: " + dir.file("Names.txt") + "\n");
     EXPECT_EQ(result.err, "");
