@@ -49,7 +49,7 @@ TEST(CommandLine, UsageErrorsPrintTheUsageOnStandardErrorAndExitWithTwo)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         TempDir dir;
-        const ProgramResult result = runProgram(c.words, {.folder = dir.path(), .input = {}, .environment = {}});
+        const ProgramResult result = runProgram(c.words, ProgramOptions::in(dir.path()));
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
         EXPECT_TRUE(result.err.starts_with("ombrixutils: " + std::string(c.message) + "\nUsage: ")) << result.err;
@@ -103,11 +103,27 @@ TEST(CommandLine, ACommandNeedsNoDisplayEvenWhereTheXPlatformIsAskedFor)
     TempDir dir;
     writeFile(dir.file("items"), "# Aaa bbb/\r\n");
     // Without DISPLAY, loading the X platform plugin would end the program.
-    const ProgramResult result = runProgram(
-        {"names", dir.file("items")}, {.folder = {}, .input = {}, .environment = {{"QT_QPA_PLATFORM", "xcb"}}});
+    ProgramOptions xcb;
+    xcb.environment = {{"QT_QPA_PLATFORM", "xcb"}};
+    const ProgramResult result = runProgram({"names", dir.file("items")}, xcb);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "Your output file is: " + dir.file("Names.txt") + "\n");
     EXPECT_EQ(result.err, "");
+}
+
+TEST(CommandLine, AProgramWithoutItsWindowsSaysSoAndStillRunsCommands)
+{
+    TempDir dir;
+    const std::string copy = dir.file("ombrixutils");
+    std::filesystem::copy_file(OMBRIX_PROGRAM, copy);
+    ProgramOptions alone;
+    alone.program = copy;
+    const ProgramResult launcher = runProgram({}, alone);
+    EXPECT_EQ(launcher.status, 1);
+    EXPECT_TRUE(launcher.err.starts_with("ombrixutils: the windows cannot be loaded: ")) << launcher.err;
+    writeFile(dir.file("items"), "# Aaa bbb/\r\n");
+    const ProgramResult names = runProgram({"names", dir.file("items")}, alone);
+    EXPECT_EQ(names.status, 0) << names.err;
 }
 
 TEST(CommandLine, OpenHandsTheFileToTheWindows)

@@ -71,7 +71,7 @@ MoveNewResult moveNew(const Words& options, const std::string& input = {})
     Words words{"movenew"};
     words.insert(words.end(), options.begin(), options.end());
     words.push_back(dir.path());
-    MoveNewResult run{runProgram(words, {.folder = {}, .input = input, .environment = {}}), ""};
+    MoveNewResult run{runProgram(words, ProgramOptions::reading(input)), ""};
     run.folder = describeFolder(dir.path());
     return run;
 }

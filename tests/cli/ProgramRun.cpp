@@ -23,7 +23,8 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const Progra
     QStringList words;
     for (const std::string& argument : arguments)
         words.append(QString::fromStdString(argument));
-    child.start(QStringLiteral(OMBRIX_PROGRAM), words);
+    child.start(options.program.empty() ? QStringLiteral(OMBRIX_PROGRAM) : QString::fromStdString(options.program),
+                words);
     ProgramResult result;
     if (!child.waitForFinished(20000)) {
         child.kill();

@@ -16,6 +16,19 @@ struct ProgramResult {
 inline constexpr const char* kOpenPipe = "<open pipe>";
 
 struct ProgramOptions {
+    static ProgramOptions in(std::string folder)
+    {
+        ProgramOptions options;
+        options.folder = std::move(folder);
+        return options;
+    }
+    static ProgramOptions reading(std::string input)
+    {
+        ProgramOptions options;
+        options.input = std::move(input);
+        return options;
+    }
+
     // The child's working folder; empty: the test's.
     std::string folder;
     // The file its standard input reads; empty: /dev/null; kOpenPipe: a
@@ -23,6 +36,8 @@ struct ProgramOptions {
     std::string input;
     // Set in the child's environment besides the test's own.
     std::map<std::string, std::string> environment;
+    // Another copy of the program; empty: the one built.
+    std::string program;
 };
 
 // Runs the built ombrixutils with these arguments and waits for it. The child
