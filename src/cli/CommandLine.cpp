@@ -13,16 +13,11 @@ namespace ombrix {
 
 namespace {
 
-const char* const kUsage =
-    "Usage: ombrixutils\n"
-    "       ombrixutils --open FILE\n"
-    "       ombrixutils names [--straight-list] [--per-column N] ITEMS\n"
-    "       ombrixutils twocol [--heading TEXT] [--per-column N] REPORT\n"
-    "       ombrixutils pick [--verbose] ITEMS [LINE...]\n"
-    "       ombrixutils pick [--verbose] --numbers-file FILE ITEMS\n"
-    "       ombrixutils mix [--verbose] DONOR RECIPIENT\n"
-    "       ombrixutils movenew [--verbose] [--choose NAME=ANSWER]... FOLDER\n"
-    "       ombrixutils --help | --version | COMMAND --help\n";
+const std::string kIndent = "       ";
+const std::string kUsage = "Usage: ombrixutils\n" + kIndent + "ombrixutils --open FILE\n" + kIndent + kNamesUsage +
+                           "\n" + kIndent + kTwoColUsage + "\n" + kIndent + kPickUsage + "\n" + kIndent + kMixUsage +
+                           "\n" + kIndent + kMoveNewUsage + "\n" + kIndent +
+                           "ombrixutils --help | --version | COMMAND --help\n";
 
 const char* const kHelp =
     "\n"
@@ -80,7 +75,7 @@ int runCommandLine(int argc, char** argv, const OpenWindows& openWindows)
             throw UsageError(parser.errorText().toStdString(), kUsage);
         const QStringList command = parser.positionalArguments();
         if (parser.isSet(help)) {
-            printOut(std::string(kUsage) + kHelp);
+            printOut(kUsage + kHelp);
             return 0;
         }
         if (parser.isSet(version)) {

@@ -4,6 +4,15 @@
 
 namespace ombrix {
 
+// Each command's usage, its lines apart by a line break and the indent of
+// "Usage: ", without "Usage: " itself.
+inline constexpr const char* kNamesUsage = "ombrixutils names [--straight-list] [--per-column N] ITEMS";
+inline constexpr const char* kTwoColUsage = "ombrixutils twocol [--heading TEXT] [--per-column N] REPORT";
+inline constexpr const char* kPickUsage = "ombrixutils pick [--verbose] ITEMS [LINE...]\n"
+                                          "       ombrixutils pick [--verbose] --numbers-file FILE ITEMS";
+inline constexpr const char* kMixUsage = "ombrixutils mix [--verbose] DONOR RECIPIENT";
+inline constexpr const char* kMoveNewUsage = "ombrixutils movenew [--verbose] [--choose NAME=ANSWER]... FOLDER";
+
 // One command each: words are the command's name and what follows it; the
 // result is the exit status. Usage errors are thrown as UsageError.
 int runNamesCommand(const QStringList& words);

@@ -30,7 +30,7 @@ private:
 
 int runMixCommand(const QStringList& words)
 {
-    CommandParser parser("ombrixutils mix [--verbose] DONOR RECIPIENT",
+    CommandParser parser(kMixUsage,
                          QStringLiteral("Merges the items of DONOR into RECIPIENT, both in name order: the merged\n"
                                         "file is named after RECIPIENT, the donor remainder file after DONOR, both\n"
                                         "with the extension new. Neither input is changed."));

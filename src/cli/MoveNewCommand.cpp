@@ -30,7 +30,7 @@ std::map<std::string, std::string> answersOf(const CommandParser& parser)
 int runMoveNewCommand(const QStringList& words)
 {
     CommandParser parser(
-        "ombrixutils movenew [--verbose] [--choose NAME=ANSWER]... FOLDER",
+        kMoveNewUsage,
         QStringLiteral(
             "Installs every .new file of FOLDER: FILE.OLD is deleted, FILE becomes\n"
             "FILE.old and FILE.NEW becomes FILE. Where FILE is missing, the answer comes\n"

@@ -7,7 +7,7 @@ namespace ombrix {
 
 int runNamesCommand(const QStringList& words)
 {
-    CommandParser parser("ombrixutils names [--straight-list] [--per-column N] ITEMS",
+    CommandParser parser(kNamesUsage,
                          QStringLiteral("Writes Names.txt beside ITEMS: the numbered taxon names of the Items\n"
                                         "file, as two-column pages unless --straight-list is given."));
     parser.addOption({QStringLiteral("straight-list"), QStringLiteral("A straight list, one name a line.")});

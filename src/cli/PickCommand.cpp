@@ -34,8 +34,7 @@ private:
 
 int runPickCommand(const QStringList& words)
 {
-    CommandParser parser("ombrixutils pick [--verbose] ITEMS [LINE...]\n"
-                         "       ombrixutils pick [--verbose] --numbers-file FILE ITEMS",
+    CommandParser parser(kPickUsage,
                          QStringLiteral("Writes Pikitems beside ITEMS: the items chosen by number, in the order\n"
                                         "asked. Each LINE is taken as a line typed in keyboard mode and Entered,\n"
                                         "then the selection is Finished; or the numbers come from FILE, as in\n"

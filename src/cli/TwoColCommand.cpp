@@ -7,7 +7,7 @@ namespace ombrix {
 
 int runTwoColCommand(const QStringList& words)
 {
-    CommandParser parser("ombrixutils twocol [--heading TEXT] [--per-column N] REPORT",
+    CommandParser parser(kTwoColUsage,
                          QStringLiteral("Writes TwoCol.txt beside REPORT: the name lines of a report list\n"
                                         "exported as text, as two-column pages under a heading."));
     parser.addOption({QStringLiteral("heading"),
