@@ -45,6 +45,8 @@ struct CaseResult {
     std::optional<Figures> floor;
     std::optional<Figures> readWrite;
     std::optional<Figures> peer;
+    // A window case's core alone, run in the same rounds.
+    std::optional<Figures> core;
     double inputMb = 0;
 };
 
@@ -199,12 +201,13 @@ CaseResult measureCase(const ToolCase& toolCase, const ChildOptions& toolOptions
             peer.args.push_back(arg);
     }
 
-    std::vector<double> toolMs;
-    std::vector<long> toolPeak;
-    bool toolFailed = false;
-    // The first round warms the page cache and is not counted; the three
-    // programs take turns, so that a change in the machine's load falls on
-    // all of them.
+    std::vector<double> toolMs, coreMs;
+    std::vector<long> toolPeak, corePeak;
+    bool toolFailed = false, coreFailed = false;
+    // A window case takes turns with the core alone that it is set beside.
+    const bool withCore = toolCase.windows && !toolCase.relativeTo.empty();
+    // The first round warms the page cache and is not counted; the programs
+    // take turns, so that a change in the machine's load falls on all of them.
     for (int round = 0; round <= options.runs && !toolFailed; ++round) {
         // A core case runs in the program that links the cores alone.
         const std::string program = toolCase.windows ? self : siblingProgram("ombrix_bench_core");
@@ -215,11 +218,22 @@ CaseResult measureCase(const ToolCase& toolCase, const ChildOptions& toolOptions
             toolMs.push_back(std::atof(tool.output.c_str()) / 1e6);
             toolPeak.push_back(tool.peakKb);
         }
+        if (withCore) {
+            const ChildRun core =
+                runChild({siblingProgram("ombrix_bench_core"), "--child", toolCase.relativeTo, size, options.root});
+            coreFailed = coreFailed || core.exitCode != 0;
+            if (round > 0) {
+                coreMs.push_back(std::atof(core.output.c_str()) / 1e6);
+                corePeak.push_back(core.peakKb);
+            }
+        }
         floor.take(round > 0);
         readWrite.take(round > 0);
         peer.take(round > 0);
     }
     result.tool = summarise(toolMs, toolPeak, toolFailed);
+    if (withCore)
+        result.core = summarise(coreMs, corePeak, coreFailed);
     result.floor = floor.figures();
     result.readWrite = readWrite.figures();
     result.peer = peer.figures();
@@ -445,8 +459,10 @@ int runAll(const Options& options)
                     if (!beatsPeer)
                         table.missed.push_back(label + ": gawk only " + peerRatio + "x slower");
                 }
-                if (!toolCase.relativeTo.empty() && large.count(toolCase.relativeTo)) {
-                    const double base = large[toolCase.relativeTo].tool.ms;
+                const bool coreTimed = r.core && !r.core->failed;
+                if (coreTimed || (!toolCase.relativeTo.empty() && large.count(toolCase.relativeTo))) {
+                    // The core taken in the same rounds, where it was.
+                    const double base = coreTimed ? r.core->ms : large[toolCase.relativeTo].tool.ms;
                     const double ratio = r.tool.ms / base;
                     // A run's own time may hold what the allowance case takes
                     // on the same platform (one message box), on top of the limit.
@@ -457,7 +473,8 @@ int runAll(const Options& options)
                     std::string limit = "<=" + fixed(toolCase.relativeLimit, 1) + "x";
                     if (allowed)
                         limit += " + " + toolCase.allowance + " " + fixed(allowanceMs) + " ms";
-                    targets.push_back(fixed(ratio, 2) + "x " + toolCase.relativeTo + " (" + limit + ") " + verdict(met));
+                    targets.push_back(fixed(ratio, 2) + "x " + toolCase.relativeTo + " " + fixed(base) + " ms (" + limit +
+                                      ") " + verdict(met));
                     if (!met)
                         table.missed.push_back(label + ": " + fixed(ratio, 2) + "x " + toolCase.relativeTo);
                 }
