@@ -1,117 +1,122 @@
 #include "common/CodePage.h"
 
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include <array>
 
 namespace ombrix {
 
 namespace {
 
-// 0x80..0x9F; the five bytes that Windows-1252 leaves undefined map to the C1
-// controls of the same value, as Windows itself converts them.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+constexpr const char* kWindows1252 = "windows-1252";
 
-void appendUtf8(std::string& out, char32_t cp)
+// The code point of every byte, taken once from Qt's Windows-1252 decoder:
+// keys are compared and list rows decoded byte by byte, far too often to ask
+// the decoder each time. The five bytes that Windows-1252 leaves undefined
+// decode to the C1 controls of the same value, as Windows converts them.
+const std::array<char32_t, 256>& cp1252Table()
 {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    static const std::array<char32_t, 256> table = [] {
+        std::array<char32_t, 256> codes{};
+        QByteArray bytes(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            bytes[i] = static_cast<char>(i);
+        QStringDecoder decoder(kWindows1252, QStringConverter::Flag::Stateless);
+        const QString decoded = decoder(bytes);
+        for (int i = 0; i < 256; ++i)
+            codes[static_cast<std::size_t>(i)] = i < decoded.size() ? decoded[i].unicode() : static_cast<char32_t>(i);
+        return codes;
+    }();
+    return table;
 }
 
-char toCp1252(char32_t cp)
+// Windows-1252 is one byte per character: each character of the text gives
+// one byte, and one that the code page lacks gives the encoder's substitute.
+// Those places are found by the character, so that a real U+001A stays.
+std::string encodeCp1252(const QString& text, bool& complete)
 {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return static_cast<char>(cp);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i)
-        if (kHighControls[i] == cp)
-            return static_cast<char>(0x80 + i);
-    return '?';
+    QStringEncoder encoder(kWindows1252, QStringConverter::Flag::Stateless);
+    const QByteArray encoded = encoder(text);
+    complete = !encoder.hasError();
+    std::string out(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    if (complete)
+        return out;
+    std::size_t at = 0;
+    for (auto it = text.cbegin(); it != text.cend() && at < out.size(); ++it, ++at) {
+        char32_t cp = it->unicode();
+        if (it->isHighSurrogate() && it + 1 != text.cend() && (it + 1)->isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(*it, *(it + 1));
+            ++it;
+        }
+        if (!hasCp1252Form(cp))
+            out[at] = '?';
+    }
+    return out;
 }
 
 } // namespace
 
-char32_t cp1252CodePoint(unsigned char byte)
+const char* encodingName(TextEncoding encoding) { return encoding == TextEncoding::Utf8 ? "UTF-8" : "Windows-1252"; }
+
+char32_t cp1252CodePoint(unsigned char byte) { return cp1252Table()[byte]; }
+
+bool hasCp1252Form(char32_t codePoint)
 {
-    if (byte >= 0x80 && byte < 0xA0)
-        return kHighControls[byte - 0x80];
-    return byte;
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return true;
+    const auto& table = cp1252Table();
+    for (int byte = 0x80; byte < 0xA0; ++byte)
+        if (table[static_cast<std::size_t>(byte)] == codePoint)
+            return true;
+    return false;
 }
 
-std::string cp1252ToUtf8(std::string_view bytes)
+QString decodeText(std::string_view bytes, TextEncoding encoding)
 {
-    std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes)
-        appendUtf8(out, cp1252CodePoint(static_cast<unsigned char>(c)));
-    return out;
+    if (encoding == TextEncoding::Utf8)
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto& table = cp1252Table();
+    for (const char c : bytes)
+        *out++ = QChar(static_cast<char16_t>(table[static_cast<unsigned char>(c)]));
+    return text;
 }
 
-std::string utf8ToCp1252(std::string_view text)
+std::string textToUtf8(std::string_view bytes, TextEncoding encoding)
 {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t cp = lead;
-        if (lead >= 0xF8) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        if (lead >= 0xF0) {
-            extra = 3;
-            cp = lead & 0x07;
-        } else if (lead >= 0xE0) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else if (lead >= 0xC0) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if (lead >= 0x80) {
-            out += '?'; // a stray continuation byte
-            ++i;
-            continue;
-        }
-        if (i + extra >= text.size() && extra > 0) {
-            out += '?';
-            break;
-        }
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += toCp1252(cp);
-        i += extra + 1;
+    if (encoding == TextEncoding::Utf8)
+        return std::string(bytes);
+    return decodeText(bytes, encoding).toStdString();
+}
+
+std::string utf8ToText(std::string_view text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return std::string(text);
+    bool complete = true;
+    return encodeCp1252(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), complete);
+}
+
+bool convertText(std::string_view bytes, TextEncoding from, TextEncoding to, std::string& out)
+{
+    if (from == to) {
+        out.assign(bytes);
+        return true;
     }
-    return out;
+    if (to == TextEncoding::Utf8) {
+        out = textToUtf8(bytes, from);
+        return true;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError())
+        return false;
+    bool complete = true;
+    out = encodeCp1252(text, complete);
+    return complete;
 }
 
 } // namespace ombrix

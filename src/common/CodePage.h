@@ -3,14 +3,35 @@
 #include <string>
 #include <string_view>
 
+class QString;
+
 namespace ombrix {
 
-// Files hold one byte per character in Windows-1252. Lines are kept as their
-// bytes; these convert only where a text is shown, compared as characters or
-// typed by the user.
+// A text file holds Windows-1252 (one byte per character) or UTF-8; which of
+// the two is decided once for each input file. Lines are kept as their bytes;
+// these convert only where a text is shown, compared as characters, typed by
+// the user or carried into a file of the other encoding.
+enum class TextEncoding { Windows1252, Utf8 };
+
+// "Windows-1252" or "UTF-8", as messages name them.
+const char* encodingName(TextEncoding encoding);
+
 char32_t cp1252CodePoint(unsigned char byte);
-std::string cp1252ToUtf8(std::string_view bytes);
-// Characters that Windows-1252 cannot hold become "?".
-std::string utf8ToCp1252(std::string_view text);
+// True when Windows-1252 has a byte for the character.
+bool hasCp1252Form(char32_t codePoint);
+
+QString decodeText(std::string_view bytes, TextEncoding encoding);
+// The text as UTF-8, the form messages take.
+std::string textToUtf8(std::string_view bytes, TextEncoding encoding);
+// Typed (UTF-8) text in a file's encoding; a character that Windows-1252
+// cannot hold becomes "?".
+std::string utf8ToText(std::string_view text, TextEncoding encoding);
+
+// The text in the other encoding, into out; false, with out unspecified,
+// when a character has no form there.
+bool convertText(std::string_view bytes, TextEncoding from, TextEncoding to, std::string& out);
+
+inline std::string cp1252ToUtf8(std::string_view bytes) { return textToUtf8(bytes, TextEncoding::Windows1252); }
+inline std::string utf8ToCp1252(std::string_view text) { return utf8ToText(text, TextEncoding::Windows1252); }
 
 } // namespace ombrix

@@ -1,14 +1,16 @@
 #include "common/ItemsFile.h"
 
+#include "common/CharacterRules.h"
 #include "common/Failure.h"
 
 namespace ombrix {
 
-std::string_view namePortion(std::string_view line)
+std::string_view namePortion(std::string_view line, TextEncoding encoding)
 {
-    if (line.size() < 3)
+    const std::size_t start = characterPrefixSize(line, 2, encoding);
+    if (start >= line.size())
         throw Failure(ErrorKind::InvalidArgument);
-    return line.substr(2, line.size() - 3);
+    return line.substr(start, lastCharacterStart(line, encoding) - start);
 }
 
 } // namespace ombrix

@@ -5,9 +5,9 @@
 
 namespace ombrix {
 
-std::string twoColumnLine(std::string_view left, std::string_view right)
+std::string twoColumnLine(std::string_view left, std::string_view right, TextEncoding encoding)
 {
-    TwoColumnRow row;
+    TwoColumnRow row(encoding);
     row.append(left);
     row.endLeftCell();
     row.append(right);
@@ -16,17 +16,19 @@ std::string twoColumnLine(std::string_view left, std::string_view right)
 
 void refusePageEntry() { throw Failure(ErrorKind::SubscriptOutOfRange); }
 
-void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, const CellBuilder& cell)
+void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, TextEncoding encoding,
+                        const CellBuilder& cell)
 {
-    writeTwoColumnRows(channels, channel, pageCount, CellAppender([&cell](int j, bool firstRow, TwoColumnRow& row) {
+    writeTwoColumnRows(channels, channel, pageCount, encoding, CellAppender([&cell](int j, bool firstRow, TwoColumnRow& row) {
                            row.append(cell(j, firstRow));
                        }));
 }
 
-void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, const CellAppender& cell)
+void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, TextEncoding encoding,
+                        const CellAppender& cell)
 {
     const int half = pageCount / 2;
-    TwoColumnRow row;
+    TwoColumnRow row(encoding);
     for (int i = 1; i <= half; ++i) {
         const bool firstRow = i == 1;
         row.clear();

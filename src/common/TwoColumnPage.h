@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CharacterRules.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -14,46 +16,66 @@ class ChannelTable;
 // A printer page break: the form-feed character alone on its line.
 inline constexpr std::string_view kFormFeedLine = "\f";
 
-// A cell is cut to 38 characters and the second cell starts at column 40.
+// A cell is cut to 38 characters and the second cell starts at column 40,
+// both counted in characters of the file's encoding.
 constexpr std::size_t kCellWidth = 38;
 constexpr std::size_t kSecondColumn = 40;
-std::string twoColumnLine(std::string_view left, std::string_view right);
+std::string twoColumnLine(std::string_view left, std::string_view right,
+                          TextEncoding encoding = TextEncoding::Windows1252);
 
 // A two-column row as it is built: the left cell, blanks up to the second
 // column, the right cell. Each cell is cut at its width, so what would fall
-// past it is dropped as it comes.
+// past it is dropped as it comes; a UTF-8 character is kept whole or dropped.
 class TwoColumnRow {
 public:
+    explicit TwoColumnRow(TextEncoding encoding = TextEncoding::Windows1252) : m_encoding(encoding) {}
+
     void append(std::string_view text)
     {
-        const std::size_t n = std::min(text.size(), m_limit - m_size);
+        const std::size_t room = m_limit - m_characters;
+        std::size_t n;
+        if (m_encoding == TextEncoding::Windows1252) {
+            n = std::min(text.size(), room);
+            m_characters += n;
+        } else {
+            n = characterPrefixSize(text, room, m_encoding);
+            m_characters += characterCount(text.substr(0, n), m_encoding);
+        }
         if (n > 0)
             std::memcpy(m_text.data() + m_size, text.data(), n);
         m_size += n;
     }
     void append(char c)
     {
-        if (m_size < m_limit)
+        if (m_characters < m_limit) {
             m_text[m_size++] = c;
+            ++m_characters;
+        }
     }
     // Blanks up to the second column, where the right cell begins.
     void endLeftCell()
     {
-        std::memset(m_text.data() + m_size, ' ', kSecondColumn - 1 - m_size);
-        m_size = kSecondColumn - 1;
-        m_limit = m_text.size();
+        const std::size_t blanks = kSecondColumn - 1 - m_characters;
+        std::memset(m_text.data() + m_size, ' ', blanks);
+        m_size += blanks;
+        m_characters = kSecondColumn - 1;
+        m_limit = kSecondColumn - 1 + kCellWidth;
     }
     void clear()
     {
         m_size = 0;
+        m_characters = 0;
         m_limit = kCellWidth;
     }
     std::string_view text() const { return std::string_view(m_text.data(), m_size); }
 
 private:
-    std::array<char, kSecondColumn - 1 + kCellWidth> m_text;
+    // A UTF-8 character takes at most four bytes.
+    std::array<char, 4 * (kSecondColumn - 1 + kCellWidth)> m_text;
     std::size_t m_size = 0;
+    std::size_t m_characters = 0;
     std::size_t m_limit = kCellWidth;
+    TextEncoding m_encoding;
 };
 
 // Fails with kind 9, for an entry outside the page buffer.
@@ -92,7 +114,9 @@ using CellAppender = std::function<void(int j, bool firstRow, TwoColumnRow& row)
 
 // Writes entries 1..pageCount as pageCount / 2 two-column rows: row i holds
 // entry i on the left and entry i + pageCount / 2 on the right.
-void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, const CellBuilder& cell);
-void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, const CellAppender& cell);
+void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, TextEncoding encoding,
+                        const CellBuilder& cell);
+void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, TextEncoding encoding,
+                        const CellAppender& cell);
 
 } // namespace ombrix

@@ -2,6 +2,7 @@
 
 #include "common/ChannelTable.h"
 #include "common/CodePage.h"
+#include "common/Failure.h"
 #include "common/ItemsFile.h"
 #include "mix/MixReport.h"
 #include "mix/NameKey.h"
@@ -19,7 +20,8 @@ void MixMerge::start()
         in->line.clear();
         in->key.clear();
         in->prevKey.clear();
-        in->open = in->ended = in->pending = in->gaveItem = false;
+        in->open = in->ended = in->pending = in->gaveItem = in->convert = false;
+        in->form = TextForm{};
     }
     m_remainderName.clear();
     m_mergedName.clear();
@@ -30,6 +32,7 @@ void MixMerge::openInput(Input& in, int channel, const std::string& path)
     in.channel = channel;
     in.path = path;
     m_channels.openInput(channel, path);
+    in.form = m_channels.inputForm(channel);
     in.open = true;
     in.ended = m_channels.atEnd(channel);
 }
@@ -38,12 +41,51 @@ void MixMerge::openDonor(const std::string& donorPath) { openInput(m_donor, kDon
 
 void MixMerge::openRecipient(const std::string& recipPath) { openInput(m_recip, kRecipient, recipPath); }
 
+namespace {
+
+TextEncoding mergedEncoding(const TextForm& donor, const TextForm& recip)
+{
+    return recip.plainAscii && !recip.byteOrderMark ? donor.encoding : recip.encoding;
+}
+
+} // namespace
+
+std::string MixMerge::encodingConflict() const
+{
+    const TextEncoding merged = mergedEncoding(m_donor.form, m_recip.form);
+    if (m_donor.form.encoding == merged || merged == TextEncoding::Utf8 || m_donor.form.fitsWindows1252)
+        return {};
+    return m_donor.path + " is " + encodingName(m_donor.form.encoding) +
+           " and holds characters that Windows-1252 lacks: it cannot be mixed into " + m_recip.path + ", which is " +
+           encodingName(merged);
+}
+
 void MixMerge::openOutputs()
 {
     m_remainderName = makeOutputName(m_donor.path);
     m_mergedName = makeOutputName(m_recip.path);
-    m_channels.openOutput(kRemainder, m_remainderName, m_channels.lineEnd(kDonor));
-    m_channels.openOutput(kMerged, m_mergedName, m_channels.lineEnd(kRecipient));
+    m_mergedEncoding = mergedEncoding(m_donor.form, m_recip.form);
+    TextForm merged = m_recip.form;
+    merged.encoding = m_mergedEncoding;
+    m_donor.convert = m_donor.form.encoding != m_mergedEncoding && !m_donor.form.plainAscii;
+    m_channels.openOutput(kRemainder, m_remainderName, m_channels.lineEnd(kDonor), m_donor.form);
+    m_channels.openOutput(kMerged, m_mergedName, m_channels.lineEnd(kRecipient), merged);
+}
+
+// A character without a form in the merged file's encoding was ruled out
+// when the files were opened; a file changed since then stops the run.
+void MixMerge::convertLine(const Input& in, std::string& line)
+{
+    if (!convertText(line, in.form.encoding, m_mergedEncoding, m_converted))
+        throw Failure(ErrorKind::InvalidArgument);
+    line.swap(m_converted);
+}
+
+void MixMerge::takeItemLine(Input& in)
+{
+    if (in.convert)
+        convertLine(in, in.line);
+    makeNameKey(in.line, in.key, m_mergedEncoding);
 }
 
 void MixMerge::readNext(Input& in)
@@ -62,7 +104,7 @@ void MixMerge::copyHeading(Input& in, int output)
         m_channels.writeLine(output, in.line);
     }
     in.gaveItem = true;
-    makeNameKey(in.line, in.key);
+    takeItemLine(in);
     in.prevKey = in.key;
     in.pending = true;
 }
@@ -82,12 +124,12 @@ void MixMerge::merge()
 void MixMerge::mergeStep()
 {
     if (m_donor.key == m_recip.key) {
-        m_report.addOverwritten(cp1252ToUtf8(m_recip.key));
+        m_report.addOverwritten(textToUtf8(m_recip.key, m_mergedEncoding));
         dropRecipientItem();
         if (!m_recip.pending)
             return;
     }
-    if (compareNameKeys(m_donor.key, m_recip.key) <= 0)
+    if (compareNameKeys(m_donor.key, m_recip.key, m_mergedEncoding) <= 0)
         copyItem(m_donor);
     else
         copyItem(m_recip);
@@ -105,7 +147,7 @@ void MixMerge::dropRecipientItem()
     m_recip.ended = m_channels.atEnd(m_recip.channel);
     // The item after a replaced one is not checked for order; the previous
     // key stays the replaced one.
-    makeNameKey(m_recip.line, m_recip.key);
+    takeItemLine(m_recip);
     m_recip.pending = true;
 }
 
@@ -116,21 +158,33 @@ void MixMerge::copyItem(Input& in)
     if (in.ended)
         return;
     // The continuation lines go to the merged file up to the next item line.
-    if (!m_channels.copyLinesBeforeHolding(in.channel, kMerged, '#', in.line)) {
-        in.ended = true;
-        return;
+    if (in.convert) {
+        for (;;) {
+            readNext(in);
+            if (isItemLine(in.line))
+                break;
+            convertLine(in, in.line);
+            m_channels.writeLine(kMerged, in.line);
+            if (in.ended)
+                return;
+        }
+    } else {
+        if (!m_channels.copyLinesBeforeHolding(in.channel, kMerged, '#', in.line)) {
+            in.ended = true;
+            return;
+        }
+        in.ended = m_channels.atEnd(in.channel);
     }
-    in.ended = m_channels.atEnd(in.channel);
     // Even as the input's last line, an item line waits for its turn.
-    makeNameKey(in.line, in.key);
+    takeItemLine(in);
     in.pending = true;
     checkOrder(in);
 }
 
 void MixMerge::checkOrder(Input& in)
 {
-    if (compareNameKeys(in.key, in.prevKey) <= 0) {
-        m_report.message({cp1252ToUtf8(in.key) + " out of order in " + in.path, true});
+    if (compareNameKeys(in.key, in.prevKey, m_mergedEncoding) <= 0) {
+        m_report.message({textToUtf8(in.key, m_mergedEncoding) + " out of order in " + in.path, true});
     }
     in.prevKey = in.key;
 }
@@ -143,6 +197,8 @@ void MixMerge::copyRest(Input& in)
     m_channels.writeLine(kMerged, in.line);
     while (!in.ended) {
         readNext(in);
+        if (in.convert)
+            convertLine(in, in.line);
         m_channels.writeLine(kMerged, in.line);
     }
 }

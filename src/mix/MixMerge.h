@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/EncodingDetector.h"
+
 #include <string>
 
 namespace ombrix {
@@ -29,8 +31,15 @@ public:
     void start();
     void openDonor(const std::string& donorPath);
     void openRecipient(const std::string& recipPath);
+    // Once both inputs are open: empty when the donor's items can be written
+    // in the merged file's encoding, else the message that refuses the run
+    // (naming both files and their encodings) before any output is opened.
+    std::string encodingConflict() const;
     // The donor remainder file, then the merged file, both named by
     // makeOutputName; neither may be a file already open on another channel.
+    // The remainder file takes the donor's form, the merged file the
+    // recipient's; a recipient of plain ASCII (the same in either encoding)
+    // takes the donor's encoding, so that its items need no conversion.
     void openOutputs();
     // The heading of each input goes to its output; the first item line of
     // each becomes pending. An input without an item line fails with kind 62.
@@ -54,6 +63,10 @@ private:
         std::string line;
         std::string key;
         std::string prevKey;
+        TextForm form;
+        // The input's item lines are converted into the merged file's
+        // encoding as they are read.
+        bool convert = false;
         bool open = false;
         bool ended = false;
         bool pending = false;
@@ -64,6 +77,8 @@ private:
 
     void openInput(Input& in, int channel, const std::string& path);
     void readNext(Input& in);
+    void convertLine(const Input& in, std::string& line);
+    void takeItemLine(Input& in);
     void copyHeading(Input& in, int output);
     void mergeStep();
     void dropRecipientItem();
@@ -77,6 +92,8 @@ private:
     Input m_recip;
     std::string m_remainderName;
     std::string m_mergedName;
+    TextEncoding m_mergedEncoding = TextEncoding::Windows1252;
+    std::string m_converted;
 };
 
 } // namespace ombrix

@@ -48,6 +48,10 @@ bool MixRun::openAndMerge(const MixSettings& settings)
     }
     m_report.mergeStarts();
     m_merge.openRecipient(recipPath);
+    if (const std::string conflict = m_merge.encodingConflict(); !conflict.empty()) {
+        tell(conflict);
+        return false;
+    }
     m_merge.openOutputs();
     m_report.outputsOpen();
     m_merge.copyHeadings();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CodePage.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,12 +11,13 @@ namespace ombrix {
 // item line (blanks removed at its ends first), with one blank put in front
 // of the first "<", starting at the first capital that is followed by a small
 // letter or a point. A line that yields no such capital fails with kind 5.
-// The key is written into key, whose storage is reused.
-void makeNameKey(std::string_view itemLine, std::string& key);
-std::string makeNameKey(std::string_view itemLine);
+// The key is written into key, whose storage is reused. Characters are
+// counted in the line's encoding.
+void makeNameKey(std::string_view itemLine, std::string& key, TextEncoding encoding);
+std::string makeNameKey(std::string_view itemLine, TextEncoding encoding);
 
-// Orders two keys by the Windows-1252 code points of their characters, the
-// shorter first when one starts the other: negative, zero or positive.
-int compareNameKeys(std::string_view a, std::string_view b);
+// Orders two keys of one encoding by the code points of their characters,
+// the shorter first when one starts the other: negative, zero or positive.
+int compareNameKeys(std::string_view a, std::string_view b, TextEncoding encoding);
 
 } // namespace ombrix

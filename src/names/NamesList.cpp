@@ -1,6 +1,7 @@
 #include "names/NamesList.h"
 
 #include "common/ChannelTable.h"
+#include "common/CharacterRules.h"
 #include "common/CodePage.h"
 #include "common/Failure.h"
 #include "common/FilePaths.h"
@@ -48,11 +49,14 @@ void NamesList::write(ChannelTable& channels, const std::string& inputPath, int 
     const std::string fileName = inputPath.substr(p);
 
     channels.openInput(kInput, inputPath);
-    channels.openOutput(kOutput, outputPath, channels.lineEnd(kInput));
+    const TextForm& form = channels.inputForm(kInput);
+    m_encoding = form.encoding;
+    channels.openOutput(kOutput, outputPath, channels.lineEnd(kInput), form);
 
     channels.writeLine(kOutput, "");
     channels.writeLine(kOutput, "");
-    channels.writeLine(kOutput, "Taxon list   " + utf8ToCp1252(fileName) + "   " + utf8ToCp1252(todayText()));
+    channels.writeLine(kOutput, "Taxon list   " + utf8ToText(fileName, m_encoding) + "   " +
+                                    utf8ToText(todayText(), m_encoding));
     for (int i = 0; i < 3; ++i)
         channels.writeLine(kOutput, "");
 
@@ -76,16 +80,17 @@ void NamesList::addTaxonName(const std::string& currentLine)
     NameEntry& entry = m_page.entry(m_pageCount);
     entry.numberText = padRight(signPlaceNumber(m_nameCount), 6);
 
-    std::string name(namePortion(currentLine));
+    std::string name(namePortion(currentLine, m_encoding));
     if (m_listFormat == TwoColumn) {
         if (name.empty())
             throw Failure(ErrorKind::InvalidArgument);
+        // A character below "A" is one byte in either encoding.
         if (static_cast<unsigned char>(name[0]) < 'A')
             name.erase(0, 1);
     }
     // A letter and a full stop are always parted from what follows them.
-    if (name.size() >= 2 && name[1] == '.' && (name.size() < 3 || name[2] != ' '))
-        name = name.substr(0, 2) + ' ' + name.substr(2);
+    if (characterAt(name, 1, m_encoding) == "." && characterAt(name, 2, m_encoding) != " ")
+        name.insert(characterPrefixSize(name, 2, m_encoding), 1, ' ');
 
     entry.rest = " ";
     const std::size_t s = splittingBlank(name);
@@ -113,7 +118,7 @@ std::string NamesList::twoColumnCell(int j, bool firstRow) const
     std::string_view epithet = entry.epithet;
     if (!firstRow) {
         const NameEntry& above = m_page.entry(j - 1);
-        if (entry.genus == above.genus || (entry.genus.size() >= 2 && entry.genus[1] == '.')) {
+        if (entry.genus == above.genus || characterAt(entry.genus, 1, m_encoding) == ".") {
             genus = "    ";
             if (entry.rest != " ") {
                 const std::string_view aboveEpithet = std::string_view(above.epithet).substr(0, above.epithet.find('<'));
@@ -139,7 +144,7 @@ void NamesList::writePage()
             m_channels->writeLine(kOutput, kFormFeedLine);
         else if (m_pageSeparator == -1)
             m_channels->writeLine(kOutput, " ");
-        writeTwoColumnRows(*m_channels, kOutput, m_pageCount,
+        writeTwoColumnRows(*m_channels, kOutput, m_pageCount, m_encoding,
                            CellBuilder([this](int j, bool firstRow) { return twoColumnCell(j, firstRow); }));
     }
     m_pageCount = 0;

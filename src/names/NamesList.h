@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CodePage.h"
 #include "common/TwoColumnPage.h"
 
 #include <cstdint>
@@ -41,6 +42,8 @@ private:
 
     ChannelTable* m_channels = nullptr;
     int m_listFormat = TwoColumn;
+    // The input's, which the output keeps.
+    TextEncoding m_encoding = TextEncoding::Windows1252;
     std::int16_t m_namesPerColumn = 0;
     std::int16_t m_nameCount = 0;
     std::int16_t m_pageCount = 0;

@@ -1,7 +1,6 @@
 #include "pick/PickRun.h"
 
 #include "common/ChannelTable.h"
-#include "common/CodePage.h"
 #include "common/Failure.h"
 #include "common/TextRules.h"
 #include "pick/PickReport.h"
@@ -72,9 +71,8 @@ bool PickRun::takeTypedLine(const std::string& itemsPath, const std::string& typ
 {
     if (m_needsOpening && !openFiles(itemsPath, nullptr))
         return false;
-    const std::string line = utf8ToCp1252(typedLine);
     m_report.takingStarts();
-    if (!m_selection.takeNumberLine(trimBlanks(line)))
+    if (!m_selection.takeNumberLine(trimBlanks(typedLine)))
         return false;
     // The items of each Enter go to the system before the next one, so that
     // a full disk is reported at the Enter that met it.

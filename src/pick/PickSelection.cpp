@@ -29,6 +29,8 @@ void PickSelection::openItemsFile(const std::string& itemsPath)
 {
     m_pathOpenedLast = itemsPath;
     m_channels.openInput(kItems, itemsPath);
+    const TextForm& form = m_channels.inputForm(kItems);
+    m_itemsEncoding = form.encoding;
     m_searchFromTop = true;
     m_itemNumber = 0;
     m_itemOffsets.clear();
@@ -36,7 +38,7 @@ void PickSelection::openItemsFile(const std::string& itemsPath)
 
     const std::string outputPath = siblingOutputPath(itemsPath, kOutputName);
     m_pathOpenedLast = outputPath;
-    m_channels.openOutput(kPikitems, outputPath, m_channels.lineEnd(kItems));
+    m_channels.openOutput(kPikitems, outputPath, m_channels.lineEnd(kItems), form);
     m_outputPath = outputPath;
 }
 
@@ -44,6 +46,7 @@ void PickSelection::openNumbersFile(const std::string& numbersPath)
 {
     m_pathOpenedLast = numbersPath;
     m_channels.openInput(kNumbers, numbersPath);
+    m_numbersEncoding = m_channels.inputForm(kNumbers).encoding;
 }
 
 void PickSelection::writeHead()
@@ -60,7 +63,7 @@ bool PickSelection::filesOpen() const
     return m_channels.isOpen(kItems) || m_channels.isOpen(kPikitems) || m_channels.isOpen(kNumbers);
 }
 
-bool PickSelection::takeNumberLine(std::string_view line)
+bool PickSelection::takeNumberLine(std::string_view line, TextEncoding encoding)
 {
     std::string_view rest = line;
     for (;;) {
@@ -80,7 +83,7 @@ bool PickSelection::takeNumberLine(std::string_view line)
             first = last = leadingNumberValue(token);
         }
         if (first > last) {
-            m_report.message({"Improper range:  " + cp1252ToUtf8(token)});
+            m_report.message({"Improper range:  " + textToUtf8(token, encoding)});
             return false;
         }
         // Counted in int so that a range ending at 32767 stops there.
@@ -97,7 +100,7 @@ bool PickSelection::takeNumbersFile()
     while (!m_channels.atEnd(kNumbers)) {
         m_channels.readLine(kNumbers, line);
         const std::string_view numbers = trimBlanks(line);
-        if (startsWithDigit(numbers) && !takeNumberLine(numbers))
+        if (startsWithDigit(numbers) && !takeNumberLine(numbers, m_numbersEncoding))
             return false;
     }
     return true;
@@ -177,7 +180,7 @@ void PickSelection::copyItem(std::int16_t n)
 {
     // The entry is built in a text kept from item to item, so that a long
     // range makes no allocation per item.
-    const std::string_view name = namePortion(m_currentLine);
+    const std::string_view name = namePortion(m_currentLine, m_itemsEncoding);
     m_entry.clear();
     appendSignPlaceNumber(m_entry, n);
     padRightInPlace(m_entry, kEntryNumberWidth);

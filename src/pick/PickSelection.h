@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CodePage.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,10 +38,16 @@ public:
 
     // Extracts every item that a line of numbers names, in order. False when
     // an improper range has ended the selection (its message has been shown).
-    bool takeNumberLine(std::string_view line);
+    // A typed line is UTF-8; a line of the numbers file is in that file's
+    // encoding.
+    bool takeNumberLine(std::string_view typedLine) { return takeNumberLine(typedLine, TextEncoding::Utf8); }
+    bool takeNumberLine(std::string_view line, TextEncoding encoding);
     // Takes every line of the numbers file that begins with a digit.
     bool takeNumbersFile();
 
+    // The Items file's encoding, in which the list entries are given and
+    // Pikitems is written.
+    TextEncoding itemsEncoding() const { return m_itemsEncoding; }
     // Pikitems of the latest selection that opened its files; empty before.
     const std::string& outputPath() const { return m_outputPath; }
     // The path of the latest open attempt, named when a file cannot be found.
@@ -58,6 +66,8 @@ private:
     std::string m_outputPath;
     std::string m_pathOpenedLast;
 
+    TextEncoding m_itemsEncoding = TextEncoding::Windows1252;
+    TextEncoding m_numbersEncoding = TextEncoding::Windows1252;
     bool m_searchFromTop = true;
     std::int16_t m_itemNumber = 0;
     std::string m_currentLine;

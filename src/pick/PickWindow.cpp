@@ -25,16 +25,6 @@ const QString kKeyboardInfo = QStringLiteral("         Enter item numbers");
 const QString kFileInfo = QStringLiteral("Pathname of file for item numbers");
 const QString kTypedPathStart = QStringLiteral("C:\\");
 
-// A row as the list shows it: each byte of the Items file is one character.
-QString rowText(std::string_view entry)
-{
-    QString text(static_cast<qsizetype>(entry.size()), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : entry)
-        *out++ = QChar(static_cast<char16_t>(cp1252CodePoint(static_cast<unsigned char>(c))));
-    return text;
-}
-
 } // namespace
 
 PickWindow::PickWindow(Navigator& navigator, QWidget* parent)
@@ -244,7 +234,10 @@ void PickWindow::showOpenMarker()
     m_enter->setProperty("tag", m_run.filesNeedOpening() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
-void PickWindow::addListEntry(std::string_view entry) { m_picked->appendRow(rowText(entry)); }
+void PickWindow::addListEntry(std::string_view entry)
+{
+    m_picked->appendRow(decodeText(entry, m_run.itemsEncoding()));
+}
 
 void PickWindow::message(const RunMessage& message) { Messages::report(message); }
 

@@ -1,6 +1,7 @@
 #include "twocol/TwoColReport.h"
 
 #include "common/ChannelTable.h"
+#include "common/CharacterRules.h"
 #include "common/CodePage.h"
 #include "common/Failure.h"
 #include "common/FilePaths.h"
@@ -38,11 +39,13 @@ void TwoColReport::writeHeading(ChannelTable& channels, const std::string& input
     m_namesPerColumn = namesPerColumn;
 
     channels.openInput(kInput, inputPath);
-    channels.openOutput(kOutput, outputPathFor(inputPath), channels.lineEnd(kInput));
+    const TextForm& form = channels.inputForm(kInput);
+    m_encoding = form.encoding;
+    channels.openOutput(kOutput, outputPathFor(inputPath), channels.lineEnd(kInput), form);
 
     channels.writeLine(kOutput, "");
     channels.writeLine(kOutput, "");
-    channels.writeLine(kOutput, utf8ToCp1252(heading) + "   " + utf8ToCp1252(todayText()));
+    channels.writeLine(kOutput, utf8ToText(heading, m_encoding) + "   " + utf8ToText(todayText(), m_encoding));
     for (int i = 0; i < 3; ++i)
         channels.writeLine(kOutput, "");
 }
@@ -89,6 +92,8 @@ void TwoColReport::addReportLine(std::string_view currentLine, std::size_t mark)
     const std::size_t bracket = suffix.find(')');
     if (bracket != std::string_view::npos && bracket + 1 == suffix.size())
         throw Failure(ErrorKind::InvalidArgument);
+    const std::size_t dropped =
+        bracket == std::string_view::npos ? 0 : characterPrefixSize(suffix.substr(bracket + 1), 1, m_encoding);
 
     ReportEntry& entry = m_page.entry(m_pageCount);
     setText(entry.text, currentLine);
@@ -99,7 +104,7 @@ void TwoColReport::addReportLine(std::string_view currentLine, std::size_t mark)
         entry.suffixTail = {};
     } else {
         entry.suffixHead = {suffixStart, bracket + 1};
-        entry.suffixTail = {suffixStart + bracket + 2, suffix.size() - bracket - 2};
+        entry.suffixTail = {suffixStart + bracket + 1 + dropped, suffix.size() - bracket - 1 - dropped};
     }
 
     // A one-word name is the epithet, with no genus. The name starts the line.
@@ -144,7 +149,7 @@ void TwoColReport::appendTwoColumnCell(int j, bool firstRow, TwoColumnRow& row) 
 
 void TwoColReport::writePage()
 {
-    writeTwoColumnRows(*m_channels, kOutput, m_pageCount,
+    writeTwoColumnRows(*m_channels, kOutput, m_pageCount, m_encoding,
                        CellAppender([this](int j, bool firstRow, TwoColumnRow& row) {
                            appendTwoColumnCell(j, firstRow, row);
                        }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CodePage.h"
 #include "common/TwoColumnPage.h"
 
 #include <cstdint>
@@ -52,7 +53,7 @@ public:
     static std::string outputPathFor(const std::string& inputPath);
 
     // Opens the input, then the output, and writes the six heading lines:
-    // heading is the text as typed (UTF-8), written in the file's code page.
+    // heading is the text as typed (UTF-8), written in the input's encoding.
     void writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& heading,
                       std::int16_t namesPerColumn);
     // Reads the input to its end, writing each page as it fills.
@@ -61,9 +62,13 @@ public:
     void writeClosingLines();
 
     std::int16_t nameCount() const { return m_nameCount; }
+    // The input's encoding, in which the lines read are kept.
+    TextEncoding encoding() const { return m_encoding; }
     // The last accepted name line before the line being dealt with: empty
     // until the first line is read, "None read" before the first name line.
     const std::string& previousNameRead() const { return m_previousNameRead; }
+    // The same as a message shows it (UTF-8).
+    std::string previousNameReadText() const { return textToUtf8(m_previousNameRead, m_encoding); }
 
 private:
     // mark: the position of the first "~" in currentLine.
@@ -73,6 +78,7 @@ private:
     void appendTwoColumnCell(int j, bool firstRow, TwoColumnRow& row) const;
 
     ChannelTable* m_channels = nullptr;
+    TextEncoding m_encoding = TextEncoding::Windows1252;
     std::int16_t m_namesPerColumn = 0;
     std::int16_t m_nameCount = 0;
     std::int16_t m_pageCount = 0;

@@ -1,7 +1,6 @@
 #include "twocol/TwoColRun.h"
 
 #include "common/ChannelTable.h"
-#include "common/CodePage.h"
 #include "common/Failure.h"
 #include "common/PageRunChecks.h"
 #include "common/TextRules.h"
@@ -37,7 +36,7 @@ RunOutcome TwoColRun::run(const TwoColSettings& settings)
         else if (kind == ErrorKind::FileAlreadyOpen)
             m_report.message({"Input or output file already open and cannot be accessed", true});
         else
-            m_report.message({errorNumberText(kind) + "\r\nLast name read:  " + cp1252ToUtf8(report.previousNameRead()) +
+            m_report.message({errorNumberText(kind) + "\r\nLast name read:  " + report.previousNameReadText() +
                                   "\r\nTry shortening next line",
                               true});
     }
