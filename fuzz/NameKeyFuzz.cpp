@@ -24,7 +24,7 @@ bool startsKey(const std::string& text, std::size_t i)
 std::optional<std::string> keyOf(const std::string& line)
 {
     try {
-        return makeNameKey(line);
+        return makeNameKey(line, TextEncoding::Windows1252);
     } catch (const Failure& failure) {
         FUZZ_CHECK(failure.kind() == ErrorKind::InvalidArgument);
         return std::nullopt;
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The name portion with a blank in front of its first "<": the key is
     // its end from the first capital followed by a small letter or a point.
-    std::string text(namePortion(trimmed));
+    std::string text(namePortion(trimmed, TextEncoding::Windows1252));
     if (const std::size_t comment = text.find('<'); comment != std::string::npos)
         text.insert(comment, 1, ' ');
     std::size_t start = 0;
@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(key && *key == text.substr(start));
     }
 
-    FUZZ_CHECK(compareNameKeys(first, first) == 0);
-    FUZZ_CHECK(sign(compareNameKeys(first, second)) == -sign(compareNameKeys(second, first)));
-    FUZZ_CHECK((compareNameKeys(first, second) == 0) == (first == second));
+    FUZZ_CHECK(compareNameKeys(first, first, TextEncoding::Windows1252) == 0);
+    FUZZ_CHECK(sign(compareNameKeys(first, second, TextEncoding::Windows1252)) == -sign(compareNameKeys(second, first, TextEncoding::Windows1252)));
+    FUZZ_CHECK((compareNameKeys(first, second, TextEncoding::Windows1252) == 0) == (first == second));
     return 0;
 }

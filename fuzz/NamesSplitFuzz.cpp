@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> names;
     for (const std::string& line : test::referenceLines(input.file))
         if (isItemLine(line))
-            names.emplace_back(namePortion(trimBlanks(line)));
+            names.emplace_back(namePortion(trimBlanks(line), TextEncoding::Windows1252));
     FUZZ_CHECK(out.size() >= 8 && out[out.size() - 2].empty());
     FUZZ_CHECK(out.back() == "Number of names =  " + printedNumber(static_cast<long>(names.size())));
     const std::vector<std::string> body(out.begin() + 6, out.end() - 2);

@@ -87,7 +87,7 @@ void ChannelTable::openInput(int channel, std::string_view typedPath)
     m_inputs[channel] = std::move(in);
 }
 
-void ChannelTable::openOutput(int channel, std::string_view typedPath, LineEnd lineEnd)
+void ChannelTable::openOutput(int channel, std::string_view typedPath, LineEnd lineEnd, const TextForm& form)
 {
     if (inUse(channel))
         throw Failure(ErrorKind::FileAlreadyOpen);
@@ -95,10 +95,15 @@ void ChannelTable::openOutput(int channel, std::string_view typedPath, LineEnd l
     // must stay as it is.
     OutputChannel::Place place = OutputChannel::lookUp(nativePath(typedPath));
     refuseIfOpenElsewhere(channel, place);
-    m_outputs[channel] = std::make_unique<OutputChannel>(std::move(place), lineEnd);
+    auto out = std::make_unique<OutputChannel>(std::move(place), lineEnd);
+    if (form.byteOrderMark)
+        out->writeByteOrderMark();
+    m_outputs[channel] = std::move(out);
 }
 
 LineEnd ChannelTable::lineEnd(int inputChannel) { return input(inputChannel).lineEnd(); }
+
+const TextForm& ChannelTable::inputForm(int channel) { return input(channel).form(); }
 
 bool ChannelTable::atEnd(int channel) { return input(channel).atEnd(); }
 

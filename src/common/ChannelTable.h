@@ -34,9 +34,14 @@ public:
 
     void openInput(int channel, std::string_view typedPath);
     // Every line written to an output ends with lineEnd; lineEnd(input)
-    // gives the line end of the outputs made from an input.
-    void openOutput(int channel, std::string_view typedPath, LineEnd lineEnd = LineEnd::CrLf);
+    // gives the line end of the outputs made from an input. The output is
+    // written in form: it starts with the UTF-8 byte-order mark when form has
+    // one, and the lines given are already in its encoding.
+    void openOutput(int channel, std::string_view typedPath, LineEnd lineEnd = LineEnd::CrLf,
+                    const TextForm& form = TextForm{});
     LineEnd lineEnd(int inputChannel);
+    // The encoding and byte-order mark of the file on the input channel.
+    const TextForm& inputForm(int channel);
     bool isOpen(int channel) const;
 
     // True when nothing is left to read on the input channel.
@@ -69,6 +74,7 @@ public:
     // reads nothing again.
     unsigned long long linePosition(int channel) const;
     void seekLine(int channel, unsigned long long offset);
+    // Back to the first line (after a byte-order mark).
     void rewind(int channel) { seekLine(channel, 0); }
 
     void writeLine(int channel, std::string_view line);

@@ -29,6 +29,34 @@ InputChannel::InputChannel(const std::string& native) : m_native(native)
     m_device = info.st_dev;
     m_inode = info.st_ino;
     m_buffer.resize(kReadBlock);
+    try {
+        decideForm();
+    } catch (...) {
+        SystemCalls::current().close(m_fd);
+        throw;
+    }
+}
+
+// Reads the file until its form is decided, in a pass of its own that leaves
+// the reading position at the start: the lines are then read as usual.
+void InputChannel::decideForm()
+{
+    SystemCalls& sys = SystemCalls::current();
+    EncodingDetector detector;
+    long long offset = 0;
+    while (!detector.decided()) {
+        const long n = sys.readAt(m_fd, m_buffer.data(), m_buffer.size(), offset);
+        if (n < 0)
+            throw Failure(errorKindFor(static_cast<int>(-n), m_native));
+        if (n == 0)
+            break;
+        detector.feed(std::string_view(m_buffer.data(), static_cast<std::size_t>(n)));
+        offset += n;
+    }
+    m_form = detector.finish();
+    m_textStart = m_form.byteOrderMark ? kUtf8ByteOrderMark.size() : 0;
+    if (m_textStart > 0)
+        seekLine(m_textStart);
 }
 
 InputChannel::~InputChannel() { SystemCalls::current().close(m_fd); }
@@ -309,6 +337,7 @@ bool InputChannel::readLineHolding(char mark, std::string& line, unsigned long l
 
 void InputChannel::seekLine(unsigned long long offset)
 {
+    offset = std::max(offset, m_textStart);
     // A jump within what is buffered needs no system call.
     forgetLineEnds();
     if (offset >= m_bufferStart && offset - m_bufferStart <= m_len) {

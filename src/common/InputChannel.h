@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/EncodingDetector.h"
 #include "common/LineEnd.h"
 
 #include <sys/types.h>
@@ -18,6 +19,10 @@ class OutputChannel;
 // without a line end is still a line, and a line end at the very end of the
 // file adds none. Lines are kept as their bytes. Failures are thrown as
 // Failure with their kind.
+//
+// The file's encoding is decided when it is opened, in one pass over the
+// whole file (which keeps nothing of it): see EncodingDetector. A UTF-8
+// byte-order mark is no part of the text: reading starts after it.
 class InputChannel {
 public:
     // Opens the regular file at native (a path the system takes as is).
@@ -28,6 +33,7 @@ public:
 
     dev_t device() const { return m_device; }
     ino_t inode() const { return m_inode; }
+    const TextForm& form() const { return m_form; }
 
     // The line end of the outputs made from this file: Lf when its first
     // line end is a lone LF, otherwise CrLf. Found out once, without moving
@@ -49,11 +55,15 @@ public:
     // over, when the input ends first.
     bool readLineHolding(char mark, std::string& line, unsigned long long& lineStart, OutputChannel* out);
     // Byte offset of the line that the next read returns, and a jump to such
-    // an offset. A jump within what is buffered reads nothing again.
+    // an offset. A jump within what is buffered reads nothing again. The
+    // text starts after the byte-order mark: a jump in front of it goes to
+    // the first line.
     unsigned long long linePosition() const { return m_bufferStart + m_pos; }
     void seekLine(unsigned long long offset);
+    void rewind() { seekLine(0); }
 
 private:
+    void decideForm();
     bool fill();
     LineEnd firstLineEnd();
     void forgetLineEnds();
@@ -78,6 +88,10 @@ private:
     std::ptrdiff_t m_nextLf = -1;
     LineEnd m_lineEnd = LineEnd::CrLf;
     bool m_lineEndKnown = false;
+//
+// The file's encoding is decided when it is opened, in one pass over the
+// whole file (which keeps nothing of it): see EncodingDetector. A UTF-8
+// byte-order mark is no part of the text: reading starts after it.
 };
 
 } // namespace ombrix

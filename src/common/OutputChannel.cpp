@@ -1,5 +1,6 @@
 #include "common/OutputChannel.h"
 
+#include "common/EncodingDetector.h"
 #include "common/Failure.h"
 #include "common/FilePaths.h"
 #include "common/RegularFile.h"
@@ -111,6 +112,8 @@ OutputChannel::~OutputChannel()
     sys.close(m_fd);
     sys.unlink(m_temporary);
 }
+
+void OutputChannel::writeByteOrderMark() { m_pending.append(kUtf8ByteOrderMark); }
 
 void OutputChannel::writeLines(const char* bytes, std::size_t size)
 {

@@ -64,6 +64,8 @@ public:
         if (m_pending.size() >= kWriteBlock)
             writeWholeBlocks();
     }
+    // The UTF-8 byte-order mark, as the first bytes of the file.
+    void writeByteOrderMark();
     // Writes bytes that are whole lines, each already ending as writeLine
     // would end it.
     void writeLines(const char* bytes, std::size_t size);

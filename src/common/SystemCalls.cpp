@@ -27,6 +27,15 @@ int SystemCalls::open(const std::string& path, int flags, mode_t mode)
     return result(fd);
 }
 
+long SystemCalls::readAt(int fd, void* buffer, unsigned long size, long long offset)
+{
+    long n;
+    do {
+        n = ::pread(fd, buffer, size, static_cast<off_t>(offset));
+    } while (n < 0 && errno == EINTR);
+    return n < 0 ? -errno : n;
+}
+
 long SystemCalls::read(int fd, void* buffer, unsigned long size)
 {
     long n;

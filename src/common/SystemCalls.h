@@ -18,6 +18,8 @@ public:
 
     virtual int open(const std::string& path, int flags, mode_t mode);
     virtual long read(int fd, void* buffer, unsigned long size);
+    // Reads at offset without moving the file's reading position.
+    virtual long readAt(int fd, void* buffer, unsigned long size, long long offset);
     virtual long write(int fd, const void* buffer, unsigned long size);
     virtual int close(int fd);
     virtual long long seek(int fd, long long offset);

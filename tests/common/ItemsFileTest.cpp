@@ -23,10 +23,10 @@ TEST(ItemsFile, ItemLinesAndNamePortions)
         {"#a/", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(namePortion(c.line), c.portion) << c.line;
+        EXPECT_EQ(namePortion(c.line, TextEncoding::Windows1252), c.portion) << c.line;
     for (const char* shortLine : {"", "#", "#/"}) {
         try {
-            namePortion(shortLine);
+            namePortion(shortLine, TextEncoding::Windows1252);
             ADD_FAILURE() << shortLine;
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.kind(), ErrorKind::InvalidArgument);

@@ -27,7 +27,7 @@ TEST(NameKey, KeysOfItemLines)
         {"#\tAb/", "Ab"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(makeNameKey(c.line), c.key) << "line: " << c.line;
+        EXPECT_EQ(makeNameKey(c.line, TextEncoding::Windows1252), c.key) << "line: " << c.line;
 }
 
 TEST(NameKey, LinesWithoutKeyFailWithKindFive)
@@ -35,7 +35,7 @@ TEST(NameKey, LinesWithoutKeyFailWithKindFive)
     for (const char* line : {"# ABIES alba/", "#Abies alba/", "#a/", "#/", "#", "  #A  ", "# X Y/"}) {
         std::string key = "kept storage";
         try {
-            makeNameKey(line, key);
+            makeNameKey(line, key, TextEncoding::Windows1252);
             ADD_FAILURE() << "no failure for " << line << ", key " << key;
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.kind(), ErrorKind::InvalidArgument) << line;
@@ -51,22 +51,22 @@ TEST(NameKey, KeysAreOrderedByCodePoint)
         "Abies alba\xE9", "Abies alba\x80",
     };
     for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
-        EXPECT_LT(compareNameKeys(ascending[i], ascending[i + 1]), 0) << ascending[i] << " / " << ascending[i + 1];
-        EXPECT_GT(compareNameKeys(ascending[i + 1], ascending[i]), 0) << ascending[i + 1] << " / " << ascending[i];
+        EXPECT_LT(compareNameKeys(ascending[i], ascending[i + 1], TextEncoding::Windows1252), 0) << ascending[i] << " / " << ascending[i + 1];
+        EXPECT_GT(compareNameKeys(ascending[i + 1], ascending[i], TextEncoding::Windows1252), 0) << ascending[i + 1] << " / " << ascending[i];
     }
     const std::string characters[] = {" ", ".", "0", "9", "<", "A", "Z", "a", "z", "\xC0", "\xE9", "\x9C", "\x80"};
     for (std::size_t i = 0; i + 1 < std::size(characters); ++i)
-        EXPECT_LT(compareNameKeys("Ab" + characters[i], "Ab" + characters[i + 1]), 0) << i;
-    EXPECT_EQ(compareNameKeys("Abies alba", "Abies alba"), 0);
-    EXPECT_EQ(compareNameKeys("", ""), 0);
+        EXPECT_LT(compareNameKeys("Ab" + characters[i], "Ab" + characters[i + 1], TextEncoding::Windows1252), 0) << i;
+    EXPECT_EQ(compareNameKeys("Abies alba", "Abies alba", TextEncoding::Windows1252), 0);
+    EXPECT_EQ(compareNameKeys("", "", TextEncoding::Windows1252), 0);
 }
 
 TEST(NameKey, CommentMakesTwoNamesDiffer)
 {
-    const std::string bare = makeNameKey("# Abies alba/");
-    const std::string commented = makeNameKey("# Abies alba <Silver fir>/");
+    const std::string bare = makeNameKey("# Abies alba/", TextEncoding::Windows1252);
+    const std::string commented = makeNameKey("# Abies alba <Silver fir>/", TextEncoding::Windows1252);
     EXPECT_NE(bare, commented);
-    EXPECT_LT(compareNameKeys(bare, commented), 0);
+    EXPECT_LT(compareNameKeys(bare, commented, TextEncoding::Windows1252), 0);
     // The closing character is dropped whatever it is, so only the name counts.
-    EXPECT_EQ(makeNameKey("# Larix decidua)"), makeNameKey("   # Larix decidua/"));
+    EXPECT_EQ(makeNameKey("# Larix decidua)", TextEncoding::Windows1252), makeNameKey("   # Larix decidua/", TextEncoding::Windows1252));
 }
