@@ -1,0 +1,151 @@
+#include "common/ChannelTable.h"
+#include "common/EncodingDetector.h"
+#include "common/Failure.h"
+#include "common/SystemCalls.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using namespace ombrix;
+using namespace ombrix::test;
+
+namespace {
+
+constexpr auto kUtf8 = TextEncoding::Utf8;
+constexpr auto kCp1252 = TextEncoding::Windows1252;
+
+TextForm formOf(const std::string& bytes, std::size_t blockSize)
+{
+    EncodingDetector detector;
+    for (std::size_t at = 0; at < bytes.size() && !detector.decided(); at += blockSize)
+        detector.feed(std::string_view(bytes).substr(at, blockSize));
+    return detector.finish();
+}
+
+} // namespace
+
+TEST(EncodingDetector, DecidesOnceForTheWholeFile)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        TextEncoding encoding;
+        bool byteOrderMark;
+        bool plainAscii;
+        bool fitsWindows1252;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string longAscii(300, 'a');
+    const Case cases[] = {
+        {"empty", "", kCp1252, false, true, true},
+        {"plain ASCII", "# Abies alba/\r\n", kCp1252, false, true, true},
+        {"UTF-8 accents and curly quotes", "# \xC3\x89. Desv. \xE2\x80\x98muhly\xE2\x80\x99/\r\n", kUtf8, false,
+         false, true},
+        {"UTF-8 with a character Windows-1252 lacks", "# Abies \xE2\x86\x92 alba/", kUtf8, false, false, false},
+        {"UTF-8, four bytes", "x\xF0\x9F\x8C\xB2y", kUtf8, false, false, false},
+        {"byte-order mark alone", bom, kUtf8, true, true, true},
+        {"byte-order mark and ASCII", bom + "# Abies alba/", kUtf8, true, true, true},
+        {"byte-order mark, then bytes that are not UTF-8", bom + "caf\xE9", kUtf8, true, false, false},
+        {"Windows-1252 e-acute and times", "caf\xE9 2\xD7" "3\r\n", kCp1252, false, false, true},
+        {"Windows-1252 after a long valid UTF-8 start", longAscii + "\xC3\xA9" + longAscii + "\x92", kCp1252, false,
+         false, true},
+        {"a sequence cut by the end of the file", "abc\xC3", kCp1252, false, false, true},
+        {"a sequence cut by an ASCII byte", "ab\xE2\x80z", kCp1252, false, false, true},
+        {"an overlong form", "a\xC0\xAF", kCp1252, false, false, true},
+        {"an encoded surrogate", "a\xED\xA0\x80", kCp1252, false, false, true},
+        {"a stray continuation byte", "a\x80z", kCp1252, false, false, true},
+        {"the start of a byte-order mark only", "\xEF\xBB", kCp1252, false, false, true},
+    };
+    for (const Case& c : cases) {
+        // Blocks of every size find the same: a sequence or the mark may be
+        // cut by the end of a block.
+        for (const std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{4096}}) {
+            SCOPED_TRACE(std::string(c.name) + ", blocks of " + std::to_string(block));
+            const TextForm form = formOf(c.bytes, block);
+            EXPECT_EQ(form.encoding, c.encoding);
+            EXPECT_EQ(form.byteOrderMark, c.byteOrderMark);
+            EXPECT_EQ(form.plainAscii, c.plainAscii);
+            EXPECT_EQ(form.fitsWindows1252, c.fitsWindows1252);
+        }
+    }
+}
+
+TEST(EncodingDetector, StopsAtTheFirstByteThatIsNotUtf8)
+{
+    EncodingDetector detector;
+    detector.feed("caf\xC3\xA9 ");
+    EXPECT_FALSE(detector.decided());
+    detector.feed("caf\xE9 ");
+    EXPECT_TRUE(detector.decided());
+    EXPECT_EQ(detector.finish().encoding, kCp1252);
+}
+
+// The channel decides on opening; the byte-order mark is not read as text,
+// not even after a jump back to the top.
+TEST(EncodingDetector, InputChannelSkipsTheByteOrderMark)
+{
+    TempDir dir;
+    const std::string path = dir.file("items.itm");
+    writeFile(path, "\xEF\xBB\xBF# \xC3\x89lan/\r\nline 2\r\n");
+    ChannelTable channels;
+    channels.openInput(1, path);
+    EXPECT_EQ(channels.inputForm(1).encoding, kUtf8);
+    EXPECT_TRUE(channels.inputForm(1).byteOrderMark);
+    EXPECT_EQ(channels.readLine(1), "# \xC3\x89lan/");
+    EXPECT_EQ(channels.readLine(1), "line 2");
+    channels.rewind(1);
+    std::string line;
+    unsigned long long at = 0;
+    ASSERT_TRUE(channels.readLineHolding(1, '#', line, at));
+    EXPECT_EQ(line, "# \xC3\x89lan/");
+    EXPECT_EQ(at, 3u);
+}
+
+// An output made in a form with the mark starts with it, before its first line.
+TEST(EncodingDetector, OutputStartsWithTheByteOrderMarkOfItsForm)
+{
+    TempDir dir;
+    TextForm withMark;
+    withMark.encoding = kUtf8;
+    withMark.byteOrderMark = true;
+    {
+        ChannelTable channels;
+        channels.openOutput(1, dir.file("marked"), withMark);
+        channels.writeLine(1, "\xC3\xA9");
+        channels.openOutput(2, dir.file("plain"), TextForm{});
+        channels.writeLine(2, "e");
+    }
+    EXPECT_BYTES_EQ("\xEF\xBB\xBF\xC3\xA9\r\n", readFile(dir.file("marked")));
+    EXPECT_BYTES_EQ("e\r\n", readFile(dir.file("plain")));
+}
+
+namespace {
+
+// A read of the deciding pass that fails.
+class FailingReadAt : public SystemCalls {
+public:
+    FailingReadAt() : m_previous(SystemCalls::install(this)) {}
+    ~FailingReadAt() override { SystemCalls::install(m_previous); }
+    long readAt(int, void*, unsigned long, long long) override { return -EIO; }
+    int open(const std::string& path, int flags, mode_t mode) override { return m_previous->open(path, flags, mode); }
+    int close(int fd) override { return m_previous->close(fd); }
+
+private:
+    SystemCalls* m_previous;
+};
+
+} // namespace
+
+TEST(EncodingDetector, AReadFailureWhileDecidingFailsTheOpen)
+{
+    TempDir dir;
+    writeFile(dir.file("items.itm"), "# Abies alba/\r\n");
+    ChannelTable channels;
+    {
+        FailingReadAt calls;
+        EXPECT_EQ(failureKind([&] { channels.openInput(1, dir.file("items.itm")); }), ErrorKind::DeviceIo);
+    }
+    EXPECT_FALSE(channels.isOpen(1));
+}
