@@ -3,6 +3,7 @@
 #include "FuzzCheck.h"
 
 #include "common/ChannelTable.h"
+#include "common/CharacterRules.h"
 #include "common/Failure.h"
 #include "common/TodayText.h"
 
@@ -70,9 +71,19 @@ RunResult runTool(const RunInput& input, const std::string& inputPath, const std
     return result;
 }
 
-bool isPageRow(const std::string& row, std::size_t minRight)
+TextForm formOf(const std::string& file)
 {
-    return row.size() >= 39 + minRight && row.size() <= 39 + 38 && row[38] == ' ';
+    EncodingDetector detector;
+    detector.feed(file);
+    return detector.finish();
+}
+
+std::string textOf(const std::string& file) { return file.substr(formOf(file).byteOrderMark ? 3 : 0); }
+
+bool isPageRow(const std::string& row, std::size_t minRight, TextEncoding encoding)
+{
+    const std::size_t characters = characterCount(row, encoding);
+    return characters >= 39 + minRight && characters <= 39 + 38 && characterAt(row, 38, encoding) == " ";
 }
 
 } // namespace ombrix::fuzz

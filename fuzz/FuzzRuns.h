@@ -2,6 +2,8 @@
 
 #include "MemoryFiles.h"
 
+#include "common/EncodingDetector.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -35,8 +37,14 @@ struct RunResult {
 RunResult runTool(const RunInput& input, const std::string& inputPath, const std::string& outputPath,
                   const std::function<void(ChannelTable&)>& run, std::initializer_list<int> allowedKinds);
 
+// The form the program finds for a file, and its text (without a byte-order
+// mark).
+TextForm formOf(const std::string& file);
+std::string textOf(const std::string& file);
+
 // A page row: the left cell cut to 38 characters, padded to column 40, then
-// the right cell (at least minRight and at most 38 characters).
-bool isPageRow(const std::string& row, std::size_t minRight);
+// the right cell (at least minRight and at most 38 characters), counted in
+// characters of the encoding.
+bool isPageRow(const std::string& row, std::size_t minRight, TextEncoding encoding);
 
 } // namespace ombrix::fuzz

@@ -1,7 +1,8 @@
 // The line reader: a file reads as the same lines however the reads are cut,
 // and read as views alike, every line starts where the one before it ended, a
 // jump back reads a line again, and lines written come out with the line end
-// that the file's first one decides.
+// that the file's first one decides. A UTF-8 byte-order mark at the start is
+// not read as text.
 #include "FuzzCheck.h"
 #include "MemoryFiles.h"
 
@@ -24,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.setChunk(data[0] ? data[0] : size);
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     files.put("/in", bytes);
-    const std::vector<std::string> expected = test::referenceLines(bytes);
+    // A UTF-8 byte-order mark is no part of the text.
+    const std::size_t textStart = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const std::vector<std::string> expected = test::referenceLines(bytes.substr(textStart));
 
     ChannelTable channels;
     channels.openInput(1, "/in");

@@ -65,6 +65,18 @@ long MemoryFiles::read(int fd, void* buffer, unsigned long size)
     return static_cast<long>(n);
 }
 
+long MemoryFiles::readAt(int fd, void* buffer, unsigned long size, long long offset)
+{
+    const auto at = m_open.find(fd);
+    if (at == m_open.end() || offset < 0)
+        return -EBADF;
+    const std::string& bytes = m_files[at->second.path].bytes;
+    const std::size_t from = std::min(bytes.size(), static_cast<std::size_t>(offset));
+    const std::size_t n = std::min({static_cast<std::size_t>(size), m_chunk, bytes.size() - from});
+    std::memcpy(buffer, bytes.data() + from, n);
+    return static_cast<long>(n);
+}
+
 long MemoryFiles::write(int fd, const void* buffer, unsigned long size)
 {
     const auto at = m_open.find(fd);

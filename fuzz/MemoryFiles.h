@@ -31,6 +31,7 @@ public:
 
     int open(const std::string& path, int flags, mode_t mode) override;
     long read(int fd, void* buffer, unsigned long size) override;
+    long readAt(int fd, void* buffer, unsigned long size, long long offset) override;
     long write(int fd, const void* buffer, unsigned long size) override;
     int close(int fd) override;
     long long seek(int fd, long long offset) override;

@@ -5,6 +5,7 @@
 #include "FuzzRuns.h"
 
 #include "common/ChannelTable.h"
+#include "common/CharacterRules.h"
 #include "common/Failure.h"
 #include "common/ItemsFile.h"
 #include "common/TextRules.h"
@@ -26,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string>& out = result.output;
     FUZZ_CHECK(out.size() >= 6 && out[2] == "Taxon list   items   1/2/2003");
 
+    const TextEncoding encoding = fuzz::formOf(input.file).encoding;
     std::vector<std::string> names;
-    for (const std::string& line : test::referenceLines(input.file))
+    for (const std::string& line : test::referenceLines(fuzz::textOf(input.file)))
         if (isItemLine(line))
-            names.emplace_back(namePortion(trimBlanks(line), TextEncoding::Windows1252));
+            names.emplace_back(namePortion(trimBlanks(line), encoding));
     FUZZ_CHECK(out.size() >= 8 && out[out.size() - 2].empty());
     FUZZ_CHECK(out.back() == "Number of names =  " + printedNumber(static_cast<long>(names.size())));
     const std::vector<std::string> body(out.begin() + 6, out.end() - 2);
@@ -44,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // A letter and a full stop are parted from what follows; then
             // the parts hold the name, with a blank for each part missing.
             std::string name = names[k];
-            if (name.size() >= 2 && name[1] == '.' && (name.size() < 3 || name[2] != ' '))
-                name.insert(2, 1, ' ');
+            if (characterAt(name, 1, encoding) == "." && characterAt(name, 2, encoding) != " ")
+                name.insert(characterPrefixSize(name, 2, encoding), 1, ' ');
             FUZZ_CHECK(body[k].substr(0, 6) == padRight(" " + std::to_string(k + 1), 6));
             FUZZ_CHECK(trimTrailingBlanks(body[k].substr(6)) == trimTrailingBlanks(name));
         }
     } else {
         for (const std::string& row : body)
-            FUZZ_CHECK(row == "\f" || row == " " || fuzz::isPageRow(row, 4));
+            FUZZ_CHECK(row == "\f" || row == " " || fuzz::isPageRow(row, 4, encoding));
     }
     return 0;
 }

@@ -34,11 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(out.size() >= 6 && out[2] == "Selected names   1/2/2003");
 
     long nameLines = 0;
-    for (const std::string& line : test::referenceLines(input.file))
+    for (const std::string& line : test::referenceLines(fuzz::textOf(input.file)))
         nameLines += line.find('~') != std::string::npos;
     FUZZ_CHECK(out.size() >= 8 && out[out.size() - 2].empty());
     FUZZ_CHECK(out.back() == "Number of names =  " + printedNumber(nameLines));
     for (auto row = out.begin() + 6; row != out.end() - 2; ++row)
-        FUZZ_CHECK(*row == "\f" || fuzz::isPageRow(*row, 2));
+        FUZZ_CHECK(*row == "\f" || fuzz::isPageRow(*row, 2, fuzz::formOf(input.file).encoding));
     return 0;
 }

@@ -9,10 +9,6 @@ std::size_t characterCount(std::string_view text, TextEncoding encoding)
     std::size_t count = 0;
     for (const char c : text)
         count += isUtf8Continuation(c) ? 0 : 1;
-    // A text that starts with a stray continuation byte still has that one
-    // character.
-    if (!text.empty() && isUtf8Continuation(text.front()))
-        ++count;
     return count;
 }
 

@@ -13,7 +13,8 @@ namespace ombrix {
 // byte that is not a continuation byte (10xxxxxx), so a cut made here never
 // splits a sequence; in a file that has bytes which are not UTF-8 (a file
 // read as UTF-8 for its byte-order mark) a stray continuation byte stays with
-// the character in front of it.
+// the character in front of it, or counts for nothing at the start of a text,
+// so that the characters of two texts joined are those of each added up.
 //
 // Every byte below 0x80 is a character of its own in both encodings, so the
 // tests for a blank, "#", "~", ")", "<", "." or a digit may look at bytes.
@@ -29,6 +30,8 @@ inline std::size_t characterPrefixSize(std::string_view text, std::size_t count,
     if (encoding == TextEncoding::Windows1252)
         return count < text.size() ? count : text.size();
     std::size_t at = 0;
+    while (at < text.size() && isUtf8Continuation(text[at]))
+        ++at;
     while (at < text.size() && count > 0) {
         ++at;
         while (at < text.size() && isUtf8Continuation(text[at]))

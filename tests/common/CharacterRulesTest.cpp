@@ -34,9 +34,11 @@ TEST(CharacterRules, CountAndCutInCharacters)
     std::string padded = "\xC3\xA9t\xC3\xA9";
     padToCharacters(padded, 5, kUtf8);
     EXPECT_EQ(padded, "\xC3\xA9t\xC3\xA9  ");
-    // A stray continuation byte stays with what stands in front of it.
-    EXPECT_EQ(characterCount("\x80" "a\x80", kUtf8), 2u);
+    // A stray continuation byte stays with what stands in front of it, and
+    // counts for nothing at the start: joined texts count as their sum.
+    EXPECT_EQ(characterCount("\x80" "a\x80", kUtf8), 1u);
     EXPECT_EQ(firstCharacters("a\x80z", 1, kUtf8), "a\x80");
+    EXPECT_EQ(firstCharacters("\x80z", 0, kUtf8), "\x80");
 }
 
 TEST(CharacterRules, NamePortionCountsCharacters)

@@ -166,6 +166,25 @@ std::string mergedFile()
                       "# Larix d\u00E9cidua/", "larix desc", "# Picea ab\u00EFes/", "picea desc"});
 }
 
+// A Mix run's folder: the donor extra.itm, the recipient trees.itm.
+struct MixFiles {
+    TempDir dir;
+    ToolRuns runs;
+    const std::string donor = dir.file("extra.itm");
+    const std::string recipient = dir.file("trees.itm");
+
+    std::vector<std::string> mix(const std::string& donorBytes, const std::string& recipientBytes)
+    {
+        writeFile(donor, donorBytes);
+        writeFile(recipient, recipientBytes);
+        return runs.mix(donor, recipient);
+    }
+    std::vector<std::string> succeeded() const
+    {
+        return {"Your output files are " + dir.file("trees.new") + " and " + dir.file("extra.new")};
+    }
+};
+
 TEST(Encodings, MixConvertsTheDonorIntoTheRecipientsEncoding)
 {
     const Form utf8{"UTF-8", false, false};
@@ -179,52 +198,40 @@ TEST(Encodings, MixConvertsTheDonorIntoTheRecipientsEncoding)
     };
     for (const MixCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
-        ToolRuns runs;
-        const std::string donor = dir.file("extra.itm");
-        const std::string recipient = dir.file("trees.itm");
-        writeFile(donor, c.donor.bytes(donorFile()));
-        writeFile(recipient, c.recipient.bytes(recipientFile()));
-        EXPECT_EQ(runs.mix(donor, recipient), std::vector<std::string>{"Your output files are " +
-                                                                       dir.file("trees.new") + " and " +
-                                                                       dir.file("extra.new")});
-        EXPECT_EQ(listRows(runs.mixWindow(), "lstList"), std::vector<std::string>{"Abies alba \u2018a\u2019"});
-        EXPECT_BYTES_EQ(c.recipient.bytes(mergedFile()), readFile(dir.file("trees.new")));
-        EXPECT_BYTES_EQ(c.donor.bytes(crlfLines({"*donor heading \u00E9"})), readFile(dir.file("extra.new")));
+        MixFiles files;
+        EXPECT_EQ(files.mix(c.donor.bytes(donorFile()), c.recipient.bytes(recipientFile())), files.succeeded());
+        EXPECT_EQ(listRows(files.runs.mixWindow(), "lstList"), std::vector<std::string>{"Abies alba \u2018a\u2019"});
+        EXPECT_BYTES_EQ(c.recipient.bytes(mergedFile()), readFile(files.dir.file("trees.new")));
+        EXPECT_BYTES_EQ(c.donor.bytes(crlfLines({"*donor heading \u00E9"})), readFile(files.dir.file("extra.new")));
     }
 }
 
 TEST(Encodings, MixRefusesADonorWhoseCharactersTheRecipientsEncodingLacks)
 {
-    TempDir dir;
-    ToolRuns runs;
-    const std::string donor = dir.file("extra.itm");
-    const std::string recipient = dir.file("trees.itm");
-    writeFile(donor, crlfLines({"*donor", "# Abies alba \u2192 a/", "desc"}));
-    writeFile(recipient, utf8ToCp1252(recipientFile()));
-    writeFile(dir.file("trees.new"), "earlier output");
-    InputsUnchanged inputs({donor, recipient, dir.file("trees.new"), dir.file("extra.new")});
-    EXPECT_EQ(runs.mix(donor, recipient),
-              std::vector<std::string>{donor + " is UTF-8 and holds characters that Windows-1252 lacks: it cannot "
-                                               "be mixed into " +
-                                       recipient + ", which is Windows-1252"});
+    MixFiles files;
+    writeFile(files.donor, crlfLines({"*donor", "# Abies alba \u2192 a/", "desc"}));
+    writeFile(files.recipient, utf8ToCp1252(recipientFile()));
+    writeFile(files.dir.file("trees.new"), "earlier output");
+    InputsUnchanged inputs({files.donor, files.recipient, files.dir.file("trees.new"), files.dir.file("extra.new")});
+    EXPECT_EQ(files.runs.mix(files.donor, files.recipient),
+              std::vector<std::string>{files.donor +
+                                       " is UTF-8 and holds characters that Windows-1252 lacks: it cannot be mixed "
+                                       "into " +
+                                       files.recipient + ", which is Windows-1252"});
     EXPECT_TRUE(inputs.unchanged());
-    EXPECT_EQ(runs.launcherShown(), 1);
+    EXPECT_EQ(files.runs.launcherShown(), 1);
 }
 
 // A recipient of plain ASCII reads the same in either encoding: it takes the
 // donor's, whose characters all stay as they are.
 TEST(Encodings, MixIntoAPlainAsciiRecipientKeepsTheDonorsEncoding)
 {
-    TempDir dir;
-    ToolRuns runs;
-    const std::string donor = dir.file("extra.itm");
-    const std::string recipient = dir.file("trees.itm");
-    writeFile(donor, crlfLines({"*donor", "# Abies alba \u2192 a/", "desc \u2192"}));
-    writeFile(recipient, crlfLines({"*recip", "# Larix decidua/", "larix"}));
-    runs.mix(donor, recipient);
+    MixFiles files;
+    EXPECT_EQ(files.mix(crlfLines({"*donor", "# Abies alba \u2192 a/", "desc \u2192"}),
+                        crlfLines({"*recip", "# Larix decidua/", "larix"})),
+              files.succeeded());
     EXPECT_BYTES_EQ(crlfLines({"*recip", "# Abies alba \u2192 a/", "desc \u2192", "# Larix decidua/", "larix"}),
-                    readFile(dir.file("trees.new")));
+                    readFile(files.dir.file("trees.new")));
 }
 
 // Keys are compared by code point in either encoding; the warning shows the
@@ -233,17 +240,13 @@ TEST(Encodings, MixOrderWarningsShowDecodedKeys)
 {
     for (const Form& form : kForms) {
         SCOPED_TRACE(form.name);
-        TempDir dir;
-        ToolRuns runs;
-        const std::string donor = dir.file("extra.itm");
-        const std::string recipient = dir.file("trees.itm");
-        writeFile(donor, form.bytes(crlfLines({"# Abies \u00E9b\u00E8ne/", "# Abies \u00E9a/", "# Abies zeta/"})));
-        writeFile(recipient, form.bytes(crlfLines({"# Zelkova serrata/", "x"})));
-        EXPECT_EQ(runs.mix(donor, recipient),
-                  (std::vector<std::string>{"\a", "Abies \u00E9a out of order in " + donor, "\a",
-                                            "Abies zeta out of order in " + donor,
-                                            "Your output files are " + dir.file("trees.new") + " and " +
-                                                dir.file("extra.new")}));
+        MixFiles files;
+        const std::vector<std::string> messages =
+            files.mix(form.bytes(crlfLines({"# Abies \u00E9b\u00E8ne/", "# Abies \u00E9a/", "# Abies zeta/"})),
+                      form.bytes(crlfLines({"# Zelkova serrata/", "x"})));
+        EXPECT_EQ(messages, (std::vector<std::string>{"\a", "Abies \u00E9a out of order in " + files.donor, "\a",
+                                                      "Abies zeta out of order in " + files.donor,
+                                                      files.succeeded().front()}));
     }
 }
 
