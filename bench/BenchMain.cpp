@@ -388,11 +388,21 @@ void measureCommands(const Options& options, Table& table)
         table.missed.push_back(name + ": " + fixed(ratio, 2) + "x gawk's start");
 }
 
+// The corpora every case runs on; the large one in both encodings, for the
+// tools that read text (MoveNew reads none).
+std::vector<std::string> corpusSizes(const ToolCase& toolCase)
+{
+    if (toolCase.tool == "MoveNew")
+        return {"small", "large"};
+    return {"small", "large", "large UTF-8"};
+}
+
 int runAll(const Options& options)
 {
     const std::vector<ToolCase>& cases = allCases();
-    std::map<std::string, CaseResult> large;
-    std::map<std::string, CaseResult> small;
+    // The results by corpus size, then by row label.
+    std::map<std::string, std::map<std::string, CaseResult>> results;
+    std::map<std::string, CaseResult>& small = results["small"];
     Table table;
 
     std::vector<Variant> variants;
@@ -405,20 +415,20 @@ int runAll(const Options& options)
             continue;
         std::fprintf(stderr, "%s ...\n", variant.label.c_str());
         const ToolCase& toolCase = *variant.toolCase;
-        small[variant.label] =
-            measureCase(toolCase, variant.childOptions, CorpusLayout::small(options.root), "small", options);
-        large[variant.label] =
-            measureCase(toolCase, variant.childOptions, CorpusLayout::large(options.root), "large", options);
+        for (const std::string& size : corpusSizes(toolCase))
+            results[size][variant.label] =
+                measureCase(toolCase, variant.childOptions, CorpusLayout::named(size, options.root), size, options);
     }
 
     for (const Variant& variant : variants) {
         const ToolCase& toolCase = *variant.toolCase;
-        const std::string& label = variant.label;
-        if (!large.count(label))
+        if (!small.count(variant.label))
             continue;
-        for (const char* size : {"small", "large"}) {
-            const bool isLarge = std::string(size) == "large";
-            const CaseResult& r = isLarge ? large[label] : small[label];
+        for (const std::string& size : corpusSizes(toolCase)) {
+            const bool isLarge = size != "small";
+            std::map<std::string, CaseResult>& large = results[size];
+            const std::string label = size == "large UTF-8" ? variant.label + " (UTF-8)" : variant.label;
+            const CaseResult& r = large[variant.label];
             std::vector<std::string> targets;
             std::string catMs = "-", xCat = "-", rwMs = "-", xRw = "-", peerMs = "-", peerRatio = "-", overSmall = "";
             if (r.tool.failed) {
@@ -439,7 +449,7 @@ int runAll(const Options& options)
                 peerRatio = fixed(r.peer->ms / r.tool.ms, 1);
             }
             if (isLarge) {
-                const long delta = r.tool.peakKb - small[label].tool.peakKb;
+                const long delta = r.tool.peakKb - small[variant.label].tool.peakKb;
                 overSmall = std::to_string(delta);
                 if (!toolCase.memoryNote.empty()) {
                     targets.push_back("memory: " + toolCase.memoryNote);

@@ -199,7 +199,7 @@ std::vector<ToolCase> toolCases()
 
 int timeOneRun(const ToolCase& toolCase, const std::string& size, const std::string& root)
 {
-    const CorpusLayout corpus = size == "large" ? CorpusLayout::large(root) : CorpusLayout::small(root);
+    const CorpusLayout corpus = CorpusLayout::named(size, root);
     try {
         BenchClock::begin();
         toolCase.run(corpus);

@@ -31,8 +31,22 @@ constexpr std::array<std::string_view, 48> kDescriptionWords = {
     "stellate", "flowers", "solitary", "axillary", "sepals", "petals", "white", "yellow", "pink", "stamens",
     "ovary", "superior", "fruit", "capsule", "berry", "seeds", "numerous", "bark", "smooth", "fissured",
     "branchlets", "terete", "angular", "inflorescence", "panicle", "raceme", "umbel", "bracts"};
+// The UTF-8 forms: the same number of words, so that the same draws pick
+// them. A genus never starts with a letter beyond ASCII, as Mix needs a
+// capital A to Z in front of its name key.
+constexpr std::array<std::string_view, 8> kGenusEndingsUtf8 = {"a", "us", "um", "is", "\u00EFa", "ella", "on", "\u00F4ps"};
+constexpr std::array<std::string_view, 10> kEpithetEndingsUtf8 = {"a", "us", "um", "is", "\u00E9nsis", "o\u00EFdes",
+                                                                  "ata", "ii", "ifolia", "\u00EDna"};
+constexpr std::array<std::string_view, 48> kDescriptionWordsUtf8 = {
+    "leaves", "ovate", "lanc\u00E9olate", "margin", "serrate", "entire", "apex", "acute", "obtuse", "base",
+    "cun\u00E9ate", "p\u00E9tiole", "mm", "cm\u00B2", "long", "wide", "glabrous", "pubescent", "hairs", "simple",
+    "\u2018stellate\u2019", "flowers", "solitary", "axillary", "s\u00E9pals", "petals", "white", "yellow", "pink",
+    "stamens", "ovary", "sup\u00E9rieur", "fruit", "capsule", "berry", "seeds", "numerous", "bark", "smooth",
+    "fissured", "branchlets", "terete", "angular", "inflorescence", "panicle", "raceme", "umbel", "bract\u00E9es"};
 constexpr std::array<std::string_view, 6> kFamilies = {"Pinaceae", "Myrtaceae", "Fagaceae", "Rosaceae",
                                                        "Proteaceae", "Fabaceae"};
+constexpr std::array<std::string_view, 6> kFamiliesUtf8 = {"Pinace\u00E6", "Myrtaceae", "Fagace\u00E6",
+                                                           "Rosaceae", "Prote\u00E1ceae", "Fabaceae"};
 
 void writeWhole(const std::string& path, const std::string& bytes)
 {
@@ -51,7 +65,7 @@ std::string capitalised(std::string word)
 
 } // namespace
 
-CorpusGenerator::CorpusGenerator(std::uint64_t seed) : m_random(seed) {}
+CorpusGenerator::CorpusGenerator(std::uint64_t seed, bool utf8) : m_random(seed), m_utf8(utf8) {}
 
 // The raw generator only: the distributions of the standard library differ
 // between library versions, and the corpus must not.
@@ -65,7 +79,7 @@ std::string CorpusGenerator::genus()
     const int syllables = 1 + static_cast<int>(below(3));
     for (int i = 0; i < syllables; ++i)
         word += kSyllables[below(kSyllables.size())];
-    word += kGenusEndings[below(kGenusEndings.size())];
+    word += (m_utf8 ? kGenusEndingsUtf8 : kGenusEndings)[below(kGenusEndings.size())];
     return capitalised(word);
 }
 
@@ -75,7 +89,7 @@ std::string CorpusGenerator::epithet()
     const int syllables = 1 + static_cast<int>(below(3));
     for (int i = 0; i < syllables; ++i)
         word += kSyllables[below(kSyllables.size())];
-    word += kEpithetEndings[below(kEpithetEndings.size())];
+    word += (m_utf8 ? kEpithetEndingsUtf8 : kEpithetEndings)[below(kEpithetEndings.size())];
     return word;
 }
 
@@ -146,10 +160,13 @@ std::string CorpusGenerator::descriptionLine()
             line += "<see fig. " + std::to_string(1 + below(200)) + "> ";
             continue;
         }
-        line += kDescriptionWords[below(kDescriptionWords.size())];
+        line += (m_utf8 ? kDescriptionWordsUtf8 : kDescriptionWords)[below(kDescriptionWords.size())];
         line += chance(15) ? ", " : " ";
     }
     line.resize(target);
+    // The cut may fall inside a UTF-8 character: it goes whole.
+    while (m_utf8 && static_cast<unsigned char>(line.back()) >= 0x80)
+        line.pop_back();
     if (line.back() == ' ')
         line.back() = '.';
     return line;
@@ -228,7 +245,7 @@ void CorpusGenerator::writeTwoColReport(const std::string& path, int nameCount)
         out += " ~ ";
         if (chance(80)) {
             out += '(';
-            out += kFamilies[below(kFamilies.size())];
+            out += (m_utf8 ? kFamiliesUtf8 : kFamilies)[below(kFamilies.size())];
             out += ") ";
         }
         out += "p. " + std::to_string(1 + below(900)) + "\r\n";

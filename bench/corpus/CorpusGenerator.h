@@ -12,7 +12,10 @@ namespace ombrix::bench {
 // The same seed always gives the same bytes.
 class CorpusGenerator {
 public:
-    explicit CorpusGenerator(std::uint64_t seed);
+    // utf8: the same corpus for the same seed, with some syllables, word
+    // endings and description words in their UTF-8 forms with accents and
+    // curly quotes (the random draws are the same, only the words differ).
+    explicit CorpusGenerator(std::uint64_t seed, bool utf8 = false);
 
     // An Items file of itemCount items with 20 to 40 continuation lines each.
     void writeItemsFile(const std::string& path, int itemCount);
@@ -48,6 +51,7 @@ private:
     void appendHeading(std::string& out, const std::string& title);
 
     std::mt19937_64 m_random;
+    bool m_utf8;
 };
 
 } // namespace ombrix::bench

@@ -12,6 +12,18 @@ struct CorpusLayout {
 
     static CorpusLayout small(const std::string& root) { return {root + "/small", 3200}; }
     static CorpusLayout large(const std::string& root) { return {root + "/large", 32000}; }
+    // The large corpus in UTF-8, with accented letters and curly quotes in
+    // its names and descriptions.
+    static CorpusLayout largeUtf8(const std::string& root) { return {root + "/large-utf8", 32000}; }
+    // By the size names the benchmark uses: "small", "large", "large UTF-8".
+    static CorpusLayout named(const std::string& size, const std::string& root)
+    {
+        if (size == "large")
+            return large(root);
+        if (size == "large UTF-8")
+            return largeUtf8(root);
+        return small(root);
+    }
 
     std::string itemsFile() const { return folder + "/items.itm"; }
     std::string report() const { return folder + "/report.txt"; }

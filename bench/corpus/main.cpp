@@ -13,10 +13,10 @@ using namespace ombrix::bench;
 
 namespace {
 
-void writeCorpus(const CorpusLayout& layout, std::uint64_t seed)
+void writeCorpus(const CorpusLayout& layout, std::uint64_t seed, bool utf8 = false)
 {
     ::mkdir(layout.folder.c_str(), 0777);
-    CorpusGenerator generator(seed);
+    CorpusGenerator generator(seed, utf8);
     generator.writeItemsFile(layout.itemsFile(), layout.items);
     generator.writeTwoColReport(layout.report(), layout.items);
     generator.writeMixPair(layout.donor(), layout.recipient(), layout.mixItems());
@@ -28,7 +28,8 @@ void writeCorpus(const CorpusLayout& layout, std::uint64_t seed)
 } // namespace
 
 // ombrix_corpus FOLDER [SEED]: writes the small and the large corpus into
-// FOLDER/small and FOLDER/large.
+// FOLDER/small and FOLDER/large, and the large one in UTF-8 into
+// FOLDER/large-utf8.
 int main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     try {
         writeCorpus(CorpusLayout::small(root), seed);
         writeCorpus(CorpusLayout::large(root), seed + 1);
+        writeCorpus(CorpusLayout::largeUtf8(root), seed + 1, true);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
