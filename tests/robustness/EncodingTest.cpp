@@ -119,6 +119,21 @@ TEST(Encodings, NamesTwoColCountCutAndAlignCharacters)
     }
 }
 
+// The failure report names the last good line decoded.
+TEST(Encodings, TwoColNamesTheLastNameReadDecoded)
+{
+    for (const Form& form : kForms) {
+        SCOPED_TRACE(form.name);
+        TempDir dir;
+        ToolRuns runs;
+        const std::string report = dir.file("report.txt");
+        writeFile(report, form.bytes(crlfLines({"\u00C9b\u00E8ne \u2018x\u2019 ~ a", "Abies ~ b)"})));
+        EXPECT_EQ(runs.twoCol(report),
+                  (std::vector<std::string>{"\a", "Error number   5\r\nLast name read:  \u00C9b\u00E8ne \u2018x\u2019 ~ "
+                                                  "a\r\nTry shortening next line"}));
+    }
+}
+
 // The list shows the names as the file's encoding gives them.
 TEST(Encodings, PickListsDecodedNamesAndCopiesItemsInTheirEncoding)
 {
