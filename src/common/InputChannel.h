@@ -88,10 +88,8 @@ private:
     std::ptrdiff_t m_nextLf = -1;
     LineEnd m_lineEnd = LineEnd::CrLf;
     bool m_lineEndKnown = false;
-//
-// The file's encoding is decided when it is opened, in one pass over the
-// whole file (which keeps nothing of it): see EncodingDetector. A UTF-8
-// byte-order mark is no part of the text: reading starts after it.
+    TextForm m_form;
+    unsigned long long m_textStart = 0;
 };
 
 } // namespace ombrix

@@ -112,9 +112,9 @@ TEST(EncodingDetector, OutputStartsWithTheByteOrderMarkOfItsForm)
     withMark.byteOrderMark = true;
     {
         ChannelTable channels;
-        channels.openOutput(1, dir.file("marked"), withMark);
+        channels.openOutput(1, dir.file("marked"), LineEnd::CrLf, withMark);
         channels.writeLine(1, "\xC3\xA9");
-        channels.openOutput(2, dir.file("plain"), TextForm{});
+        channels.openOutput(2, dir.file("plain"), LineEnd::CrLf, TextForm{});
         channels.writeLine(2, "e");
     }
     EXPECT_BYTES_EQ("\xEF\xBB\xBF\xC3\xA9\r\n", readFile(dir.file("marked")));

@@ -71,17 +71,23 @@ struct Form {
     const char* name;
     bool windows1252;
     bool byteOrderMark;
+    bool lfLineEnds = false;
 
-    // The text as this form writes it.
+    // The text (lines ended by CR LF) as this form writes it.
     std::string bytes(const std::string& utf8) const
     {
-        return windows1252 ? utf8ToCp1252(utf8) : (byteOrderMark ? kBom : "") + utf8;
+        std::string text = windows1252 ? utf8ToCp1252(utf8) : (byteOrderMark ? kBom : "") + utf8;
+        if (lfLineEnds)
+            for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+                text.erase(at, 1);
+        return text;
     }
 };
 
 const Form kForms[] = {
     {"UTF-8", false, false},
     {"UTF-8 with a byte-order mark", false, true},
+    {"UTF-8 with a byte-order mark and LF line ends", false, true, true},
     {"Windows-1252", true, false},
 };
 
@@ -205,7 +211,9 @@ TEST(Encodings, MixConvertsTheDonorIntoTheRecipientsEncoding)
     const Form utf8{"UTF-8", false, false};
     const Form marked{"UTF-8 with a byte-order mark", false, true};
     const Form cp1252{"Windows-1252", true, false};
+    const Form markedLf{"UTF-8 with a byte-order mark and LF line ends", false, true, true};
     const MixCase cases[] = {
+        {"Windows-1252 donor, UTF-8 recipient with a byte-order mark and LF line ends", cp1252, markedLf},
         {"Windows-1252 donor, UTF-8 recipient with a byte-order mark", cp1252, marked},
         {"UTF-8 donor with a byte-order mark, Windows-1252 recipient", marked, cp1252},
         {"both UTF-8", utf8, utf8},
