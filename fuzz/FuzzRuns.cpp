@@ -83,7 +83,9 @@ std::string textOf(const std::string& file) { return file.substr(formOf(file).by
 bool isPageRow(const std::string& row, std::size_t minRight, TextEncoding encoding)
 {
     const std::size_t characters = characterCount(row, encoding);
-    return characters >= 39 + minRight && characters <= 39 + 38 && characterAt(row, 38, encoding) == " ";
+    // The blank at column 39 may carry a stray continuation byte of the
+    // right cell (which counts for nothing).
+    return characters >= 39 + minRight && characters <= 39 + 38 && characterAt(row, 38, encoding).starts_with(' ');
 }
 
 } // namespace ombrix::fuzz

@@ -5,9 +5,11 @@
 // the inputs are never changed.
 #include "FuzzBytes.h"
 #include "FuzzCheck.h"
+#include "FuzzRuns.h"
 #include "WholeRun.h"
 
 #include "common/ChannelTable.h"
+#include "common/CharacterRules.h"
 #include "common/Failure.h"
 #include "common/TextRules.h"
 #include "pick/PickReport.h"
@@ -89,8 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fromFile ? pick.runNumbersFile("/f/items", "/f/numbers") : pick.runKeyboard("/f/items", lines);
     run.checkEnd(outcome, report.messages);
 
-    // What the selection must have done, number by number.
-    const std::vector<Lines> found = itemsOf(items);
+    // What the selection must have done, number by number, in characters of
+    // the Items file's encoding and without its byte-order mark.
+    const TextForm form = fuzz::formOf(items);
+    const std::vector<Lines> found = itemsOf(fuzz::textOf(items));
     const int count = static_cast<int>(found.size());
     Lines expectedOutput = {"", "*SHOW:  Selected items.", "", "*ITEM DESCRIPTIONS", ""};
     Lines expectedMessages;
@@ -115,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                std::to_string(count) + " items.");
                     continue;
                 }
-                if (found[k - 1].front().size() < 3) {
+                if (characterCount(found[k - 1].front(), form.encoding) < 3) {
                     expectedMessages.push_back(errorNumberText(ErrorKind::InvalidArgument));
                     improper = true;
                     break;
@@ -144,6 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (improper)
         return 0;
     FUZZ_CHECK(report.messages.back().text == "Your output file is:  /f/Pikitems");
-    FUZZ_CHECK(test::referenceLines(run.files().get("/f/Pikitems")) == expectedOutput);
+    const std::string pikitems = run.files().get("/f/Pikitems");
+    FUZZ_CHECK(pikitems.starts_with(kUtf8ByteOrderMark) == form.byteOrderMark);
+    FUZZ_CHECK(test::referenceLines(fuzz::textOf(pikitems)) == expectedOutput);
     return 0;
 }
