@@ -550,7 +550,7 @@ int runAll(const Options& options)
 
 // ombrix_bench CORPUS [--runs N] [--only TEXT] [--display :N [--session-bus
 // ADDRESS]]: every case, the table on standard output. ombrix_bench --child
-// CASE small|large CORPUS: one run.
+// CASE SIZE CORPUS (SIZE small, large or "large UTF-8"): one run.
 int main(int argc, char** argv)
 {
     try {

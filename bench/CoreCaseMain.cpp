@@ -10,7 +10,7 @@ using namespace ombrix::bench;
 int main(int argc, char** argv)
 {
     if (argc != 5 || std::string(argv[1]) != "--child") {
-        std::fprintf(stderr, "usage: %s --child CASE small|large|"large UTF-8" ROOT\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --child CASE SIZE ROOT (SIZE small, large or \"large UTF-8\")\n", argv[0]);
         return 2;
     }
     const ToolCase* toolCase = findToolCase(argv[2]);
