@@ -3,9 +3,12 @@
 // both inputs exactly once, except the recipient items that a donor item of
 // the same name key replaced, one for each name listed as overwritten; the
 // remainder file holds the donor's heading. Every other message before the
-// last is an order warning, and the inputs are never changed.
+// last is an order warning, and the inputs are never changed. The donor's
+// items come out in the merged file's encoding; a donor that cannot be
+// written in it is refused before anything is made.
 #include "FuzzBytes.h"
 #include "FuzzCheck.h"
+#include "FuzzRuns.h"
 #include "WholeRun.h"
 
 #include "common/ChannelTable.h"
@@ -33,10 +36,14 @@ struct Items {
     std::vector<Lines> items;
 };
 
-Items itemsOf(const std::string& bytes)
+// The items of a text, each line converted from one encoding into another.
+Items itemsOf(const std::string& text, TextEncoding from, TextEncoding to)
 {
     Items parts;
-    for (const std::string& line : test::referenceLines(bytes)) {
+    std::string converted;
+    for (std::string line : test::referenceLines(text)) {
+        if (convertText(line, from, to, converted))
+            line = converted;
         if (line.find('#') != std::string::npos)
             parts.items.emplace_back();
         (parts.items.empty() ? parts.heading : parts.items.back()).push_back(line);
@@ -46,10 +53,10 @@ Items itemsOf(const std::string& bytes)
 
 // The name key of an item line; empty for one that has none (a line left
 // unkeyed because the run never had to compare it).
-std::string keyOf(const std::string& itemLine)
+std::string keyOf(const std::string& itemLine, TextEncoding encoding)
 {
     try {
-        return makeNameKey(itemLine);
+        return makeNameKey(itemLine, encoding);
     } catch (const Failure&) {
         return {};
     }
@@ -82,6 +89,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(warning.beepFirst && warning.text.find(" out of order in /f/") != std::string::npos);
     }
     const RunMessage& last = report.messages.back();
+    const TextForm donorForm = fuzz::formOf(donor);
+    const TextForm recipForm = fuzz::formOf(recipient);
+    // A recipient of plain ASCII takes the donor's encoding.
+    const TextEncoding mergedEncoding =
+        recipForm.plainAscii && !recipForm.byteOrderMark ? donorForm.encoding : recipForm.encoding;
+    if (mergedEncoding == TextEncoding::Windows1252 && !donorForm.fitsWindows1252) {
+        FUZZ_CHECK(outcome == RunOutcome::Failed && report.messages.size() == 1 && !last.beepFirst);
+        FUZZ_CHECK(last.text.find("/f/EXTRA.ITM is UTF-8 and holds characters that Windows-1252 lacks") == 0);
+        FUZZ_CHECK(run.files().get("/f/TREES.new").empty() && run.files().get("/f/EXTRA.new").empty());
+        return 0;
+    }
     if (outcome == RunOutcome::Failed) {
         FUZZ_CHECK(last.beepFirst);
         FUZZ_CHECK(last.text == "/f/EXTRA.ITM is empty" || last.text == errorNumberText(ErrorKind::InvalidArgument) ||
@@ -91,11 +109,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(last.text == "Your output files are /f/TREES.new and /f/EXTRA.new");
 
-    const Items given = itemsOf(donor);
-    const Items taken = itemsOf(recipient);
-    const Items merged = itemsOf(run.files().get("/f/TREES.new"));
+    // The inputs as the program reads them, without their byte-order marks;
+    // each output starts with one when the input that decides it did.
+    const Items given = itemsOf(fuzz::textOf(donor), donorForm.encoding, mergedEncoding);
+    const Items taken = itemsOf(fuzz::textOf(recipient), recipForm.encoding, recipForm.encoding);
+    std::string mergedFile = run.files().get("/f/TREES.new");
+    std::string remainderFile = run.files().get("/f/EXTRA.new");
+    for (auto [file, marked] : {std::pair{&mergedFile, recipForm.byteOrderMark}, std::pair{&remainderFile,
+                                                                                            donorForm.byteOrderMark}}) {
+        if (!marked)
+            continue;
+        FUZZ_CHECK(file->starts_with(kUtf8ByteOrderMark));
+        file->erase(0, kUtf8ByteOrderMark.size());
+    }
+    const Items merged = itemsOf(mergedFile, mergedEncoding, mergedEncoding);
     FUZZ_CHECK(merged.heading == taken.heading);
-    FUZZ_CHECK(test::referenceLines(run.files().get("/f/EXTRA.new")) == given.heading);
+    FUZZ_CHECK(test::referenceLines(remainderFile) ==
+               itemsOf(fuzz::textOf(donor), donorForm.encoding, donorForm.encoding).heading);
 
     // Every donor item once; what is left are recipient items, each at most
     // as often as the recipient holds it.
@@ -118,9 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (count == 0)
             continue;
         gone += count;
-        const std::string key = keyOf(item.front());
+        const std::string key = keyOf(item.front(), mergedEncoding);
         FUZZ_CHECK(std::any_of(given.items.begin(), given.items.end(),
-                               [&](const Lines& d) { return keyOf(d.front()) == key; }));
+                               [&](const Lines& d) { return keyOf(d.front(), mergedEncoding) == key; }));
     }
     FUZZ_CHECK(gone == static_cast<long>(report.overwritten.size()));
     return 0;
