@@ -116,6 +116,7 @@ TEST(EncodingDetector, OutputStartsWithTheByteOrderMarkOfItsForm)
         channels.writeLine(1, "\xC3\xA9");
         channels.openOutput(2, dir.file("plain"), LineEnd::CrLf, TextForm{});
         channels.writeLine(2, "e");
+        channels.putOutputsInPlace();
     }
     EXPECT_BYTES_EQ("\xEF\xBB\xBF\xC3\xA9\r\n", readFile(dir.file("marked")));
     EXPECT_BYTES_EQ("e\r\n", readFile(dir.file("plain")));
