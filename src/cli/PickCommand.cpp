@@ -2,7 +2,6 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
 #include "common/ChannelTable.h"
-#include "common/CodePage.h"
 #include "pick/PickReport.h"
 #include "pick/PickRun.h"
 
@@ -23,7 +22,7 @@ public:
     void addListEntry(std::string_view entry) override
     {
         if (m_verbose)
-            printOut(cp1252ToUtf8(entry) + "\n");
+            printOut(std::string(entry) + "\n");
     }
 
 private:

@@ -92,6 +92,19 @@ std::string textToUtf8(std::string_view bytes, TextEncoding encoding)
     return decodeText(bytes, encoding).toStdString();
 }
 
+std::string_view asUtf8(std::string_view bytes, TextEncoding encoding, std::string& storage)
+{
+    if (encoding == TextEncoding::Utf8)
+        return bytes;
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            storage = textToUtf8(bytes, encoding);
+            return storage;
+        }
+    }
+    return bytes;
+}
+
 std::string utf8ToText(std::string_view text, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Utf8)

@@ -23,6 +23,9 @@ bool hasCp1252Form(char32_t codePoint);
 QString decodeText(std::string_view bytes, TextEncoding encoding);
 // The text as UTF-8, the form messages take.
 std::string textToUtf8(std::string_view bytes, TextEncoding encoding);
+// The same as a view: the text itself when it needs no conversion (UTF-8, or
+// plain ASCII), otherwise its conversion in storage.
+std::string_view asUtf8(std::string_view bytes, TextEncoding encoding, std::string& storage);
 // Typed (UTF-8) text in a file's encoding; a character that Windows-1252
 // cannot hold becomes "?".
 std::string utf8ToText(std::string_view text, TextEncoding encoding);

@@ -9,7 +9,7 @@ namespace ombrix {
 // What a Pick selection tells its front end besides its messages.
 class PickReport : public RunReport {
 public:
-    // One row of the list of items selected, as bytes of the Items file.
+    // One row of the list of items selected (UTF-8).
     virtual void addListEntry(std::string_view entry) = 0;
     // The files are open and the numbers (a typed line, or the numbers file)
     // are about to be taken.

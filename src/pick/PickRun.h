@@ -34,8 +34,6 @@ public:
     // A selection whose files are no longer open starts afresh at the next Enter.
     void forgetClosedSelection();
     bool filesOpen() const { return m_selection.filesOpen(); }
-    // The encoding of the Items file, in which the list entries are given.
-    TextEncoding itemsEncoding() const { return m_selection.itemsEncoding(); }
 
 private:
     // The steps of Enter for a typed line; false when they ended the selection.

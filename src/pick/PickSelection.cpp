@@ -185,7 +185,7 @@ void PickSelection::copyItem(std::int16_t n)
     appendSignPlaceNumber(m_entry, n);
     padRightInPlace(m_entry, kEntryNumberWidth);
     m_entry.append(name);
-    m_report.addListEntry(m_entry);
+    m_report.addListEntry(asUtf8(m_entry, m_itemsEncoding, m_entryText));
     m_channels.writeLine(kPikitems, m_currentLine);
     unsigned long long at = 0;
     if (!m_channels.copyLinesBeforeHolding(kItems, kPikitems, '#', m_line, at)) {

@@ -45,9 +45,6 @@ public:
     // Takes every line of the numbers file that begins with a digit.
     bool takeNumbersFile();
 
-    // The Items file's encoding, in which the list entries are given and
-    // Pikitems is written.
-    TextEncoding itemsEncoding() const { return m_itemsEncoding; }
     // Pikitems of the latest selection that opened its files; empty before.
     const std::string& outputPath() const { return m_outputPath; }
     // The path of the latest open attempt, named when a file cannot be found.
@@ -72,8 +69,10 @@ private:
     std::int16_t m_itemNumber = 0;
     std::string m_currentLine;
     std::string m_line;
-    // The list entry of the item being copied.
+    // The list entry of the item being copied, and its text as UTF-8 when it
+    // needs converting.
     std::string m_entry;
+    std::string m_entryText;
     // Offset of the item line of item k at index k - 1, for items 1 up to the
     // furthest one passed.
     std::vector<unsigned long long> m_itemOffsets;

@@ -1,6 +1,5 @@
 #include "pick/PickWindow.h"
 
-#include "common/CodePage.h"
 #include "common/Commands.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
@@ -236,7 +235,7 @@ void PickWindow::showOpenMarker()
 
 void PickWindow::addListEntry(std::string_view entry)
 {
-    m_picked->appendRow(decodeText(entry, m_run.itemsEncoding()));
+    m_picked->appendRow(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
 }
 
 void PickWindow::message(const RunMessage& message) { Messages::report(message); }
