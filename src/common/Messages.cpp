@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <utility>
+
 namespace ombrix {
 
 namespace {
@@ -86,6 +88,13 @@ void Messages::report(const RunMessage& message)
 }
 
 bool Messages::isShowing() { return g_showing; }
+
+void Messages::whileBoxUp(const std::function<void()>& showBox)
+{
+    const bool before = std::exchange(g_showing, true);
+    showBox();
+    g_showing = before;
+}
 
 void Messages::startRecording()
 {

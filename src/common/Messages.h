@@ -28,8 +28,12 @@ public:
     static void beep();
     // A run's message: its beep, if any, then its box.
     static void report(const RunMessage& message);
-    // True while a message box is up.
+    // True while a message box is up, or a box shown through whileBoxUp.
     static bool isShowing();
+    // Shows another box of the program's own over the active window (the
+    // file dialog): the window takes the return from it as the return from
+    // a message box, which runs no Activate.
+    static void whileBoxUp(const std::function<void()>& showBox);
 
     static void startRecording();
     static void stopRecording();

@@ -2,18 +2,27 @@
 
 #include "common/Failure.h"
 #include "common/FilePaths.h"
+#include "common/Messages.h"
+#include "common/RememberedPaths.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QSet>
+#include <QStringListModel>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 namespace ombrix {
@@ -122,14 +131,33 @@ private:
     std::optional<Awaited> m_awaited;
 };
 
-// Takes a file or folder dropped from a file manager (a file:// URL).
-class PathDrop : public QObject {
+// What a path box does beside completing typed paths: takes a file or
+// folder dropped from a file manager (a file:// URL), opens the file dialog
+// on Ctrl+O and from its context menu, and offers the remembered paths on
+// Down.
+class PathBoxHelper : public QObject {
 public:
-    PathDrop(PathKind kind, QLineEdit* box) : QObject(box), m_kind(kind), m_box(box) {}
+    PathBoxHelper(PathKind kind, const QString& memory, QLineEdit* box)
+        : QObject(box), m_kind(kind), m_memory(memory), m_initialText(box->text()), m_box(box)
+    {
+    }
+
+    const QString& memory() const { return m_memory; }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Open)) {
+                choose();
+                return true;
+            }
+            return key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier && offerRemembered();
+        }
+        case QEvent::ContextMenu:
+            showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(event);
@@ -153,6 +181,83 @@ public:
     }
 
 private:
+    void showContextMenu(const QPoint& where)
+    {
+        const std::unique_ptr<QMenu> menu(m_box->createStandardContextMenu());
+        menu->addSeparator();
+        QAction* choose = menu->addAction(QStringLiteral("Choose…"));
+        choose->setObjectName(QStringLiteral("choosePath"));
+        choose->setShortcut(QKeySequence::Open);
+        if (menu->exec(where) == choose)
+            this->choose();
+    }
+
+    // The file dialog, in the folder of what the box holds, or else in the
+    // folder the dialog was last left in.
+    void choose()
+    {
+        const QString start = startingPlace();
+        QString chosen;
+        Messages::whileBoxUp([&] {
+            if (m_kind == PathKind::Folders)
+                chosen = QFileDialog::getExistingDirectory(m_box->window(), QStringLiteral("Choose a folder"), start);
+            else
+                chosen = QFileDialog::getOpenFileName(m_box->window(), QStringLiteral("Choose a file"), start);
+        });
+        m_box->setFocus();
+        if (chosen.isEmpty())
+            return;
+        m_box->setText(chosen);
+        m_box->setModified(true);
+        RememberedPaths::setLastFolder(m_kind == PathKind::Folders ? chosen : QFileInfo(chosen).absolutePath());
+    }
+
+    QString startingPlace() const
+    {
+        const QString typed = m_box->text();
+        if (!typed.isEmpty() && typed != m_initialText) {
+            try {
+                const QFileInfo held(QString::fromStdString(nativePath(typed.toStdString())));
+                // A file that is there is chosen again; a folder is opened.
+                if (held.exists())
+                    return held.absoluteFilePath();
+                if (held.dir().exists())
+                    return held.absolutePath();
+            } catch (const Failure&) {
+                // No file can have that name: start as if the box were empty.
+            }
+        }
+        const QString last = RememberedPaths::lastFolder();
+        if (!last.isEmpty() && QFileInfo(last).isDir())
+            return last;
+        return QDir::homePath();
+    }
+
+    bool offerRemembered()
+    {
+        if (!m_box->text().isEmpty() && m_box->text() != m_initialText)
+            return false;
+        if (m_box->completer() && m_box->completer()->popup()->isVisible())
+            return false;
+        const QStringList paths = RememberedPaths::paths(m_memory);
+        if (paths.isEmpty())
+            return false;
+        if (!m_remembered) {
+            m_remembered = new QCompleter(new QStringListModel(this), this);
+            m_remembered->setObjectName(QStringLiteral("rememberedPaths"));
+            m_remembered->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+            m_remembered->setWidget(m_box);
+            connect(m_remembered, qOverload<const QString&>(&QCompleter::activated), m_box, [this](const QString& path) {
+                m_box->setText(path);
+                m_box->setModified(true);
+            });
+        }
+        static_cast<QStringListModel*>(m_remembered->model())->setStringList(paths);
+        m_remembered->setCompletionPrefix(QString());
+        m_remembered->complete();
+        return true;
+    }
+
     QString droppedPath(const QMimeData* data) const
     {
         if (!data || !data->hasUrls())
@@ -169,28 +274,43 @@ private:
     }
 
     PathKind m_kind;
+    QString m_memory;
+    // The text the box held when it became a path box (the form's "C:\").
+    QString m_initialText;
     QLineEdit* m_box;
+    QCompleter* m_remembered = nullptr;
 };
+
+PathBoxHelper* helperOf(QLineEdit* box)
+{
+    return box->findChild<PathBoxHelper*>(QString::fromLatin1(kPathBoxName), Qt::FindDirectChildrenOnly);
+}
 
 } // namespace
 
-void enablePathEditing(QLineEdit* box, PathKind kind)
+void enablePathEditing(QLineEdit* box, const QString& memory, PathKind kind)
 {
     disablePathEditing(box);
-    auto* drop = new PathDrop(kind, box);
-    drop->setObjectName(QString::fromLatin1(kPathBoxName));
-    box->installEventFilter(drop);
+    auto* helper = new PathBoxHelper(kind, memory, box);
+    helper->setObjectName(QString::fromLatin1(kPathBoxName));
+    box->installEventFilter(helper);
     box->setAcceptDrops(true);
-    box->setCompleter(new PathCompleter(kind, box, drop));
+    box->setCompleter(new PathCompleter(kind, box, helper));
 }
 
 void disablePathEditing(QLineEdit* box)
 {
-    QObject* drop = box->findChild<QObject*>(QString::fromLatin1(kPathBoxName), Qt::FindDirectChildrenOnly);
-    if (!drop)
+    PathBoxHelper* helper = helperOf(box);
+    if (!helper)
         return;
     box->setCompleter(nullptr);
-    delete drop;
+    delete helper;
+}
+
+void rememberPath(QLineEdit* box)
+{
+    if (PathBoxHelper* helper = helperOf(box))
+        RememberedPaths::remember(helper->memory(), box->text());
 }
 
 } // namespace ombrix

@@ -40,12 +40,12 @@ void MixWindow::buildControls()
     QLabel* donorLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Pathname of donor file"), 1200,
                                    1200, 2415, 255, Colours::DarkRed, caption);
     m_donor = makeTextBox(this, QStringLiteral("txtDonor"), QStringLiteral("C:\\"), 480, 1560, 3735, 375);
-    enablePathEditing(m_donor);
+    enablePathEditing(m_donor, QStringLiteral("donor"));
     nameAfterLabel(m_donor, donorLabel);
     QLabel* recipLabel = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Pathname of recipient file"),
                                    1080, 2400, 2895, 255, Colours::DarkRed, caption);
     m_recip = makeTextBox(this, QStringLiteral("txtRecip"), QStringLiteral("C:\\"), 480, 2760, 3735, 375);
-    enablePathEditing(m_recip);
+    enablePathEditing(m_recip, QStringLiteral("recipient"));
     nameAfterLabel(m_recip, recipLabel);
 
     QLabel* listLabel = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Items overwritten"), 4920, 720,
@@ -108,7 +108,14 @@ void MixWindow::cancel()
     hide();
 }
 
-void MixWindow::message(const RunMessage& message) { Messages::report(message); }
+void MixWindow::message(const RunMessage& message)
+{
+    if (message.closesRun) {
+        rememberPath(m_donor);
+        rememberPath(m_recip);
+    }
+    Messages::report(message);
+}
 
 void MixWindow::addOverwritten(const std::string& nameKey)
 {

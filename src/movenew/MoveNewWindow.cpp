@@ -34,7 +34,7 @@ void MoveNewWindow::buildControls()
     QLabel* pathLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter path (without filename)"), 2640,
                                   720, 3135, 375, Colours::DarkRed, caption);
     m_path = makeTextBox(this, QStringLiteral("txtPath"), QStringLiteral("C:\\"), 2160, 1080, 3855, 375);
-    enablePathEditing(m_path, PathKind::Folders);
+    enablePathEditing(m_path, QStringLiteral("folder"), PathKind::Folders);
     nameAfterLabel(m_path, pathLabel);
 
     QLabel* newLabel = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Initial files"), 1080, 1680, 1335,
@@ -73,6 +73,7 @@ void MoveNewWindow::run()
         list->showWaitingRows();
     switch (outcome) {
     case MoveNewRun::Outcome::Installed:
+        rememberPath(m_path);
         m_cancel->setFocus();
         break;
     case MoveNewRun::Outcome::NoNewFiles:

@@ -40,7 +40,7 @@ void NamesWindow::buildControls()
                                   1800, 720, 3375, 255, Colours::DarkRed, caption);
     m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), QStringLiteral("C:\\"), 1320, 1080, 4215, 375);
     nameAfterLabel(m_pathname, pathLabel);
-    enablePathEditing(m_pathname);
+    enablePathEditing(m_pathname, QStringLiteral("items"));
 
     m_format = makeFrame(this, QStringLiteral("fraFormat"), QStringLiteral("Format"), 1560, 1800, 2895, 1335);
     setBackColour(m_format, Colours::White);
@@ -92,7 +92,12 @@ void NamesWindow::run()
     returnToLauncher();
 }
 
-void NamesWindow::message(const RunMessage& message) { Messages::report(message); }
+void NamesWindow::message(const RunMessage& message)
+{
+    if (message.closesRun)
+        rememberPath(m_pathname);
+    Messages::report(message);
+}
 
 void NamesWindow::writingStarts()
 {

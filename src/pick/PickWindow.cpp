@@ -51,7 +51,7 @@ void PickWindow::buildControls()
                                    Colours::DarkRed, caption);
     m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), kTypedPathStart, 1560, 840, 3975, 375);
     nameAfterLabel(m_pathname, sourceInfo);
-    enablePathEditing(m_pathname);
+    enablePathEditing(m_pathname, QStringLiteral("items"));
 
     QLabel* selected = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Items selected"), 5280, 1320, 1815,
                                  255, Colours::DarkRed, caption);
@@ -139,7 +139,7 @@ void PickWindow::chooseFile()
     nameAfterLabel(m_numbers, m_numberInfo);
     m_numbers->setText(kTypedPathStart);
     // In this mode the box holds the numbers file's path.
-    enablePathEditing(m_numbers);
+    enablePathEditing(m_numbers, QStringLiteral("numbers"));
     m_ok->show();
 }
 
@@ -238,6 +238,14 @@ void PickWindow::addListEntry(std::string_view entry)
     m_picked->appendRow(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
 }
 
-void PickWindow::message(const RunMessage& message) { Messages::report(message); }
+void PickWindow::message(const RunMessage& message)
+{
+    if (message.closesRun) {
+        rememberPath(m_pathname);
+        // In file mode only; typed numbers are no path.
+        rememberPath(m_numbers);
+    }
+    Messages::report(message);
+}
 
 } // namespace ombrix

@@ -40,7 +40,7 @@ void TwoColWindow::buildControls()
     QLabel* pathLabel = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Pathname for input file"), 2760,
                                   840, 2655, 255, Colours::DarkRed, caption);
     m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), QStringLiteral("C:\\"), 1920, 1200, 3975, 285);
-    enablePathEditing(m_pathname);
+    enablePathEditing(m_pathname, QStringLiteral("report"));
     nameAfterLabel(m_pathname, pathLabel);
 
     QLabel* headerLabel = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Heading for output file"), 1800,
@@ -83,7 +83,12 @@ void TwoColWindow::run()
     returnToLauncher();
 }
 
-void TwoColWindow::message(const RunMessage& message) { Messages::report(message); }
+void TwoColWindow::message(const RunMessage& message)
+{
+    if (message.closesRun)
+        rememberPath(m_pathname);
+    Messages::report(message);
+}
 
 void TwoColWindow::readingEnded() { moveLeftTwips(m_wait, kWaitOutOfView); }
 

@@ -1,5 +1,6 @@
 #include "common/Messages.h"
 #include "common/ProgramWindow.h"
+#include "support/CountingWindow.h"
 #include "support/OtherApplication.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,6 @@
 
 using namespace ombrix;
 using namespace ombrix::test;
-
-namespace {
-
-class CountingWindow : public ProgramWindow {
-public:
-    int activations = 0;
-
-protected:
-    void activate() override { ++activations; }
-};
-
-} // namespace
 
 TEST(ProgramWindow, RefusesACloseRequestAndHasNoWindowButtons)
 {

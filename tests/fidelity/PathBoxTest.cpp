@@ -107,7 +107,7 @@ TEST(PathBox, OffersNamesForAPathTypedWithSlashes)
 TEST(PathBox, FolderBoxOffersFoldersOnly)
 {
     QLineEdit box;
-    enablePathEditing(&box, PathKind::Folders);
+    enablePathEditing(&box, QStringLiteral("folder"), PathKind::Folders);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     box.activateWindow();
@@ -202,7 +202,7 @@ TEST(PathBox, DropOfAWebAddressIsRefused)
 TEST(PathBox, FolderBoxTakesADroppedFolderAndRefusesAFile)
 {
     QLineEdit box(QStringLiteral("C:\\"));
-    enablePathEditing(&box, PathKind::Folders);
+    enablePathEditing(&box, QStringLiteral("folder"), PathKind::Folders);
     const PathFolder folder;
     EXPECT_FALSE(dropOnto(&box, {QUrl::fromLocalFile(folder.file("beta.txt"))}));
     EXPECT_EQ(box.text(), QStringLiteral("C:\\"));
@@ -213,7 +213,7 @@ TEST(PathBox, FolderBoxTakesADroppedFolderAndRefusesAFile)
 TEST(PathBox, DisabledAgainOffersNothingAndTakesNoDrop)
 {
     QLineEdit box(QStringLiteral("12 15-17"));
-    enablePathEditing(&box);
+    enablePathEditing(&box, QStringLiteral("items"));
     disablePathEditing(&box);
     EXPECT_EQ(box.completer(), nullptr);
     const PathFolder folder;

@@ -3,6 +3,7 @@
 #include "common/ProgramStyle.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -12,6 +13,10 @@ int main(int argc, char** argv)
     // one property CTest passes cannot carry two variables.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("LANG", "C.UTF-8", 0);
+    // What the tests remember (paths, the file dialog's folder) stays out of
+    // the user's own configuration.
+    const QTemporaryDir settingsHome;
+    setenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
     ombrix::setUpProgramLook(app);
     ::testing::InitGoogleTest(&argc, argv);
