@@ -77,11 +77,11 @@ void runTwoCol(const CorpusLayout& corpus)
     report.check(TwoColRun(channels, report).run({corpus.report()}) == RunOutcome::Succeeded);
 }
 
-void runMix(const CorpusLayout& corpus)
+void runMix(const std::string& donor, const std::string& recipient)
 {
     ChannelTable channels;
     QuietMix report;
-    report.check(MixRun(channels, report).run({corpus.donor(), corpus.recipient()}) == RunOutcome::Succeeded);
+    report.check(MixRun(channels, report).run({donor, recipient}) == RunOutcome::Succeeded);
 }
 
 // The folder is made afresh for each run, since a run changes it; making it
@@ -171,13 +171,21 @@ std::vector<ToolCase> toolCases()
     ToolCase mix;
     mix.name = "mix";
     mix.tool = "Mix";
-    mix.run = runMix;
+    mix.run = [](const CorpusLayout& corpus) { runMix(corpus.donor(), corpus.recipient()); };
     mix.floorInputs = [](const CorpusLayout& corpus) {
         return std::vector<std::string>{corpus.donor(), corpus.recipient()};
     };
     mix.peerArguments = mixPeer;
     mix.ioTargets = true;
     cases.push_back(mix);
+
+    // The same count of names replaced in a short merge: what the window's
+    // list costs shows most here.
+    ToolCase shortMix;
+    shortMix.name = "mix short items";
+    shortMix.tool = "Mix";
+    shortMix.run = [](const CorpusLayout& corpus) { runMix(corpus.shortDonor(), corpus.shortRecipient()); };
+    cases.push_back(shortMix);
 
     ToolCase movenew;
     movenew.name = "movenew";

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -111,9 +112,10 @@ void writeBytes(const std::string& path, const std::string& bytes)
 using Boxes = std::vector<std::pair<const char*, std::string>>;
 
 // The timed run after a first one, not timed, on a small input of a folder
-// of its own: it has the window draw everything once (the fonts are loaded
-// once a session), and leaves the output of the corpus's run to be replaced
-// as the core alone replaces it.
+// of its own: it has the window draw everything once, which a session does
+// only once (the fonts loaded, the letters drawn, a list's scroll bar shown:
+// its list takes more rows than it shows), and leaves the output of the
+// corpus's run to be replaced as the core alone replaces it.
 void warmThenTime(const WindowRun& run, const Boxes& warm, const Boxes& timed)
 {
     LauncherWindow launcher;
@@ -148,21 +150,24 @@ void runTwoColWindow(const CorpusLayout& corpus)
     warmThenTime(kTwoColRun, {{"txtPathname", warm.file("report.txt")}}, {{"txtPathname", corpus.report()}});
 }
 
+// Enough rows for the list's scroll bar.
+constexpr int kWarmUpRows = 60;
+
 void runPickWindow(const CorpusLayout& corpus)
 {
     OwnFolder warm(corpus, "pick-window");
-    writeBytes(warm.file("items.itm"), kTinyItems);
-    warmThenTime(kPickRun, {{"txtPathname", warm.file("items.itm")}, {"txtNumbers", "1"}},
+    CorpusGenerator(1).writeItemsFile(warm.file("items.itm"), kWarmUpRows);
+    warmThenTime(kPickRun, {{"txtPathname", warm.file("items.itm")}, {"txtNumbers", "1-" + std::to_string(kWarmUpRows)}},
                  {{"txtPathname", corpus.itemsFile()}, {"txtNumbers", corpus.allItemsRange()}});
 }
 
-void runMixWindow(const CorpusLayout& corpus)
+void runMixWindow(const CorpusLayout& corpus, const std::string& donor, const std::string& recipient)
 {
     OwnFolder warm(corpus, "mix-window");
-    writeBytes(warm.file("donor.itm"), "*SHOW: Donor\r\n# Abies alba/\r\nNew.\r\n");
-    writeBytes(warm.file("recip.itm"), kTinyItems);
+    CorpusGenerator(1).writeMixPair(warm.file("donor.itm"), warm.file("recip.itm"), 4 * kWarmUpRows,
+                                    CorpusGenerator::kShortItems);
     warmThenTime(kMixRun, {{"txtDonor", warm.file("donor.itm")}, {"txtRecip", warm.file("recip.itm")}},
-                 {{"txtDonor", corpus.donor()}, {"txtRecip", corpus.recipient()}});
+                 {{"txtDonor", donor}, {"txtRecip", recipient}});
 }
 
 // MoveNew's folder, made afresh (a run changes it) before the clock starts:
@@ -171,7 +176,7 @@ void runMixWindow(const CorpusLayout& corpus)
 void runMoveNewWindow(const CorpusLayout& corpus)
 {
     OwnFolder warm(corpus, "movenew-window-warm", OwnFolder::LeftToTheCase);
-    CorpusGenerator(1).makeMoveNewFolder(warm.path(), 1);
+    CorpusGenerator(1).makeMoveNewFolder(warm.path(), kWarmUpRows);
     OwnFolder folder(corpus, "movenew-window", OwnFolder::LeftToTheCase);
     CorpusGenerator(static_cast<std::uint64_t>(corpus.items)).makeMoveNewFolder(folder.path(), corpus.moveNewFiles());
     warmThenTime({"optMovenew", {}, {"cmdOK"}, "", "cmdCancel"}, {{"txtPath", warm.path()}},
@@ -211,7 +216,8 @@ void runMessageBox(const CorpusLayout&)
     Messages::startRecording();
 }
 
-ToolCase windowCase(const char* name, const char* tool, void (*run)(const CorpusLayout&), const char* core)
+ToolCase windowCase(const char* name, const char* tool, std::function<void(const CorpusLayout&)> run,
+                    const char* core)
 {
     ToolCase c;
     c.name = name;
@@ -240,7 +246,11 @@ std::vector<ToolCase> windowCases()
     ToolCase pick = windowCase("pick window", "Pick", runPickWindow, "pick ascending");
     pick.memoryNote = "not flat by design, the list holds one row per item taken";
     cases.push_back(pick);
-    cases.push_back(windowCase("mix window", "Mix", runMixWindow, "mix"));
+    cases.push_back(windowCase(
+        "mix window", "Mix", [](const CorpusLayout& c) { runMixWindow(c, c.donor(), c.recipient()); }, "mix"));
+    cases.push_back(windowCase(
+        "mix window, short items", "Mix",
+        [](const CorpusLayout& c) { runMixWindow(c, c.shortDonor(), c.shortRecipient()); }, "mix short items"));
     ToolCase movenew = windowCase("movenew window", "MoveNew", runMoveNewWindow, "movenew");
     movenew.memoryNote = "not flat by design, the three lists hold a row per file each";
     cases.push_back(movenew);

@@ -172,11 +172,11 @@ std::string CorpusGenerator::descriptionLine()
     return line;
 }
 
-void CorpusGenerator::appendItem(std::string& out, const std::string& name)
+void CorpusGenerator::appendItem(std::string& out, const std::string& name, ItemLines lines)
 {
     out += itemLine(name);
     out += "\r\n";
-    const int continuation = 20 + static_cast<int>(below(21));
+    const int continuation = lines.least + static_cast<int>(below(static_cast<std::uint64_t>(lines.most - lines.least + 1)));
     for (int i = 0; i < continuation; ++i) {
         out += descriptionLine();
         out += "\r\n";
@@ -203,7 +203,8 @@ void CorpusGenerator::writeItemsFile(const std::string& path, int itemCount)
     writeWhole(path, out);
 }
 
-void CorpusGenerator::writeMixPair(const std::string& donorPath, const std::string& recipPath, int itemCount)
+void CorpusGenerator::writeMixPair(const std::string& donorPath, const std::string& recipPath, int itemCount,
+                                   ItemLines lines)
 {
     const int shared = itemCount / 4;
     const int own = itemCount - shared;
@@ -222,9 +223,9 @@ void CorpusGenerator::writeMixPair(const std::string& donorPath, const std::stri
     appendHeading(recip, "Trees of the region");
     for (std::size_t i = 0; i < taxa.size(); ++i) {
         if (owner[i] != 0)
-            appendItem(donor, taxa[i].name);
+            appendItem(donor, taxa[i].name, lines);
         if (owner[i] != 1)
-            appendItem(recip, taxa[i].name);
+            appendItem(recip, taxa[i].name, lines);
     }
     writeWhole(donorPath, donor);
     writeWhole(recipPath, recip);

@@ -19,9 +19,18 @@ public:
 
     // An Items file of itemCount items with 20 to 40 continuation lines each.
     void writeItemsFile(const std::string& path, int itemCount);
+    // How many continuation lines an item has: at least, and at most.
+    struct ItemLines {
+        int least;
+        int most;
+    };
+    static constexpr ItemLines kLongItems{20, 40};
+    static constexpr ItemLines kShortItems{0, 1};
+
     // Two sorted Items files of itemCount items each; a quarter of each
     // file's names are in the other one too.
-    void writeMixPair(const std::string& donorPath, const std::string& recipPath, int itemCount);
+    void writeMixPair(const std::string& donorPath, const std::string& recipPath, int itemCount,
+                      ItemLines lines = kLongItems);
     // A list report of nameCount name lines ("name ~ text") with page
     // headings between them.
     void writeTwoColReport(const std::string& path, int nameCount);
@@ -47,7 +56,7 @@ private:
     std::vector<Taxon> sortedTaxa(int count, bool withMarks);
     std::string itemLine(const std::string& name);
     std::string descriptionLine();
-    void appendItem(std::string& out, const std::string& name);
+    void appendItem(std::string& out, const std::string& name, ItemLines lines = kLongItems);
     void appendHeading(std::string& out, const std::string& title);
 
     std::mt19937_64 m_random;

@@ -29,6 +29,10 @@ struct CorpusLayout {
     std::string report() const { return folder + "/report.txt"; }
     std::string donor() const { return folder + "/donor.itm"; }
     std::string recipient() const { return folder + "/recip.itm"; }
+    // The same pair with items of one line or two: the merge is short, and
+    // the names replaced are as many.
+    std::string shortDonor() const { return folder + "/donor-short.itm"; }
+    std::string shortRecipient() const { return folder + "/recip-short.itm"; }
     // Pick's numbers files: the one range over all items, every item counted
     // down, and random numbers.
     std::string rangeNumbers() const { return folder + "/range.txt"; }

@@ -23,6 +23,9 @@ void writeCorpus(const CorpusLayout& layout, std::uint64_t seed, bool utf8 = fal
     std::ofstream(layout.rangeNumbers(), std::ios::binary) << layout.allItemsRange() << "\r\n";
     generator.writeDescendingNumbers(layout.descendingNumbers(), layout.items);
     generator.writeRandomNumbers(layout.randomNumbers(), CorpusLayout::kRandomNumbers, layout.items);
+    // Last, so that every other input keeps its bytes.
+    generator.writeMixPair(layout.shortDonor(), layout.shortRecipient(), layout.mixItems(),
+                           CorpusGenerator::kShortItems);
 }
 
 } // namespace
