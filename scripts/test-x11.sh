@@ -5,7 +5,8 @@
 # request (WM_DELETE_WINDOW, as Alt+F4 sends it) neither hides nor ends any
 # window; every window placed at a given position stands there by its frame;
 # a screen reader reaches the controls of every window by name over AT-SPI,
-# and runs Names through them; and the program started with --open FILE shows
+# finds every window a frame and the dialog a dialog, no wait label out of
+# view among the controls, and runs Names through them; and the program started with --open FILE shows
 # FILE in the tools' boxes.
 #
 # Runs inside its own D-Bus session with fresh XDG folders, so the
@@ -159,7 +160,7 @@ driver_alive || fail "the program ended"
 drive launcher
 /usr/bin/python3 tests/x11/atspi_all_named.py "$DRIVER_PID" "Ombrix utilities.  April 2007.  Pelmark" \
   Names Pick Mix MoveNew TwoCol "Names help" "Pick help" MixHelp "MoveNew help" "TwoCol help" \
-  "Choose name to change"
+  --dialog "Choose name to change"
 stop_driver
 
 # A screen reader's view of the Names window, and a run of it, over AT-SPI.

@@ -1,14 +1,17 @@
 #include "common/ProgramWindow.h"
 
+#include "common/AccessibleWindow.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/TitleBar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -75,6 +78,7 @@ ProgramWindow::ProgramWindow(QWidget* parent)
         return filter;
     }();
     Q_UNUSED(unusedAccessKeys);
+    AccessibleWindow::install();
 }
 
 void ProgramWindow::setOuterGeometryTwips(int left, int top, int width, int height)
@@ -106,9 +110,32 @@ void ProgramWindow::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+bool ProgramWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A control moved into or out of view (a wait label) joins or leaves
+    // what screen readers are shown of the window.
+    if (event->type() == QEvent::Move && watched->parent() == this && watched->isWidgetType()) {
+        auto* control = static_cast<QWidget*>(watched);
+        const QRect before(static_cast<QMoveEvent*>(event)->oldPos(), control->size());
+        const bool wasOut = !rect().intersects(before);
+        const bool isOut = AccessibleWindow::outOfView(this, control);
+        if (wasOut != isOut) {
+            QAccessibleEvent shown(control, isOut ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+            QAccessibleEvent joined(control, isOut ? QAccessible::ObjectDestroyed : QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&joined);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 bool ProgramWindow::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (auto* control = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            control->installEventFilter(this);
+        break;
     case QEvent::WindowDeactivate:
         m_shownNotYetActive = false;
         if (Messages::isShowing())

@@ -37,7 +37,10 @@ QSize drawnCircle(QRadioButton* option)
     QStyleOptionButton style;
     style.initFrom(option);
     style.text = option->text();
-    const int captionLeft = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).left();
+    // Left of the caption and of the focus frame round it.
+    const int captionLeft =
+        std::min(option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).left(),
+                 option->style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &style, option).left());
     QRect box;
     const qreal scale = image.devicePixelRatio();
     for (int y = 0; y < image.height(); ++y)

@@ -1,0 +1,70 @@
+#include "ProgramUnderTest.h"
+#include "common/FormKit.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+
+namespace ombrix::test {
+namespace {
+
+QAccessible::Role roleOf(QWidget* window)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    return accessible ? accessible->role() : QAccessible::NoRole;
+}
+
+// The controls a screen reader finds in window, by name.
+QStringList accessibleControls(QWidget* window)
+{
+    QStringList names;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* control = accessible->child(i);
+        EXPECT_EQ(accessible->indexOfChild(control), i);
+        if (control && control->object())
+            names.append(control->object()->objectName());
+    }
+    return names;
+}
+
+const char* const kTools[] = {"optNames", "optPick", "optMix", "optMovenew", "optTwoCol"};
+
+} // namespace
+
+TEST(Accessibility, EveryWindowIsAWindowAndTheDialogADialog)
+{
+    ProgramUnderTest program;
+    EXPECT_EQ(roleOf(&program.launcher()), QAccessible::Window);
+    for (const char* option : kTools) {
+        ProgramWindow* tool = program.openTool(option);
+        EXPECT_EQ(roleOf(tool), QAccessible::Window) << option;
+        program.launcher().showLauncher();
+    }
+    for (const auto& [menuItem, name] : kHelpWindows)
+        EXPECT_EQ(roleOf(program.openHelp(menuItem, name)), QAccessible::Window) << name;
+    EXPECT_TRUE(program.withChooseTargetDialog(
+        [](ProgramWindow* dialog) { EXPECT_EQ(roleOf(dialog), QAccessible::Dialog); }));
+}
+
+TEST(Accessibility, AWaitLabelOutOfViewIsNoPartOfTheWindow)
+{
+    for (const char* option : {"optNames", "optPick", "optMix", "optTwoCol"}) {
+        SCOPED_TRACE(option);
+        ProgramUnderTest program;
+        ProgramWindow* tool = program.openTool(option);
+        auto* wait = child<QLabel>(tool, "lblWait");
+        ASSERT_NE(wait, nullptr);
+        const int outOfView = leftTwips(wait);
+        EXPECT_FALSE(accessibleControls(tool).contains(QStringLiteral("lblWait")));
+        EXPECT_TRUE(accessibleControls(tool).contains(QStringLiteral("cmdOK")));
+        // In view while a run goes on.
+        moveLeftTwips(wait, 1000);
+        EXPECT_TRUE(accessibleControls(tool).contains(QStringLiteral("lblWait")));
+        moveLeftTwips(wait, outOfView);
+        EXPECT_FALSE(accessibleControls(tool).contains(QStringLiteral("lblWait")));
+    }
+}
+
+} // namespace ombrix::test
