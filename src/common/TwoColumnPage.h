@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,7 +27,10 @@ std::string twoColumnLine(std::string_view left, std::string_view right,
 // past it is dropped as it comes; a UTF-8 character is kept whole or dropped.
 class TwoColumnRow {
 public:
-    explicit TwoColumnRow(TextEncoding encoding = TextEncoding::Windows1252) : m_encoding(encoding) {}
+    explicit TwoColumnRow(TextEncoding encoding = TextEncoding::Windows1252) : m_encoding(encoding)
+    {
+        m_text.reserve(4 * (kSecondColumn - 1 + kCellWidth));
+    }
 
     void append(std::string_view text)
     {
@@ -41,38 +43,35 @@ public:
             n = characterPrefixSize(text, room, m_encoding);
             m_characters += characterCount(text.substr(0, n), m_encoding);
         }
-        if (n > 0)
-            std::memcpy(m_text.data() + m_size, text.data(), n);
-        m_size += n;
+        m_text.append(text.data(), n);
     }
     void append(char c)
     {
         if (m_characters < m_limit) {
-            m_text[m_size++] = c;
+            m_text.push_back(c);
             ++m_characters;
         }
     }
     // Blanks up to the second column, where the right cell begins.
     void endLeftCell()
     {
-        const std::size_t blanks = kSecondColumn - 1 - m_characters;
-        std::memset(m_text.data() + m_size, ' ', blanks);
-        m_size += blanks;
+        m_text.append(kSecondColumn - 1 - m_characters, ' ');
         m_characters = kSecondColumn - 1;
         m_limit = kSecondColumn - 1 + kCellWidth;
     }
     void clear()
     {
-        m_size = 0;
+        m_text.clear();
         m_characters = 0;
         m_limit = kCellWidth;
     }
-    std::string_view text() const { return std::string_view(m_text.data(), m_size); }
+    std::string_view text() const { return m_text; }
 
 private:
-    // A UTF-8 character takes at most four bytes.
-    std::array<char, 4 * (kSecondColumn - 1 + kCellWidth)> m_text;
-    std::size_t m_size = 0;
+    // Not of a fixed size: a stray UTF-8 continuation byte counts for no
+    // character, so a cell of 38 characters has no bound in bytes. Cleared
+    // for each row, it keeps its storage from row to row.
+    std::string m_text;
     std::size_t m_characters = 0;
     std::size_t m_limit = kCellWidth;
     TextEncoding m_encoding;

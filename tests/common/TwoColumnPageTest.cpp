@@ -29,3 +29,17 @@ TEST(TwoColumnPage, PageBufferHoldsEntriesOneTo200)
         }
     }
 }
+
+// A stray UTF-8 continuation byte counts for no character, so a cell of 38
+// characters may hold any number of them: the row keeps them all.
+TEST(TwoColumnPage, AUtf8RowHoldsACellOfAnyNumberOfStrayBytes)
+{
+    const std::string stray(400, '\x80');
+    TwoColumnRow row(TextEncoding::Utf8);
+    row.append(stray + "abc");
+    row.endLeftCell();
+    row.append(stray);
+    row.append('d');
+    EXPECT_EQ(row.text(), stray + "abc" + std::string(36, ' ') + stray + "d");
+    EXPECT_EQ(twoColumnLine(stray, stray, TextEncoding::Utf8), stray + std::string(39, ' ') + stray);
+}
