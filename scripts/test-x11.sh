@@ -4,6 +4,7 @@
 # menu, a close, minimise or maximise button; the window manager's close
 # request (WM_DELETE_WINDOW, as Alt+F4 sends it) neither hides nor ends any
 # window; every window placed at a given position stands there by its frame;
+# a return from another application runs no window's Activate;
 # a screen reader reaches the controls of every window by name over AT-SPI,
 # finds every window a frame and the dialog a dialog, no wait label out of
 # view among the controls, and runs Names through them; and the program started with --open FILE shows
@@ -184,4 +185,32 @@ SESSION_PIDS+=($program)
 /usr/bin/python3 tests/x11/atspi_open.py "$program" "$opened" || fail "--open: $(tail -n 5 "$SESSION_TMP/program.log")"
 kill "$program"
 wait "$program" 2>/dev/null || true
+# A return from another application (another process's window) is no return
+# from a window of the program: a help window draws its text once more only
+# when the user comes back to it from another window of the program.
+start_driver
+wait_window frmOmbrixUtils
+launcher=$WINID
+drive help mnuPick
+wait_window frmPickHelp
+help=$WINID
+drive drawn frmPickHelp
+text_lines=${ANSWER#drawn }
+[ "$text_lines" -gt 0 ] || fail "the Pick help window drew nothing"
+wm activate "$help"
+drive drawn frmPickHelp
+drawn=${ANSWER#drawn }
+xlogo -geometry 120x120+1400+40 >/dev/null 2>&1 &
+SESSION_PIDS+=($!)
+other=$(wm find xlogo)
+wm activate "$other"
+wm activate "$help"
+drive drawn frmPickHelp
+[ "${ANSWER#drawn }" = "$drawn" ] || fail "a return from another application drew the help text again ($drawn, then ${ANSWER#drawn } lines)"
+wm activate "$launcher"
+wm activate "$help"
+drive drawn frmPickHelp
+[ "${ANSWER#drawn }" = $((drawn + text_lines)) ] || fail "a return from the launcher did not draw the help text below the first ($drawn, then ${ANSWER#drawn } lines)"
+echo "ok: a return from another application leaves the help window as it was; one from the launcher draws its text again"
+stop_driver
 echo "test-x11: all checks passed"

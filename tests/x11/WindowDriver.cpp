@@ -11,12 +11,15 @@
 //   wait WINDOW              wait until WINDOW is shown and painted; answers
 //                            "shown WINDOW 0xID" with its X window id
 //   windows                  "windows NAME:0xID ..." for every shown window
+//   drawn WINDOW             "drawn N": the lines the help window WINDOW has
+//                            drawn so far
 //   ok                       press OK in the message box shown
 //
 // A window asked to close by the window manager is reported on a line of its
 // own, "close WINDOW", whatever the window then does with the request.
 #include "app/LauncherWindow.h"
 #include "common/ProgramStyle.h"
+#include "help/HelpWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -95,6 +98,8 @@ public:
             return listWindows();
         if (command == QStringLiteral("ok") && words.size() == 1)
             return pressOk();
+        if (command == QStringLiteral("drawn") && words.size() == 2)
+            return drawnLines(words[1]);
         return QStringLiteral("error unknown command");
     }
 
@@ -176,6 +181,14 @@ private:
             return QStringLiteral("error no message box");
         ok->click();
         return QStringLiteral("ok");
+    }
+
+    QString drawnLines(const QString& name)
+    {
+        auto* help = qobject_cast<ombrix::HelpWindow*>(shownWindow(name));
+        if (!help)
+            return QStringLiteral("error no help window ") + name;
+        return QStringLiteral("drawn %1").arg(help->drawnLines().size());
     }
 
     ombrix::LauncherWindow& m_launcher;

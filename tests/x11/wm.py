@@ -15,6 +15,10 @@
                          as "X Y"
   wm.py over ID UNDER    check that the middle of the window's frame lies on
                          the frame of the window UNDER
+  wm.py find NAME        wait until a client window titled NAME is managed and
+                         print its id
+  wm.py activate ID      ask the window manager to activate the window, as a
+                         click on it or a pager does, and wait until it is active
 
 Window ids are the clients' own (as the program reports them), in hex.
 """
@@ -114,13 +118,17 @@ def close(text):
     d.sync()
 
 
-def alt_f4(text, timeout=20.0):
+def wait_active(text, timeout=20.0):
     target = int(text, 16)
     deadline = time.monotonic() + timeout
     while (prop(d.screen().root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW) or [0])[0] != target:
         if time.monotonic() > deadline:
             sys.exit(f"window {text} never became the active window")
         time.sleep(0.05)
+
+
+def alt_f4(text):
+    wait_active(text)
     alt = d.keysym_to_keycode(XK.XK_Alt_L)
     f4 = d.keysym_to_keycode(XK.XK_F4)
     for kind, key in ((X.KeyPress, alt), (X.KeyPress, f4), (X.KeyRelease, f4), (X.KeyRelease, alt)):
@@ -192,6 +200,32 @@ def over(text, under_text):
                  f"at {under.x} {under.y} {under.width}x{under.height}")
 
 
+def find(name, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for client in prop(d.screen().root, "_NET_CLIENT_LIST", Xatom.WINDOW) or []:
+            win = d.create_resource_object("window", client)
+            title = win.get_wm_name()
+            if isinstance(title, bytes):
+                title = title.decode(errors="replace")
+            if title == name:
+                print(f"{client:#x}")
+                return
+        time.sleep(0.05)
+    sys.exit(f"no window titled {name!r} was managed")
+
+
+def activate(text):
+    root = d.screen().root
+    # Source 2: a pager, which window managers obey without question.
+    message = event.ClientMessage(
+        window=window(text), client_type=atom("_NET_ACTIVE_WINDOW"), data=(32, [2, X.CurrentTime, 0, 0, 0])
+    )
+    root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+    d.sync()
+    wait_active(text)
+
+
 def main():
     command, ids = sys.argv[1], sys.argv[2:]
     if command == "managed":
@@ -212,6 +246,10 @@ def main():
         origin(ids[0])
     elif command == "over" and len(ids) == 2:
         over(ids[0], ids[1])
+    elif command == "find" and len(ids) == 1:
+        find(ids[0])
+    elif command == "activate" and len(ids) == 1:
+        activate(ids[0])
     else:
         sys.exit(__doc__)
 
