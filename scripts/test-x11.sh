@@ -162,6 +162,15 @@ drive launcher
 /usr/bin/python3 tests/x11/atspi_all_named.py "$DRIVER_PID" "Ombrix utilities.  April 2007.  Pelmark" \
   Names Pick Mix MoveNew TwoCol "Names help" "Pick help" MixHelp "MoveNew help" "TwoCol help" \
   --dialog "Choose name to change"
+
+# While the dialog is up, a screen reader can still press MoveNew's Cancel,
+# which the dialog blocks for the user: it does nothing.
+/usr/bin/python3 tests/x11/atspi_press.py "$DRIVER_PID" MoveNew Cancel
+sleep 0.5
+drive windows
+[[ " $ANSWER " == *" frmMoveNew:"* && " $ANSWER " == *" frmChooseName:"* ]] ||
+  fail "Cancel pressed over AT-SPI while the dialog was up ran: $ANSWER"
+echo "ok: MoveNew's Cancel does nothing while the dialog is up, pressed over AT-SPI"
 stop_driver
 
 # A screen reader's view of the Names window, and a run of it, over AT-SPI.
