@@ -94,7 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A recipient of plain ASCII takes the donor's encoding.
     const TextEncoding mergedEncoding =
         recipForm.plainAscii && !recipForm.byteOrderMark ? donorForm.encoding : recipForm.encoding;
-    if (mergedEncoding == TextEncoding::Windows1252 && !donorForm.fitsWindows1252) {
+    std::string donorIn1252;
+    const bool donorFits = donorForm.encoding == TextEncoding::Windows1252 ||
+                           convertText(fuzz::textOf(donor), TextEncoding::Utf8, TextEncoding::Windows1252, donorIn1252);
+    if (mergedEncoding == TextEncoding::Windows1252 && !donorFits) {
         FUZZ_CHECK(outcome == RunOutcome::Failed && report.messages.size() == 1 && !last.beepFirst);
         FUZZ_CHECK(last.text.find("/f/EXTRA.ITM is UTF-8 and holds characters that Windows-1252 lacks") == 0);
         FUZZ_CHECK(run.files().get("/f/TREES.new").empty() && run.files().get("/f/EXTRA.new").empty());

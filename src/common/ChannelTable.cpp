@@ -105,6 +105,8 @@ LineEnd ChannelTable::lineEnd(int inputChannel) { return input(inputChannel).lin
 
 const TextForm& ChannelTable::inputForm(int channel) { return input(channel).form(); }
 
+bool ChannelTable::inputFitsWindows1252(int channel) { return input(channel).fitsWindows1252(); }
+
 bool ChannelTable::atEnd(int channel) { return input(channel).atEnd(); }
 
 void ChannelTable::readLine(int channel, std::string& line) { input(channel).readLine(line); }

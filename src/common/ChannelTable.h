@@ -42,6 +42,9 @@ public:
     LineEnd lineEnd(int inputChannel);
     // The encoding and byte-order mark of the file on the input channel.
     const TextForm& inputForm(int channel);
+    // Whether every character of the (UTF-8) file on the input channel has a
+    // form in Windows-1252: a pass over the whole file.
+    bool inputFitsWindows1252(int channel);
     bool isOpen(int channel) const;
 
     // True when nothing is left to read on the input channel.

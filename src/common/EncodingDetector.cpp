@@ -1,5 +1,8 @@
 #include "common/EncodingDetector.h"
 
+#include <QByteArrayView>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -29,22 +32,15 @@ std::size_t firstHighByte(std::string_view bytes)
     return bytes.size();
 }
 
-// A character of 0x80..0x9F or above 0xFF may lack a form in Windows-1252;
-// written as one pass without branches, so that the compiler looks at many
-// characters at a time.
-bool mayLackCp1252Form(const QChar* begin, const QChar* end)
+// The bytes of the sequence that a lead byte starts (1 for any other byte):
+// what the validation needs to keep a cut sequence whole.
+std::size_t sequenceLength(char lead)
 {
-    bool outside = false;
-    for (const QChar* c = begin; c != end; ++c) {
-        const char16_t u = c->unicode();
-        outside |= (u >= 0x80) & ((u < 0xA0) | (u > 0xFF));
-    }
-    return outside;
+    const unsigned char c = static_cast<unsigned char>(lead);
+    return c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
 }
 
 } // namespace
-
-EncodingDetector::EncodingDetector() : m_utf8(QStringDecoder::Utf8) {}
 
 // The first three bytes are gathered (a block may be shorter) to look for
 // the byte-order mark.
@@ -58,6 +54,7 @@ void EncodingDetector::takeStart(std::string_view& block)
         return;
     m_startTaken = true;
     m_byteOrderMark = m_start == kUtf8ByteOrderMark;
+    m_decided = m_byteOrderMark;
     const std::string start = m_byteOrderMark ? std::string() : m_start;
     m_start.clear();
     if (!start.empty())
@@ -76,47 +73,44 @@ void EncodingDetector::feed(std::string_view block)
     validate(block);
 }
 
-// Only the bytes from the first high byte on are decoded; an ASCII block
-// after a sequence that a block end cut is decoded from its start, so that
-// the cut sequence is found incomplete.
+// Only the bytes from the first high byte on are validated (by Qt). A
+// sequence that the end of a block cuts is kept back and validated whole,
+// joined with the first bytes of the next block.
 void EncodingDetector::validate(std::string_view bytes)
 {
     if (m_decided || bytes.empty())
         return;
-    const std::size_t first = m_pendingSequence ? 0 : firstHighByte(bytes);
-    if (first == bytes.size())
-        return;
-    m_sawHighByte = true;
-    const std::string_view tail = bytes.substr(first);
-    m_decoded.resize(static_cast<std::size_t>(m_utf8.requiredSpace(static_cast<qsizetype>(tail.size()))));
-    QChar* const end = m_utf8.appendToBuffer(m_decoded.data(), QByteArrayView(tail.data(), static_cast<qsizetype>(tail.size())));
-    m_pendingSequence = static_cast<unsigned char>(tail.back()) >= 0x80;
-    if (m_utf8.hasError())
-        m_invalid = true;
-    if (m_fits)
-        noteCharacters(m_decoded.data(), end);
-    m_decided = m_byteOrderMark ? !m_fits : m_invalid;
-}
-
-void EncodingDetector::noteCharacters(const QChar* begin, const QChar* end)
-{
-    if (m_invalid) {
-        m_fits = false;
-        return;
-    }
-    if (!mayLackCp1252Form(begin, end))
-        return;
-    for (const QChar* c = begin; c != end; ++c) {
-        char32_t cp = c->unicode();
-        if (c->isHighSurrogate() && c + 1 != end && (c + 1)->isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(*c, *(c + 1));
-            ++c;
-        }
-        if (!hasCp1252Form(cp)) {
-            m_fits = false;
+    if (!m_cut.empty()) {
+        const std::size_t need = std::min(sequenceLength(m_cut.front()) - m_cut.size(), bytes.size());
+        m_cut.append(bytes.substr(0, need));
+        bytes.remove_prefix(need);
+        if (m_cut.size() < sequenceLength(m_cut.front()))
             return;
-        }
+        m_invalid = !QByteArrayView(m_cut.data(), static_cast<qsizetype>(m_cut.size())).isValidUtf8();
+        m_cut.clear();
     }
+    const std::size_t first = firstHighByte(bytes);
+    if (m_invalid || first == bytes.size()) {
+        m_decided = m_invalid;
+        return;
+    }
+    m_sawHighByte = true;
+    bytes.remove_prefix(first);
+    // A lead byte among the last three whose sequence runs past the end.
+    std::size_t whole = bytes.size();
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const unsigned char c = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if (c >= 0xC0) {
+            if (sequenceLength(bytes[bytes.size() - back]) > back)
+                whole = bytes.size() - back;
+            break;
+        }
+        if (c < 0x80)
+            break;
+    }
+    m_cut.assign(bytes.substr(whole));
+    m_invalid = !QByteArrayView(bytes.data(), static_cast<qsizetype>(whole)).isValidUtf8();
+    m_decided = m_invalid;
 }
 
 TextForm EncodingDetector::finish()
@@ -128,15 +122,13 @@ TextForm EncodingDetector::finish()
         m_startTaken = true;
         validate(start);
     }
-    // A sequence cut by the end of the file is not valid: one ASCII byte
-    // more makes the decoder say so.
-    if (!m_decided && m_pendingSequence)
-        validate("\n");
+    // A sequence cut by the end of the file is not valid.
+    if (!m_cut.empty())
+        m_invalid = true;
     TextForm form;
     form.byteOrderMark = m_byteOrderMark;
-    form.plainAscii = !m_sawHighByte;
+    form.plainAscii = !m_byteOrderMark && !m_sawHighByte;
     form.encoding = m_byteOrderMark || (m_sawHighByte && !m_invalid) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
-    form.fitsWindows1252 = form.encoding == TextEncoding::Windows1252 || (m_fits && !m_invalid);
     return form;
 }
 

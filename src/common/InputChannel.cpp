@@ -5,6 +5,7 @@
 #include "common/OutputChannel.h"
 #include "common/RegularFile.h"
 #include "common/SystemCalls.h"
+#include "common/Windows1252Fit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -57,6 +58,24 @@ void InputChannel::decideForm()
     m_textStart = m_form.byteOrderMark ? kUtf8ByteOrderMark.size() : 0;
     if (m_textStart > 0)
         seekLine(m_textStart);
+}
+
+bool InputChannel::fitsWindows1252()
+{
+    SystemCalls& sys = SystemCalls::current();
+    std::vector<char> block(kReadBlock);
+    Windows1252Fit fit;
+    long long offset = static_cast<long long>(m_textStart);
+    while (fit.fitsSoFar()) {
+        const long n = sys.readAt(m_fd, block.data(), block.size(), offset);
+        if (n < 0)
+            throw Failure(errorKindFor(static_cast<int>(-n), m_native));
+        if (n == 0)
+            break;
+        fit.feed(std::string_view(block.data(), static_cast<std::size_t>(n)));
+        offset += n;
+    }
+    return fit.finish();
 }
 
 InputChannel::~InputChannel() { SystemCalls::current().close(m_fd); }

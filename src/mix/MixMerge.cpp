@@ -50,10 +50,10 @@ TextEncoding mergedEncoding(const TextForm& donor, const TextForm& recip)
 
 } // namespace
 
-std::string MixMerge::encodingConflict() const
+std::string MixMerge::encodingConflict()
 {
     const TextEncoding merged = mergedEncoding(m_donor.form, m_recip.form);
-    if (m_donor.form.encoding == merged || merged == TextEncoding::Utf8 || m_donor.form.fitsWindows1252)
+    if (m_donor.form.encoding == merged || merged == TextEncoding::Utf8 || m_channels.inputFitsWindows1252(kDonor))
         return {};
     return m_donor.path + " is " + encodingName(m_donor.form.encoding) +
            " and holds characters that Windows-1252 lacks: it cannot be mixed into " + m_recip.path + ", which is " +

@@ -34,7 +34,7 @@ public:
     // Once both inputs are open: empty when the donor's items can be written
     // in the merged file's encoding, else the message that refuses the run
     // (naming both files and their encodings) before any output is opened.
-    std::string encodingConflict() const;
+    std::string encodingConflict();
     // The donor remainder file, then the merged file, both named by
     // makeOutputName; neither may be a file already open on another channel.
     // The remainder file takes the donor's form, the merged file the

@@ -2,6 +2,7 @@
 #include "common/EncodingDetector.h"
 #include "common/Failure.h"
 #include "common/SystemCalls.h"
+#include "common/Windows1252Fit.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,29 +35,28 @@ TEST(EncodingDetector, DecidesOnceForTheWholeFile)
         TextEncoding encoding;
         bool byteOrderMark;
         bool plainAscii;
-        bool fitsWindows1252;
     };
     const std::string bom = "\xEF\xBB\xBF";
     const std::string longAscii(300, 'a');
     const Case cases[] = {
-        {"empty", "", kCp1252, false, true, true},
-        {"plain ASCII", "# Abies alba/\r\n", kCp1252, false, true, true},
+        {"empty", "", kCp1252, false, true},
+        {"plain ASCII", "# Abies alba/\r\n", kCp1252, false, true},
         {"UTF-8 accents and curly quotes", "# \xC3\x89. Desv. \xE2\x80\x98muhly\xE2\x80\x99/\r\n", kUtf8, false,
-         false, true},
-        {"UTF-8 with a character Windows-1252 lacks", "# Abies \xE2\x86\x92 alba/", kUtf8, false, false, false},
-        {"UTF-8, four bytes", "x\xF0\x9F\x8C\xB2y", kUtf8, false, false, false},
-        {"byte-order mark alone", bom, kUtf8, true, true, true},
-        {"byte-order mark and ASCII", bom + "# Abies alba/", kUtf8, true, true, true},
-        {"byte-order mark, then bytes that are not UTF-8", bom + "caf\xE9", kUtf8, true, false, false},
-        {"Windows-1252 e-acute and times", "caf\xE9 2\xD7" "3\r\n", kCp1252, false, false, true},
+         false},
+        {"UTF-8 with a character Windows-1252 lacks", "# Abies \xE2\x86\x92 alba/", kUtf8, false, false},
+        {"UTF-8, four bytes", "x\xF0\x9F\x8C\xB2y", kUtf8, false, false},
+        {"byte-order mark alone", bom, kUtf8, true, false},
+        {"byte-order mark and ASCII", bom + "# Abies alba/", kUtf8, true, false},
+        {"byte-order mark, then bytes that are not UTF-8", bom + "caf\xE9", kUtf8, true, false},
+        {"Windows-1252 e-acute and times", "caf\xE9 2\xD7" "3\r\n", kCp1252, false, false},
         {"Windows-1252 after a long valid UTF-8 start", longAscii + "\xC3\xA9" + longAscii + "\x92", kCp1252, false,
-         false, true},
-        {"a sequence cut by the end of the file", "abc\xC3", kCp1252, false, false, true},
-        {"a sequence cut by an ASCII byte", "ab\xE2\x80z", kCp1252, false, false, true},
-        {"an overlong form", "a\xC0\xAF", kCp1252, false, false, true},
-        {"an encoded surrogate", "a\xED\xA0\x80", kCp1252, false, false, true},
-        {"a stray continuation byte", "a\x80z", kCp1252, false, false, true},
-        {"the start of a byte-order mark only", "\xEF\xBB", kCp1252, false, false, true},
+         false},
+        {"a sequence cut by the end of the file", "abc\xC3", kCp1252, false, false},
+        {"a sequence cut by an ASCII byte", "ab\xE2\x80z", kCp1252, false, false},
+        {"an overlong form", "a\xC0\xAF", kCp1252, false, false},
+        {"an encoded surrogate", "a\xED\xA0\x80", kCp1252, false, false},
+        {"a stray continuation byte", "a\x80z", kCp1252, false, false},
+        {"the start of a byte-order mark only", "\xEF\xBB", kCp1252, false, false},
     };
     for (const Case& c : cases) {
         // Blocks of every size find the same: a sequence or the mark may be
@@ -67,7 +67,32 @@ TEST(EncodingDetector, DecidesOnceForTheWholeFile)
             EXPECT_EQ(form.encoding, c.encoding);
             EXPECT_EQ(form.byteOrderMark, c.byteOrderMark);
             EXPECT_EQ(form.plainAscii, c.plainAscii);
-            EXPECT_EQ(form.fitsWindows1252, c.fitsWindows1252);
+        }
+    }
+}
+
+// Mix asks it of a UTF-8 donor going into a Windows-1252 file.
+TEST(EncodingDetector, EveryCharacterHasAFormInWindows1252)
+{
+    struct Case {
+        const char* text;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"plain", true},
+        {"\xC3\x89. Desv. \xE2\x80\x98muhly\xE2\x80\x99 \xE2\x82\xAC \xC2\xB2", true},
+        {"Abies \xE2\x86\x92 alba", false},
+        {"x\xF0\x9F\x8C\xB2y", false},
+        {"caf\xE9", false},
+        {"cut \xC3", false},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t block : {std::size_t{1}, std::size_t{4096}}) {
+            Windows1252Fit fit;
+            const std::string_view text = c.text;
+            for (std::size_t at = 0; at < text.size(); at += block)
+                fit.feed(text.substr(at, block));
+            EXPECT_EQ(fit.finish(), c.fits) << escaped(c.text) << ", blocks of " << block;
         }
     }
 }

@@ -94,7 +94,8 @@ const Form kForms[] = {
 bool validUtf8(const std::string& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    (void)decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // The decoding happens when its result is taken.
+    const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     return !decoder.hasError();
 }
 
