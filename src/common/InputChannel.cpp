@@ -8,6 +8,7 @@
 #include "common/Windows1252Fit.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <optional>
 #include <fcntl.h>
@@ -38,22 +39,30 @@ InputChannel::InputChannel(const std::string& native) : m_native(native)
     }
 }
 
-// Reads the file until its form is decided, in a pass of its own that leaves
-// the reading position at the start: the lines are then read as usual.
-void InputChannel::decideForm()
+// Hands the file from offset on to take, block by block, in a pass of its
+// own that does not move the reading position, until take says no more.
+void InputChannel::readPass(unsigned long long offset, char* block,
+                            const std::function<bool(std::string_view)>& take)
 {
     SystemCalls& sys = SystemCalls::current();
-    EncodingDetector detector;
-    long long offset = 0;
-    while (!detector.decided()) {
-        const long n = sys.readAt(m_fd, m_buffer.data(), m_buffer.size(), offset);
+    for (;;) {
+        const long n = sys.readAt(m_fd, block, kReadBlock, static_cast<long long>(offset));
         if (n < 0)
             throw Failure(errorKindFor(static_cast<int>(-n), m_native));
-        if (n == 0)
-            break;
-        detector.feed(std::string_view(m_buffer.data(), static_cast<std::size_t>(n)));
-        offset += n;
+        if (n == 0 || !take(std::string_view(block, static_cast<std::size_t>(n))))
+            return;
+        offset += static_cast<unsigned long long>(n);
     }
+}
+
+// Reads the file until its form is decided, before the lines are read.
+void InputChannel::decideForm()
+{
+    EncodingDetector detector;
+    readPass(0, m_buffer.data(), [&](std::string_view block) {
+        detector.feed(block);
+        return !detector.decided();
+    });
     m_form = detector.finish();
     m_textStart = m_form.byteOrderMark ? kUtf8ByteOrderMark.size() : 0;
     if (m_textStart > 0)
@@ -62,19 +71,12 @@ void InputChannel::decideForm()
 
 bool InputChannel::fitsWindows1252()
 {
-    SystemCalls& sys = SystemCalls::current();
     std::vector<char> block(kReadBlock);
     Windows1252Fit fit;
-    long long offset = static_cast<long long>(m_textStart);
-    while (fit.fitsSoFar()) {
-        const long n = sys.readAt(m_fd, block.data(), block.size(), offset);
-        if (n < 0)
-            throw Failure(errorKindFor(static_cast<int>(-n), m_native));
-        if (n == 0)
-            break;
-        fit.feed(std::string_view(block.data(), static_cast<std::size_t>(n)));
-        offset += n;
-    }
+    readPass(m_textStart, block.data(), [&](std::string_view text) {
+        fit.feed(text);
+        return fit.fitsSoFar();
+    });
     return fit.finish();
 }
 

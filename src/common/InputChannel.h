@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,7 @@ public:
     void rewind() { seekLine(0); }
 
 private:
+    void readPass(unsigned long long offset, char* block, const std::function<bool(std::string_view)>& take);
     void decideForm();
     bool fill();
     LineEnd firstLineEnd();
