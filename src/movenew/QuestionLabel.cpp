@@ -1,21 +1,62 @@
 #include "movenew/QuestionLabel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <cmath>
 
 namespace ombrix {
 
-int QuestionLabel::captionHeight() const
+qreal QuestionLabel::layOut(QPainter* painter, QStringList* lines) const
 {
     const QRect area = contentsRect();
-    return fontMetrics().boundingRect(0, 0, area.width(), 1 << 20, kTextFlags, text()).height()
-        + height() - area.height();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const qreal blankLine = QFontMetricsF(font()).height();
+    qreal y = 0;
+    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            y += blankLine;
+            if (lines)
+                lines->append(QString());
+            continue;
+        }
+        QTextLayout layout(paragraph, font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            if (lines)
+                lines->append(paragraph.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+        if (painter)
+            layout.draw(painter, area.topLeft());
+    }
+    return y;
+}
+
+int QuestionLabel::captionHeight() const
+{
+    return static_cast<int>(std::ceil(layOut(nullptr, nullptr))) + height() - contentsRect().height();
+}
+
+QStringList QuestionLabel::captionLines() const
+{
+    QStringList lines;
+    layOut(nullptr, &lines);
+    return lines;
 }
 
 void QuestionLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(), kTextFlags, palette(), isEnabled(), text(), foregroundRole());
+    painter.setPen(palette().color(foregroundRole()));
+    layOut(&painter, nullptr);
 }
 
 } // namespace ombrix

@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "movenew/ChooseNameWindow.h"
 #include "movenew/FolderListing.h"
+#include "movenew/QuestionLabel.h"
 #include "movenew/TargetChoices.h"
 #include "support/OtherApplication.h"
 #include "support/TestSupport.h"
@@ -170,6 +171,16 @@ TEST(ChooseNameWindow, TheLabelShowsAllThreeSentencesForBaseNamesOfUpToThirtyCha
                     painter.drawText(2, 2 + metrics.ascent() + i * metrics.height(), sentences[i]);
             }
             EXPECT_GE(darkPixels(info->grab().toImage()), darkPixels(unwrapped) * 95 / 100);
+            // Lines break between words; within a word only where it is
+            // longer than a line.
+            const QStringList lines = static_cast<QuestionLabel*>(info)->captionLines();
+            for (int i = 0; i + 1 < lines.size(); ++i) {
+                if (lines[i].isEmpty() || lines[i + 1].isEmpty() || lines[i].endsWith(QLatin1Char(' ')))
+                    continue;
+                const QString word = lines[i].section(QLatin1Char(' '), -1) + lines[i + 1].section(QLatin1Char(' '), 0, 0);
+                EXPECT_GT(metrics.horizontalAdvance(word), info->contentsRect().width())
+                    << "a word broken that would fit a line: " << word.toStdString();
+            }
             // Clear of the list beside it and of OK below.
             const QRect label = info->geometry();
             EXPECT_FALSE(label.intersects(child<QWidget>(&dialog, "lstChoice")->geometry()));
