@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ class TwoColumnRow {
 public:
     explicit TwoColumnRow(TextEncoding encoding = TextEncoding::Windows1252) : m_encoding(encoding)
     {
-        m_text.reserve(4 * (kSecondColumn - 1 + kCellWidth));
+        m_text.resize(4 * (kSecondColumn - 1 + kCellWidth));
     }
 
     void append(std::string_view text)
@@ -43,35 +44,49 @@ public:
             n = characterPrefixSize(text, room, m_encoding);
             m_characters += characterCount(text.substr(0, n), m_encoding);
         }
-        m_text.append(text.data(), n);
+        if (n > 0)
+            std::memcpy(place(n), text.data(), n);
     }
     void append(char c)
     {
         if (m_characters < m_limit) {
-            m_text.push_back(c);
+            *place(1) = c;
             ++m_characters;
         }
     }
     // Blanks up to the second column, where the right cell begins.
     void endLeftCell()
     {
-        m_text.append(kSecondColumn - 1 - m_characters, ' ');
+        const std::size_t blanks = kSecondColumn - 1 - m_characters;
+        std::memset(place(blanks), ' ', blanks);
         m_characters = kSecondColumn - 1;
         m_limit = kSecondColumn - 1 + kCellWidth;
     }
     void clear()
     {
-        m_text.clear();
+        m_size = 0;
         m_characters = 0;
         m_limit = kCellWidth;
     }
-    std::string_view text() const { return m_text; }
+    std::string_view text() const { return std::string_view(m_text.data(), m_size); }
 
 private:
+    // Room for n more bytes at the end of the row's text.
+    char* place(std::size_t n)
+    {
+        if (m_size + n > m_text.size())
+            m_text.resize(std::max(2 * m_text.size(), m_size + n));
+        char* at = m_text.data() + m_size;
+        m_size += n;
+        return at;
+    }
+
     // Not of a fixed size: a stray UTF-8 continuation byte counts for no
-    // character, so a cell of 38 characters has no bound in bytes. Cleared
-    // for each row, it keeps its storage from row to row.
+    // character, so a cell of 38 characters has no bound in bytes. A row
+    // keeps its storage from row to row; what a row of whole characters
+    // needs is there from the start.
     std::string m_text;
+    std::size_t m_size = 0;
     std::size_t m_characters = 0;
     std::size_t m_limit = kCellWidth;
     TextEncoding m_encoding;
