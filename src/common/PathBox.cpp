@@ -4,6 +4,7 @@
 #include "common/FilePaths.h"
 #include "common/Messages.h"
 #include "common/RememberedPaths.h"
+#include "common/RunReport.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -311,6 +312,14 @@ void rememberPath(QLineEdit* box)
 {
     if (PathBoxHelper* helper = helperOf(box))
         RememberedPaths::remember(helper->memory(), box->text());
+}
+
+void reportRemembering(const RunMessage& message, std::initializer_list<QLineEdit*> boxes)
+{
+    Messages::report(message);
+    if (message.closesRun)
+        for (QLineEdit* box : boxes)
+            rememberPath(box);
 }
 
 } // namespace ombrix

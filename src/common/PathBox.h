@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 class QLineEdit;
 class QString;
 
@@ -23,5 +25,11 @@ void disablePathEditing(QLineEdit* box);
 // joins the remembered paths of the box's kind. Nothing for a box without
 // path editing.
 void rememberPath(QLineEdit* box);
+
+struct RunMessage;
+// Shows a run's message; when it is the one that closes a successful run,
+// the paths of boxes are remembered once the user has read it, since the
+// message need not wait for the disk.
+void reportRemembering(const RunMessage& message, std::initializer_list<QLineEdit*> boxes);
 
 } // namespace ombrix

@@ -110,13 +110,7 @@ void MixWindow::cancel()
 
 void MixWindow::message(const RunMessage& message)
 {
-    // The paths are written to the disk once the user has read the closing
-    // message, which need not wait for that.
-    Messages::report(message);
-    if (message.closesRun) {
-        rememberPath(m_donor);
-        rememberPath(m_recip);
-    }
+    reportRemembering(message, {m_donor, m_recip});
 }
 
 void MixWindow::addOverwritten(const std::string& nameKey)

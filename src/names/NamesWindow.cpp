@@ -94,11 +94,7 @@ void NamesWindow::run()
 
 void NamesWindow::message(const RunMessage& message)
 {
-    // The path is written to the disk once the user has read the closing
-    // message, which need not wait for that.
-    Messages::report(message);
-    if (message.closesRun)
-        rememberPath(m_pathname);
+    reportRemembering(message, {m_pathname});
 }
 
 void NamesWindow::writingStarts()

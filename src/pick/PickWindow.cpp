@@ -240,14 +240,8 @@ void PickWindow::addListEntry(std::string_view entry)
 
 void PickWindow::message(const RunMessage& message)
 {
-    // The paths are written to the disk once the user has read the closing
-    // message, which need not wait for that.
-    Messages::report(message);
-    if (message.closesRun) {
-        rememberPath(m_pathname);
-        // In file mode only; typed numbers are no path.
-        rememberPath(m_numbers);
-    }
+    // The numbers box holds a path in file mode only; typed numbers are none.
+    reportRemembering(message, {m_pathname, m_numbers});
 }
 
 } // namespace ombrix

@@ -85,11 +85,7 @@ void TwoColWindow::run()
 
 void TwoColWindow::message(const RunMessage& message)
 {
-    // The path is written to the disk once the user has read the closing
-    // message, which need not wait for that.
-    Messages::report(message);
-    if (message.closesRun)
-        rememberPath(m_pathname);
+    reportRemembering(message, {m_pathname});
 }
 
 void TwoColWindow::readingEnded() { moveLeftTwips(m_wait, kWaitOutOfView); }
