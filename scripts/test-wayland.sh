@@ -25,6 +25,12 @@ fail() {
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# XWayland binds its socket in /tmp/.X11-unix, a folder that any X server
+# started before would have made; on a fresh machine none has, and XWayland
+# does not make it itself. Made as an X server makes it: sticky, open to all.
+if [ ! -d /tmp/.X11-unix ]; then
+  mkdir -p -m 1777 /tmp/.X11-unix
+fi
 weston --backend=headless-backend.so --xwayland --socket=wayland-ombrix --idle-time=0 \
   >"$work/weston.log" 2>&1 &
 pids+=($!)
