@@ -1,8 +1,8 @@
 #include "CommandCases.h"
 #include "ToolCases.h"
 #include "WindowCases.h"
-#include "common/Messages.h"
-#include "common/ProgramStyle.h"
+#include "windows/common/Messages.h"
+#include "windows/common/ProgramStyle.h"
 #include "support/ChildProcess.h"
 #include "support/ParallelCheck.h"
 

@@ -2,18 +2,18 @@
 
 #include "PeerArguments.h"
 
-#include "common/ChannelTable.h"
+#include "core/common/ChannelTable.h"
 #include "corpus/CorpusGenerator.h"
-#include "mix/MixReport.h"
-#include "mix/MixRun.h"
-#include "movenew/FolderListing.h"
-#include "movenew/MoveNewDisplay.h"
-#include "movenew/MoveNewRun.h"
-#include "names/NamesRun.h"
-#include "pick/PickReport.h"
-#include "pick/PickRun.h"
+#include "core/mix/MixReport.h"
+#include "core/mix/MixRun.h"
+#include "core/movenew/FolderListing.h"
+#include "core/movenew/MoveNewDisplay.h"
+#include "core/movenew/MoveNewRun.h"
+#include "core/names/NamesRun.h"
+#include "core/pick/PickReport.h"
+#include "core/pick/PickRun.h"
 #include "support/BenchClock.h"
-#include "twocol/TwoColRun.h"
+#include "core/twocol/TwoColRun.h"
 
 #include <unistd.h>
 

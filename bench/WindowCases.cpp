@@ -1,7 +1,7 @@
 #include "WindowCases.h"
 
-#include "app/LauncherWindow.h"
-#include "common/Messages.h"
+#include "windows/launcher/LauncherWindow.h"
+#include "windows/common/Messages.h"
 #include "corpus/CorpusGenerator.h"
 #include "support/BenchClock.h"
 

@@ -2,10 +2,10 @@
 
 #include "FuzzCheck.h"
 
-#include "common/ChannelTable.h"
-#include "common/CharacterRules.h"
-#include "common/Failure.h"
-#include "common/TodayText.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/CharacterRules.h"
+#include "core/common/Failure.h"
+#include "core/common/TodayText.h"
 
 #include <algorithm>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "MemoryFiles.h"
 
-#include "common/EncodingDetector.h"
+#include "core/common/EncodingDetector.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // out reads back as itself.
 #include "FuzzCheck.h"
 
-#include "common/Failure.h"
-#include "common/TextRules.h"
+#include "core/common/Failure.h"
+#include "core/common/TextRules.h"
 
 #include <cstdint>
 #include <string>

@@ -6,8 +6,8 @@
 #include "FuzzCheck.h"
 #include "MemoryFiles.h"
 
-#include "common/ChannelTable.h"
-#include "common/Failure.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/Failure.h"
 #include "support/ReferenceLines.h"
 
 #include <cstdint>

@@ -11,12 +11,12 @@
 #include "FuzzRuns.h"
 #include "WholeRun.h"
 
-#include "common/ChannelTable.h"
-#include "common/Failure.h"
-#include "common/TextRules.h"
-#include "mix/MixReport.h"
-#include "mix/MixRun.h"
-#include "mix/NameKey.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/Failure.h"
+#include "core/common/TextRules.h"
+#include "core/mix/MixReport.h"
+#include "core/mix/MixRun.h"
+#include "core/mix/NameKey.h"
 #include "support/ReferenceLines.h"
 
 #include <algorithm>

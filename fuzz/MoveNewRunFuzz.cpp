@@ -7,9 +7,9 @@
 #include "FuzzCheck.h"
 #include "WholeRun.h"
 
-#include "movenew/FolderListing.h"
-#include "movenew/MoveNewRun.h"
-#include "movenew/NameRules.h"
+#include "core/movenew/FolderListing.h"
+#include "core/movenew/MoveNewRun.h"
+#include "core/movenew/NameRules.h"
 
 #include <algorithm>
 #include <map>

@@ -2,10 +2,10 @@
 // ordered as a total order.
 #include "FuzzCheck.h"
 
-#include "common/Failure.h"
-#include "common/ItemsFile.h"
-#include "common/TextRules.h"
-#include "mix/NameKey.h"
+#include "core/common/Failure.h"
+#include "core/common/ItemsFile.h"
+#include "core/common/TextRules.h"
+#include "core/mix/NameKey.h"
 
 #include <cstdint>
 #include <optional>

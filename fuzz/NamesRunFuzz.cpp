@@ -5,10 +5,10 @@
 #include "FuzzCheck.h"
 #include "WholeRun.h"
 
-#include "common/ChannelTable.h"
-#include "common/Failure.h"
-#include "common/TextRules.h"
-#include "names/NamesRun.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/Failure.h"
+#include "core/common/TextRules.h"
+#include "core/names/NamesRun.h"
 #include "support/ReferenceLines.h"
 
 using namespace ombrix;

@@ -4,12 +4,12 @@
 #include "FuzzCheck.h"
 #include "FuzzRuns.h"
 
-#include "common/ChannelTable.h"
-#include "common/CharacterRules.h"
-#include "common/Failure.h"
-#include "common/ItemsFile.h"
-#include "common/TextRules.h"
-#include "names/NamesList.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/CharacterRules.h"
+#include "core/common/Failure.h"
+#include "core/common/ItemsFile.h"
+#include "core/common/TextRules.h"
+#include "core/names/NamesList.h"
 #include "support/ReferenceLines.h"
 
 using namespace ombrix;

@@ -5,11 +5,11 @@
 #include "FuzzCheck.h"
 #include "MemoryFiles.h"
 
-#include "common/ChannelTable.h"
-#include "common/Failure.h"
-#include "common/TextRules.h"
-#include "pick/PickReport.h"
-#include "pick/PickSelection.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/Failure.h"
+#include "core/common/TextRules.h"
+#include "core/pick/PickReport.h"
+#include "core/pick/PickSelection.h"
 #include "support/ReferenceLines.h"
 
 #include <cstdint>

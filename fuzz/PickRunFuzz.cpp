@@ -8,12 +8,12 @@
 #include "FuzzRuns.h"
 #include "WholeRun.h"
 
-#include "common/ChannelTable.h"
-#include "common/CharacterRules.h"
-#include "common/Failure.h"
-#include "common/TextRules.h"
-#include "pick/PickReport.h"
-#include "pick/PickRun.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/CharacterRules.h"
+#include "core/common/Failure.h"
+#include "core/common/TextRules.h"
+#include "core/pick/PickReport.h"
+#include "core/pick/PickRun.h"
 #include "support/ReferenceLines.h"
 
 #include <string>

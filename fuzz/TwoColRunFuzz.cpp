@@ -6,11 +6,11 @@
 #include "FuzzCheck.h"
 #include "WholeRun.h"
 
-#include "common/ChannelTable.h"
-#include "common/Failure.h"
-#include "common/TextRules.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/Failure.h"
+#include "core/common/TextRules.h"
 #include "support/ReferenceLines.h"
-#include "twocol/TwoColRun.h"
+#include "core/twocol/TwoColRun.h"
 
 using namespace ombrix;
 

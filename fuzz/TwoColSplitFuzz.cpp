@@ -4,11 +4,11 @@
 #include "FuzzCheck.h"
 #include "FuzzRuns.h"
 
-#include "common/ChannelTable.h"
-#include "common/Failure.h"
-#include "common/TextRules.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/Failure.h"
+#include "core/common/TextRules.h"
 #include "support/ReferenceLines.h"
-#include "twocol/TwoColReport.h"
+#include "core/twocol/TwoColReport.h"
 
 using namespace ombrix;
 

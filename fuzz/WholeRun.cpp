@@ -2,7 +2,7 @@
 
 #include "FuzzCheck.h"
 
-#include "common/TodayText.h"
+#include "core/common/TodayText.h"
 
 namespace ombrix::fuzz {
 

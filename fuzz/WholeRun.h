@@ -4,8 +4,8 @@
 #include "FuzzCheck.h"
 #include "MemoryFiles.h"
 
-#include "common/ChannelTable.h"
-#include "common/RunReport.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/RunReport.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "app/ProgramStart.h"
+#include "windows/launcher/ProgramStart.h"
 #include "startup/ExposeStamp.h"
 
 #include <QApplication>

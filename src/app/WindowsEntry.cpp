@@ -1,4 +1,4 @@
-#include "app/ProgramStart.h"
+#include "windows/launcher/ProgramStart.h"
 #include "app/WindowsEntry.h"
 
 // The windows module's entry, called by the program when it shows windows.

@@ -1,7 +1,7 @@
 #include "cli/ConsoleOutput.h"
 
 #include "cli/Commands.h"
-#include "common/MessageLines.h"
+#include "core/common/MessageLines.h"
 
 #include <cstdio>
 

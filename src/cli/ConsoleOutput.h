@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ChannelTable.h"
-#include "common/RunReport.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/RunReport.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "cli/CommandParser.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
-#include "common/ChannelTable.h"
-#include "mix/MixReport.h"
-#include "mix/MixRun.h"
+#include "core/common/ChannelTable.h"
+#include "core/mix/MixReport.h"
+#include "core/mix/MixRun.h"
 
 namespace ombrix {
 

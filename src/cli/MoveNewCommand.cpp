@@ -3,8 +3,8 @@
 #include "cli/ConsoleOutput.h"
 #include "cli/MoveNewConsole.h"
 #include "cli/TerminalChoice.h"
-#include "movenew/FolderListing.h"
-#include "movenew/MoveNewRun.h"
+#include "core/movenew/FolderListing.h"
+#include "core/movenew/MoveNewRun.h"
 
 namespace ombrix {
 

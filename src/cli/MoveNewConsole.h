@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movenew/MoveNewDisplay.h"
+#include "core/movenew/MoveNewDisplay.h"
 
 #include <array>
 #include <map>

@@ -1,7 +1,7 @@
 #include "cli/CommandParser.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
-#include "names/NamesRun.h"
+#include "core/names/NamesRun.h"
 
 namespace ombrix {
 

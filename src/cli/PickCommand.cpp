@@ -1,9 +1,9 @@
 #include "cli/CommandParser.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
-#include "common/ChannelTable.h"
-#include "pick/PickReport.h"
-#include "pick/PickRun.h"
+#include "core/common/ChannelTable.h"
+#include "core/pick/PickReport.h"
+#include "core/pick/PickRun.h"
 
 #include <string>
 #include <vector>

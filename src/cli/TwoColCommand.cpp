@@ -1,7 +1,7 @@
 #include "cli/CommandParser.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
-#include "twocol/TwoColRun.h"
+#include "core/twocol/TwoColRun.h"
 
 namespace ombrix {
 

@@ -1,4 +1,4 @@
-#include "app/FontConfiguration.h"
+#include "windows/launcher/FontConfiguration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/LauncherWindow.h"
-#include "help/HelpWindow.h"
+#include "windows/launcher/LauncherWindow.h"
+#include "windows/help/HelpWindow.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

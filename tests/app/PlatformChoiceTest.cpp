@@ -1,4 +1,4 @@
-#include "app/PlatformChoice.h"
+#include "windows/launcher/PlatformChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/LauncherWindow.h"
-#include "common/Messages.h"
-#include "common/ProgramStyle.h"
-#include "help/HelpWindow.h"
-#include "movenew/ChooseNameWindow.h"
+#include "windows/launcher/LauncherWindow.h"
+#include "windows/common/Messages.h"
+#include "windows/common/ProgramStyle.h"
+#include "windows/help/HelpWindow.h"
+#include "windows/movenew/ChooseNameWindow.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "ProgramRun.h"
 #include "cli/ConsoleOutput.h"
-#include "common/TodayText.h"
+#include "core/common/TodayText.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

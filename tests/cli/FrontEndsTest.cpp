@@ -2,10 +2,10 @@
 #include "movenew/DialogAnswerer.h"
 #include "movenew/InstallCases.h"
 #include "names/NamesFixtures.h"
-#include "movenew/MoveNewWindow.h"
-#include "mix/MixWindow.h"
-#include "pick/PickWindow.h"
-#include "movenew/NameRules.h"
+#include "windows/movenew/MoveNewWindow.h"
+#include "windows/mix/MixWindow.h"
+#include "windows/pick/PickWindow.h"
+#include "core/movenew/NameRules.h"
 #include "robustness/Tools.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "common/ChannelTable.h"
-#include "common/Failure.h"
-#include "common/SystemCalls.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/Failure.h"
+#include "core/common/SystemCalls.h"
 #include "support/ReferenceLines.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
-#include "common/CharacterRules.h"
-#include "common/Failure.h"
-#include "common/ItemsFile.h"
-#include "common/TwoColumnPage.h"
+#include "core/common/CharacterRules.h"
+#include "core/common/Failure.h"
+#include "core/common/ItemsFile.h"
+#include "core/common/TwoColumnPage.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

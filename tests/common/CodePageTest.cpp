@@ -1,4 +1,4 @@
-#include "common/CodePage.h"
+#include "core/common/CodePage.h"
 
 #include <gtest/gtest.h>
 

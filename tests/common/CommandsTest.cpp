@@ -1,6 +1,6 @@
-#include "common/Commands.h"
-#include "common/Messages.h"
-#include "common/ProgramWindow.h"
+#include "windows/common/Commands.h"
+#include "windows/common/Messages.h"
+#include "windows/common/ProgramWindow.h"
 #include "support/AccessibleActions.h"
 
 #include <gtest/gtest.h>

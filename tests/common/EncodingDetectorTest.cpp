@@ -1,8 +1,8 @@
-#include "common/ChannelTable.h"
-#include "common/EncodingDetector.h"
-#include "common/Failure.h"
-#include "common/SystemCalls.h"
-#include "common/Windows1252Fit.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/EncodingDetector.h"
+#include "core/common/Failure.h"
+#include "core/common/SystemCalls.h"
+#include "core/common/Windows1252Fit.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "common/Failure.h"
-#include "common/FilePaths.h"
+#include "core/common/Failure.h"
+#include "core/common/FilePaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "common/GrowingList.h"
-#include "common/Messages.h"
+#include "windows/common/GrowingList.h"
+#include "windows/common/Messages.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

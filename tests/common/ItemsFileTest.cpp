@@ -1,5 +1,5 @@
-#include "common/Failure.h"
-#include "common/ItemsFile.h"
+#include "core/common/Failure.h"
+#include "core/common/ItemsFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "common/Messages.h"
-#include "common/ProgramWindow.h"
+#include "windows/common/Messages.h"
+#include "windows/common/ProgramWindow.h"
 #include "support/CountingWindow.h"
 #include "support/OtherApplication.h"
 

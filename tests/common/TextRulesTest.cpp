@@ -1,5 +1,5 @@
-#include "common/Failure.h"
-#include "common/TextRules.h"
+#include "core/common/Failure.h"
+#include "core/common/TextRules.h"
 
 #include <gtest/gtest.h>
 

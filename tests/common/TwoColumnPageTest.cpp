@@ -1,5 +1,5 @@
-#include "common/Failure.h"
-#include "common/TwoColumnPage.h"
+#include "core/common/Failure.h"
+#include "core/common/TwoColumnPage.h"
 
 #include <gtest/gtest.h>
 

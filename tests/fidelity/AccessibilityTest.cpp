@@ -1,5 +1,5 @@
 #include "ProgramUnderTest.h"
-#include "common/FormKit.h"
+#include "windows/common/FormKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "FormTable.h"
-#include "common/FontStandIns.h"
-#include "common/FormKit.h"
+#include "windows/common/FontStandIns.h"
+#include "windows/common/FormKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "ProgramUnderTest.h"
-#include "common/PathBox.h"
+#include "windows/common/PathBox.h"
 
 #include <gtest/gtest.h>
 

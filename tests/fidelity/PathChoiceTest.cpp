@@ -1,6 +1,6 @@
 #include "ProgramUnderTest.h"
-#include "common/PathBox.h"
-#include "common/ProgramWindow.h"
+#include "windows/common/PathBox.h"
+#include "windows/common/ProgramWindow.h"
 #include "support/CountingWindow.h"
 
 #include <gtest/gtest.h>

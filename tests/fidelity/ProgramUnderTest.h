@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LauncherWindow.h"
-#include "help/HelpWindow.h"
+#include "windows/launcher/LauncherWindow.h"
+#include "windows/help/HelpWindow.h"
 #include "support/TestSupport.h"
 
 #include <functional>

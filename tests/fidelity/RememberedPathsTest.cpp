@@ -1,5 +1,5 @@
 #include "ProgramUnderTest.h"
-#include "common/RememberedPaths.h"
+#include "windows/common/RememberedPaths.h"
 
 #include <gtest/gtest.h>
 

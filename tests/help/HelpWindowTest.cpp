@@ -1,5 +1,5 @@
-#include "help/HelpTexts.h"
-#include "help/HelpWindow.h"
+#include "windows/help/HelpTexts.h"
+#include "windows/help/HelpWindow.h"
 #include "support/OtherApplication.h"
 #include "support/TestSupport.h"
 

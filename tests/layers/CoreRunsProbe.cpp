@@ -1,14 +1,14 @@
 // Runs every tool's core once, in a fresh folder and without a display: each
 // run must end with the message its window would show.
-#include "common/ChannelTable.h"
-#include "mix/MixReport.h"
-#include "mix/MixRun.h"
-#include "movenew/FolderListing.h"
-#include "movenew/MoveNewRun.h"
-#include "names/NamesRun.h"
-#include "pick/PickReport.h"
-#include "pick/PickRun.h"
-#include "twocol/TwoColRun.h"
+#include "core/common/ChannelTable.h"
+#include "core/mix/MixReport.h"
+#include "core/mix/MixRun.h"
+#include "core/movenew/FolderListing.h"
+#include "core/movenew/MoveNewRun.h"
+#include "core/names/NamesRun.h"
+#include "core/pick/PickReport.h"
+#include "core/pick/PickRun.h"
+#include "core/twocol/TwoColRun.h"
 
 #include <stdlib.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "common/ChannelTable.h"
-#include "common/Messages.h"
-#include "mix/MixMerge.h"
-#include "mix/MixReport.h"
+#include "core/common/ChannelTable.h"
+#include "windows/common/Messages.h"
+#include "core/mix/MixMerge.h"
+#include "core/mix/MixReport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "common/ChannelTable.h"
-#include "mix/MixReport.h"
-#include "mix/MixRun.h"
+#include "core/common/ChannelTable.h"
+#include "core/mix/MixReport.h"
+#include "core/mix/MixRun.h"
 #include "support/RecordingReport.h"
 #include "support/TestSupport.h"
 

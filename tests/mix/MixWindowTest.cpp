@@ -1,8 +1,8 @@
-#include "common/FormKit.h"
-#include "common/Messages.h"
-#include "common/Navigator.h"
-#include "common/SystemCalls.h"
-#include "mix/MixWindow.h"
+#include "windows/common/FormKit.h"
+#include "windows/common/Messages.h"
+#include "windows/common/Navigator.h"
+#include "core/common/SystemCalls.h"
+#include "windows/mix/MixWindow.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "common/Failure.h"
-#include "mix/NameKey.h"
+#include "core/common/Failure.h"
+#include "core/mix/NameKey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mix/OutputName.h"
+#include "core/mix/OutputName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DialogAnswerer.h"
 
-#include "movenew/ChooseNameWindow.h"
+#include "windows/movenew/ChooseNameWindow.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "FolderFixture.h"
-#include "common/Failure.h"
-#include "movenew/FolderListing.h"
+#include "core/common/Failure.h"
+#include "core/movenew/FolderListing.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "FolderFixture.h"
 #include "InstallCases.h"
 #include "RecordingDisplay.h"
-#include "movenew/FolderListing.h"
-#include "movenew/MoveNewRun.h"
+#include "core/movenew/FolderListing.h"
+#include "core/movenew/MoveNewRun.h"
 #include "support/FaultySystemCalls.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "movenew/NameRules.h"
+#include "core/movenew/NameRules.h"
 
 #include <gtest/gtest.h>
 

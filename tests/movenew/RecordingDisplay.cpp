@@ -1,6 +1,6 @@
 #include "RecordingDisplay.h"
 
-#include "movenew/TargetChoices.h"
+#include "core/movenew/TargetChoices.h"
 
 #include <gtest/gtest.h>
 

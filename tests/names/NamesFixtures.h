@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TextRules.h"
+#include "core/common/TextRules.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "common/ChannelTable.h"
-#include "common/Failure.h"
-#include "names/NamesList.h"
+#include "core/common/ChannelTable.h"
+#include "core/common/Failure.h"
+#include "core/names/NamesList.h"
 #include "names/NamesFixtures.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "common/ChannelTable.h"
+#include "core/common/ChannelTable.h"
 #include "names/NamesFixtures.h"
-#include "names/NamesRun.h"
+#include "core/names/NamesRun.h"
 #include "support/RecordingReport.h"
 #include "support/TestSupport.h"
 

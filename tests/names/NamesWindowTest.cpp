@@ -1,8 +1,8 @@
-#include "common/FormKit.h"
-#include "common/Messages.h"
-#include "common/Navigator.h"
+#include "windows/common/FormKit.h"
+#include "windows/common/Messages.h"
+#include "windows/common/Navigator.h"
 #include "names/NamesFixtures.h"
-#include "names/NamesWindow.h"
+#include "windows/names/NamesWindow.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

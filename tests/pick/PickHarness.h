@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Navigator.h"
-#include "pick/PickWindow.h"
+#include "windows/common/Navigator.h"
+#include "windows/pick/PickWindow.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>

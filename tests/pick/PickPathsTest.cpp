@@ -1,6 +1,6 @@
 #include "PickHarness.h"
 
-#include "common/Messages.h"
+#include "windows/common/Messages.h"
 
 #include <QDir>
 

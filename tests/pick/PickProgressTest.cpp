@@ -1,7 +1,7 @@
 #include "PickHarness.h"
 
-#include "common/Messages.h"
-#include "common/SystemCalls.h"
+#include "windows/common/Messages.h"
+#include "core/common/SystemCalls.h"
 
 #include <QEvent>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "PickHarness.h"
 
-#include "common/ChannelTable.h"
-#include "pick/PickReport.h"
-#include "pick/PickRun.h"
+#include "core/common/ChannelTable.h"
+#include "core/pick/PickReport.h"
+#include "core/pick/PickRun.h"
 #include "support/RecordingReport.h"
 
 #include <gtest/gtest.h>

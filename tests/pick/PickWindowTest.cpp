@@ -1,7 +1,7 @@
 #include "PickHarness.h"
 
-#include "common/FormKit.h"
-#include "common/Messages.h"
+#include "windows/common/FormKit.h"
+#include "windows/common/Messages.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "common/ChannelTable.h"
-#include "names/NamesList.h"
+#include "core/common/ChannelTable.h"
+#include "core/names/NamesList.h"
 #include "support/InputsUnchanged.h"
 #include "support/ReferenceLines.h"
 #include "support/TestSupport.h"
-#include "twocol/TwoColReport.h"
+#include "core/twocol/TwoColReport.h"
 
 #include <functional>
 #include <random>

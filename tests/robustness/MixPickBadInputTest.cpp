@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ToolRuns.h"
-#include "common/Failure.h"
-#include "mix/MixWindow.h"
-#include "pick/PickWindow.h"
+#include "core/common/Failure.h"
+#include "windows/mix/MixWindow.h"
+#include "windows/pick/PickWindow.h"
 #include "support/FaultySystemCalls.h"
 #include "support/InputsUnchanged.h"
 #include "support/TestSupport.h"

@@ -2,7 +2,7 @@
 
 #include "ToolRuns.h"
 #include "movenew/DialogAnswerer.h"
-#include "movenew/MoveNewWindow.h"
+#include "windows/movenew/MoveNewWindow.h"
 #include "support/FaultySystemCalls.h"
 #include "support/InputsUnchanged.h"
 #include "support/TestSupport.h"

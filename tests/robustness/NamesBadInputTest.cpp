@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ToolRuns.h"
-#include "names/NamesWindow.h"
-#include "common/Failure.h"
-#include "common/TextRules.h"
+#include "windows/names/NamesWindow.h"
+#include "core/common/Failure.h"
+#include "core/common/TextRules.h"
 #include "support/FaultySystemCalls.h"
 #include "support/InputsUnchanged.h"
 #include "support/TestSupport.h"

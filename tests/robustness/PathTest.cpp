@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Tools.h"
-#include "common/Failure.h"
+#include "core/common/Failure.h"
 #include "support/FaultySystemCalls.h"
 #include "support/InputsUnchanged.h"
 #include "support/TestSupport.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ToolRuns.h"
-#include "mix/MixWindow.h"
-#include "pick/PickWindow.h"
+#include "windows/mix/MixWindow.h"
+#include "windows/pick/PickWindow.h"
 #include "support/InputsUnchanged.h"
 #include "support/ReferenceLines.h"
 #include "support/TestSupport.h"

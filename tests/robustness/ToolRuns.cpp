@@ -1,11 +1,11 @@
 #include "ToolRuns.h"
 
-#include "mix/MixWindow.h"
-#include "movenew/MoveNewWindow.h"
-#include "names/NamesWindow.h"
-#include "pick/PickWindow.h"
+#include "windows/mix/MixWindow.h"
+#include "windows/movenew/MoveNewWindow.h"
+#include "windows/names/NamesWindow.h"
+#include "windows/pick/PickWindow.h"
 #include "support/TestSupport.h"
-#include "twocol/TwoColWindow.h"
+#include "windows/twocol/TwoColWindow.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Navigator.h"
+#include "windows/common/Navigator.h"
 
 #include <QWidget>
 

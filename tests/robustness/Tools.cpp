@@ -1,6 +1,6 @@
 #include "Tools.h"
 
-#include "common/Failure.h"
+#include "core/common/Failure.h"
 #include "support/TestSupport.h"
 
 #include <cstdio>

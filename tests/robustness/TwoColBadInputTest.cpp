@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ToolRuns.h"
-#include "common/Failure.h"
-#include "common/TextRules.h"
+#include "core/common/Failure.h"
+#include "core/common/TextRules.h"
 #include "support/FaultySystemCalls.h"
 #include "support/InputsUnchanged.h"
 #include "support/TestSupport.h"
-#include "twocol/TwoColWindow.h"
+#include "windows/twocol/TwoColWindow.h"
 
 namespace ombrix::test {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ProgramWindow.h"
+#include "windows/common/ProgramWindow.h"
 
 namespace ombrix::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SystemCalls.h"
+#include "core/common/SystemCalls.h"
 
 #include <cerrno>
 #include <cstddef>

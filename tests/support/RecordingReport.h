@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RunReport.h"
+#include "core/common/RunReport.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/ProgramStyle.h"
+#include "windows/common/ProgramStyle.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

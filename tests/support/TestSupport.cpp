@@ -1,8 +1,8 @@
 #include "support/TestSupport.h"
 
-#include "common/Failure.h"
-#include "common/Messages.h"
-#include "common/TodayText.h"
+#include "core/common/Failure.h"
+#include "windows/common/Messages.h"
+#include "core/common/TodayText.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "common/ChannelTable.h"
+#include "core/common/ChannelTable.h"
 #include "support/TestSupport.h"
-#include "twocol/TwoColReport.h"
+#include "core/twocol/TwoColReport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "common/ChannelTable.h"
+#include "core/common/ChannelTable.h"
 #include "support/RecordingReport.h"
 #include "support/TestSupport.h"
-#include "twocol/TwoColRun.h"
+#include "core/twocol/TwoColRun.h"
 
 #include <gtest/gtest.h>
 

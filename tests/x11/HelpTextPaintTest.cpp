@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "common/FormKit.h"
-#include "help/HelpTexts.h"
-#include "help/HelpWindow.h"
+#include "windows/common/FormKit.h"
+#include "windows/help/HelpTexts.h"
+#include "windows/help/HelpWindow.h"
 
 #include <QImage>
 #include <QTest>

@@ -17,9 +17,9 @@
 //
 // A window asked to close by the window manager is reported on a line of its
 // own, "close WINDOW", whatever the window then does with the request.
-#include "app/LauncherWindow.h"
-#include "common/ProgramStyle.h"
-#include "help/HelpWindow.h"
+#include "windows/launcher/LauncherWindow.h"
+#include "windows/common/ProgramStyle.h"
+#include "windows/help/HelpWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

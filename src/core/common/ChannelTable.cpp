@@ -1,0 +1,194 @@
+#include "core/common/ChannelTable.h"
+
+#include "core/common/Failure.h"
+#include "core/common/FilePaths.h"
+#include "core/common/SystemCalls.h"
+
+
+namespace ombrix {
+
+namespace {
+
+// Kept out of line so that the checks on every read and write stay small.
+[[noreturn]] __attribute__((noinline, cold)) void refuseChannel()
+{
+    throw Failure(ErrorKind::BadFileName);
+}
+
+inline void checkNumber(int channel)
+{
+    if (static_cast<unsigned>(channel) - 1u >= static_cast<unsigned>(ChannelTable::kHighestChannel)) [[unlikely]]
+        refuseChannel();
+}
+
+} // namespace
+
+ChannelTable::ChannelTable() = default;
+
+ChannelTable::~ChannelTable() { closeAll(); }
+
+inline InputChannel& ChannelTable::input(int channel)
+{
+    checkNumber(channel);
+    InputChannel* in = m_inputs[channel].get();
+    if (!in) [[unlikely]]
+        refuseChannel();
+    return *in;
+}
+
+inline OutputChannel& ChannelTable::output(int channel)
+{
+    checkNumber(channel);
+    OutputChannel* out = m_outputs[channel].get();
+    if (!out) [[unlikely]]
+        refuseChannel();
+    return *out;
+}
+
+inline bool ChannelTable::inUse(int channel) const
+{
+    checkNumber(channel);
+    return m_inputs[channel] || m_outputs[channel];
+}
+
+bool ChannelTable::isOpen(int channel) const
+{
+    return channel >= 1 && channel <= kHighestChannel && (m_inputs[channel] || m_outputs[channel]);
+}
+
+// One file may be read on two channels; any other sharing is refused.
+void ChannelTable::refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode) const
+{
+    for (int other = 1; other <= kHighestChannel; ++other) {
+        const OutputChannel* out = m_outputs[other].get();
+        if (other != channel && out && out->place().holds(device, inode))
+            throw Failure(ErrorKind::FileAlreadyOpen);
+    }
+}
+
+void ChannelTable::refuseIfOpenElsewhere(int channel, const OutputChannel::Place& place) const
+{
+    for (int other = 1; other <= kHighestChannel; ++other) {
+        if (other == channel)
+            continue;
+        const InputChannel* in = m_inputs[other].get();
+        const OutputChannel* out = m_outputs[other].get();
+        if ((in && place.holds(in->device(), in->inode())) || (out && out->place().sameAs(place)))
+            throw Failure(ErrorKind::FileAlreadyOpen);
+    }
+}
+
+void ChannelTable::openInput(int channel, std::string_view typedPath)
+{
+    if (inUse(channel))
+        throw Failure(ErrorKind::FileAlreadyOpen);
+    auto in = std::make_unique<InputChannel>(nativePath(typedPath));
+    refuseIfOpenElsewhere(channel, in->device(), in->inode());
+    m_inputs[channel] = std::move(in);
+}
+
+void ChannelTable::openOutput(int channel, std::string_view typedPath, LineEnd lineEnd, const TextForm& form)
+{
+    if (inUse(channel))
+        throw Failure(ErrorKind::FileAlreadyOpen);
+    // Looked at before anything is created: a file open on another channel
+    // must stay as it is.
+    OutputChannel::Place place = OutputChannel::lookUp(nativePath(typedPath));
+    refuseIfOpenElsewhere(channel, place);
+    auto out = std::make_unique<OutputChannel>(std::move(place), lineEnd);
+    if (form.byteOrderMark)
+        out->writeByteOrderMark();
+    m_outputs[channel] = std::move(out);
+}
+
+LineEnd ChannelTable::lineEnd(int inputChannel) { return input(inputChannel).lineEnd(); }
+
+const TextForm& ChannelTable::inputForm(int channel) { return input(channel).form(); }
+
+bool ChannelTable::inputFitsWindows1252(int channel) { return input(channel).fitsWindows1252(); }
+
+bool ChannelTable::atEnd(int channel) { return input(channel).atEnd(); }
+
+void ChannelTable::readLine(int channel, std::string& line) { input(channel).readLine(line); }
+
+std::string ChannelTable::readLine(int channel)
+{
+    std::string line;
+    input(channel).readLine(line);
+    return line;
+}
+
+bool ChannelTable::readLineView(int channel, std::string_view& line, std::string& storage)
+{
+    return input(channel).readLineView(line, storage);
+}
+
+bool ChannelTable::readLineHolding(int channel, char mark, std::string& line)
+{
+    unsigned long long lineStart;
+    return input(channel).readLineHolding(mark, line, lineStart, nullptr);
+}
+
+bool ChannelTable::readLineHolding(int channel, char mark, std::string& line, unsigned long long& lineStart)
+{
+    return input(channel).readLineHolding(mark, line, lineStart, nullptr);
+}
+
+bool ChannelTable::copyLinesBeforeHolding(int from, int to, char mark, std::string& line)
+{
+    unsigned long long lineStart;
+    return copyLinesBeforeHolding(from, to, mark, line, lineStart);
+}
+
+bool ChannelTable::copyLinesBeforeHolding(int from, int to, char mark, std::string& line,
+                                          unsigned long long& lineStart)
+{
+    InputChannel& in = input(from);
+    return in.readLineHolding(mark, line, lineStart, &output(to));
+}
+
+unsigned long long ChannelTable::linePosition(int channel) const
+{
+    checkNumber(channel);
+    const InputChannel* in = m_inputs[channel].get();
+    if (!in) [[unlikely]]
+        refuseChannel();
+    return in->linePosition();
+}
+
+void ChannelTable::seekLine(int channel, unsigned long long offset) { input(channel).seekLine(offset); }
+
+void ChannelTable::writeLine(int channel, std::string_view line) { output(channel).writeLine(line); }
+
+void ChannelTable::flushAll()
+{
+    for (auto& out : m_outputs)
+        if (out)
+            out->flush();
+}
+
+void ChannelTable::putOutputsInPlace()
+{
+    for (auto& out : m_outputs)
+        if (out)
+            out->flush();
+    for (auto& out : m_outputs)
+        if (out)
+            out->putInPlace();
+}
+
+void ChannelTable::close(int channel)
+{
+    if (channel < 1 || channel > kHighestChannel)
+        return;
+    m_inputs[channel].reset();
+    m_outputs[channel].reset();
+}
+
+void ChannelTable::closeAll()
+{
+    for (int channel = 1; channel <= kHighestChannel; ++channel)
+        close(channel);
+}
+
+} // namespace ombrix

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/common/EncodingDetector.h"
+#include "core/common/LineEnd.h"
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ombrix {
+
+class OutputChannel;
+
+// A text file opened for reading on a channel, read in blocks. A line read is
+// the bytes up to a line end: CR LF, a lone CR or a lone LF. A last line
+// without a line end is still a line, and a line end at the very end of the
+// file adds none. Lines are kept as their bytes. Failures are thrown as
+// Failure with their kind.
+//
+// The file's encoding is decided when it is opened, in one pass over the
+// whole file (which keeps nothing of it): see EncodingDetector. A UTF-8
+// byte-order mark is no part of the text: reading starts after it.
+class InputChannel {
+public:
+    // Opens the regular file at native (a path the system takes as is).
+    explicit InputChannel(const std::string& native);
+    ~InputChannel();
+    InputChannel(const InputChannel&) = delete;
+    InputChannel& operator=(const InputChannel&) = delete;
+
+    dev_t device() const { return m_device; }
+    ino_t inode() const { return m_inode; }
+    const TextForm& form() const { return m_form; }
+    // For a UTF-8 file: whether every character of its text has a form in
+    // Windows-1252. Found out in a pass of its own over the file, which does
+    // not move the reading position.
+    bool fitsWindows1252();
+
+    // The line end of the outputs made from this file: Lf when its first
+    // line end is a lone LF, otherwise CrLf. Found out once, without moving
+    // the reading position.
+    LineEnd lineEnd();
+
+    // True when nothing is left to read.
+    bool atEnd();
+    // Reads the next line into line (without its line end); reading past the
+    // end fails with kind 62.
+    void readLine(std::string& line);
+    // Reads the next line as a view: into the buffer when the whole line lies
+    // there, otherwise into storage. The view holds until the next read.
+    // False, with nothing read, when nothing is left.
+    bool readLineView(std::string_view& line, std::string& storage);
+    // Reads on to the next line that holds mark and puts it into line, giving
+    // the offset at which it starts; the lines in front of it are passed over,
+    // or written to out when out is given. False, with every line passed
+    // over, when the input ends first.
+    bool readLineHolding(char mark, std::string& line, unsigned long long& lineStart, OutputChannel* out);
+    // Byte offset of the line that the next read returns, and a jump to such
+    // an offset. A jump within what is buffered reads nothing again. The
+    // text starts after the byte-order mark: a jump in front of it goes to
+    // the first line.
+    unsigned long long linePosition() const { return m_bufferStart + m_pos; }
+    void seekLine(unsigned long long offset);
+    void rewind() { seekLine(0); }
+
+private:
+    void readPass(unsigned long long offset, char* block, const std::function<bool(std::string_view)>& take);
+    void decideForm();
+    bool fill();
+    LineEnd firstLineEnd();
+    void forgetLineEnds();
+    std::size_t nextLineEnd();
+    bool takeBufferedLine(std::string_view& line);
+    void passWholeLines(const char* stop);
+    void copyWholeLines(OutputChannel& out, const char* stop);
+    void copyWholeRun(OutputChannel& out, const char* stop);
+
+    int m_fd = -1;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    std::string m_native;
+    std::vector<char> m_buffer;
+    std::size_t m_pos = 0;
+    std::size_t m_len = 0;
+    unsigned long long m_bufferStart = 0;
+    bool m_exhausted = false;
+    // Offsets of the next CR and the next LF in the buffer (m_len: none), or
+    // -1 when they must be looked for again.
+    std::ptrdiff_t m_nextCr = -1;
+    std::ptrdiff_t m_nextLf = -1;
+    LineEnd m_lineEnd = LineEnd::CrLf;
+    bool m_lineEndKnown = false;
+    TextForm m_form;
+    unsigned long long m_textStart = 0;
+};
+
+} // namespace ombrix

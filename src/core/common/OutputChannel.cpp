@@ -1,0 +1,189 @@
+#include "core/common/OutputChannel.h"
+
+#include "core/common/EncodingDetector.h"
+#include "core/common/Failure.h"
+#include "core/common/FilePaths.h"
+#include "core/common/RegularFile.h"
+#include "core/common/SystemCalls.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+
+namespace ombrix {
+
+namespace {
+
+// A hidden name that no user's file is likely to carry, with a random part.
+std::string temporaryName()
+{
+    static std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = ".ombrix-";
+    for (int i = 0; i < 10; ++i)
+        name += kLetters[random() % (sizeof kLetters - 1)];
+    return name + ".tmp";
+}
+
+} // namespace
+
+bool OutputChannel::Place::sameAs(const Place& other) const
+{
+    if (exists && other.holds(device, inode))
+        return true;
+    return folderDevice == other.folderDevice && folderInode == other.folderInode && name == other.name;
+}
+
+OutputChannel::Place OutputChannel::lookUp(const std::string& native)
+{
+    SystemCalls& sys = SystemCalls::current();
+    Place place;
+    place.native = native;
+    struct stat info;
+    int r = sys.stat(native, &info);
+    if (r == 0) {
+        if (!S_ISREG(info.st_mode))
+            throw Failure(ErrorKind::PathFileAccess);
+        place.exists = true;
+        place.device = info.st_dev;
+        place.inode = info.st_ino;
+    } else if (r != -ENOENT) {
+        throw Failure(errorKindFor(-r, native));
+    }
+    const std::string folder = parentFolder(native);
+    r = sys.stat(folder, &info);
+    if (r < 0)
+        throw Failure(errorKindFor(-r, native));
+    if (!S_ISDIR(info.st_mode))
+        throw Failure(ErrorKind::PathNotFound);
+    place.folderDevice = info.st_dev;
+    place.folderInode = info.st_ino;
+    place.name = native.substr(native.find_last_of('/') + 1);
+    return place;
+}
+
+OutputChannel::OutputChannel(Place place, LineEnd lineEnd)
+    : m_place(std::move(place)), m_lineEnd(lineEnd), m_endBytes(lineEnd == LineEnd::Lf ? "\n" : "\r\n")
+{
+    SystemCalls& sys = SystemCalls::current();
+    if (m_place.exists) {
+        // The earlier file is replaced only where it could be written over:
+        // one without any write permission, or that the system will not open
+        // for writing, stays and fails the run as it would fail writing.
+        struct stat info;
+        const int r = sys.stat(m_place.native, &info);
+        if (r == 0 && (info.st_mode & 0222) == 0)
+            throw Failure(ErrorKind::PathFileAccess);
+        const int fd = sys.open(m_place.native, O_WRONLY | O_NONBLOCK, 0);
+        if (fd < 0)
+            throw Failure(errorKindFor(-fd, m_place.native));
+        sys.close(fd);
+    }
+    createTemporary();
+    m_pending.reserve(kWriteBlock + 1024);
+}
+
+void OutputChannel::createTemporary()
+{
+    const std::string folder = parentFolder(m_place.native);
+    const std::string prefix = folder == "/" ? folder : folder + "/";
+    // A name taken already is tried again with another random part.
+    for (int attempt = 0;; ++attempt) {
+        m_temporary = prefix + temporaryName();
+        struct stat info;
+        try {
+            m_fd = openRegularFile(m_temporary, O_WRONLY | O_CREAT | O_EXCL, info);
+            return;
+        } catch (const Failure&) {
+            struct stat taken;
+            if (attempt >= 20 || SystemCalls::current().lstat(m_temporary, &taken) != 0)
+                throw;
+        }
+    }
+}
+
+OutputChannel::~OutputChannel()
+{
+    if (m_inPlace)
+        return;
+    SystemCalls& sys = SystemCalls::current();
+    sys.close(m_fd);
+    sys.unlink(m_temporary);
+}
+
+void OutputChannel::writeByteOrderMark() { m_pending.append(kUtf8ByteOrderMark); }
+
+void OutputChannel::writeLines(const char* bytes, std::size_t size)
+{
+    const char* end = bytes + size;
+    while (bytes < end) {
+        const std::size_t room = kWriteBlock - m_pending.size();
+        const std::size_t piece = std::min(room, static_cast<std::size_t>(end - bytes));
+        m_pending.append(bytes, piece);
+        bytes += piece;
+        if (m_pending.size() >= kWriteBlock)
+            writeWholeBlocks();
+    }
+}
+
+// The output goes to the system in whole blocks, each as soon as it is full,
+// so that every write starts on a block boundary of the file: a write that
+// starts inside the page the write before it ended in costs the system
+// noticeably more.
+void OutputChannel::writeWholeBlocks()
+{
+    const std::size_t whole = m_pending.size() - m_pending.size() % kWriteBlock;
+    writePending(whole);
+    m_pending.erase(0, whole);
+}
+
+void OutputChannel::flush()
+{
+    writePending(m_pending.size());
+    m_pending.clear();
+}
+
+void OutputChannel::putInPlace()
+{
+    if (m_inPlace)
+        return;
+    flush();
+    SystemCalls& sys = SystemCalls::current();
+    // Some file systems report a failed write only when the file is closed.
+    const int closed = sys.close(m_fd);
+    m_fd = -1;
+    if (closed < 0)
+        throw Failure(errorKindFor(-closed, m_place.native));
+    const int r = sys.renameReplacing(m_temporary, m_place.native);
+    if (r < 0)
+        throw Failure(errorKindFor(-r, m_place.native));
+    m_inPlace = true;
+}
+
+// Writes the first count bytes of what is gathered. A failure drops all of
+// it, so that nothing tries those bytes again.
+void OutputChannel::writePending(std::size_t count)
+{
+    std::size_t done = 0;
+    int err = 0;
+    while (done < count) {
+        const long n = SystemCalls::current().write(m_fd, m_pending.data() + done, count - done);
+        if (n < 0) {
+            err = static_cast<int>(-n);
+            break;
+        }
+        if (n == 0) {
+            err = ENOSPC;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (err) {
+        m_pending.clear();
+        throw Failure(errorKindFor(err, m_place.native));
+    }
+}
+
+} // namespace ombrix

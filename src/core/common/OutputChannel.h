@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/common/LineEnd.h"
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+// A text file written on a channel. The lines go to a new temporary file in
+// the output's folder (a hidden name with a random part) and are put in
+// place under the output's name only by putInPlace, in one rename: until
+// then an earlier file of that name stays as it was, and a channel that is
+// never put in place leaves nothing behind. Lines are gathered and handed to
+// the system in whole blocks; every line written ends with the channel's
+// line end. Failures are thrown as Failure with their error kind.
+class OutputChannel {
+public:
+    static constexpr std::size_t kWriteBlock = 128 * 1024;
+
+    // Where an output goes: its name, the file now under that name (if
+    // there is one) and the folder it lies in.
+    struct Place {
+        std::string native;
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        dev_t folderDevice = 0;
+        ino_t folderInode = 0;
+        std::string name;
+
+        // The file under the name is this one.
+        bool holds(dev_t otherDevice, ino_t otherInode) const
+        {
+            return exists && device == otherDevice && inode == otherInode;
+        }
+        bool sameAs(const Place& other) const;
+    };
+
+    // Looks at the place for an output at native (a path the system takes
+    // as is) without creating or changing anything: a name that is taken by
+    // anything but a regular file fails with kind 75.
+    static Place lookUp(const std::string& native);
+
+    // Creates the temporary file. An earlier file under the name that may
+    // not be written fails with kind 75, as does a folder that may not be
+    // written to.
+    OutputChannel(Place place, LineEnd lineEnd);
+    // Removes the temporary file unless it has been put in place; never fails.
+    ~OutputChannel();
+    OutputChannel(const OutputChannel&) = delete;
+    OutputChannel& operator=(const OutputChannel&) = delete;
+
+    const Place& place() const { return m_place; }
+    LineEnd lineEnd() const { return m_lineEnd; }
+
+    void writeLine(std::string_view line)
+    {
+        m_pending.append(line);
+        m_pending.append(m_endBytes);
+        if (m_pending.size() >= kWriteBlock)
+            writeWholeBlocks();
+    }
+    // The UTF-8 byte-order mark, as the first bytes of the file.
+    void writeByteOrderMark();
+    // Writes bytes that are whole lines, each already ending as writeLine
+    // would end it.
+    void writeLines(const char* bytes, std::size_t size);
+    // Hands everything gathered to the system, so that a write failure is
+    // reported now.
+    void flush();
+    // Hands everything over, closes the file and renames it to the output's
+    // name, replacing an earlier file there. Nothing can be written after.
+    void putInPlace();
+
+private:
+    void createTemporary();
+    void writeWholeBlocks();
+    void writePending(std::size_t count);
+
+    Place m_place;
+    std::string m_temporary;
+    int m_fd = -1;
+    bool m_inPlace = false;
+    LineEnd m_lineEnd;
+    std::string_view m_endBytes;
+    std::string m_pending;
+};
+
+} // namespace ombrix

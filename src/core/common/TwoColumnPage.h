@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/common/CharacterRules.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+class ChannelTable;
+
+// A printer page break: the form-feed character alone on its line.
+inline constexpr std::string_view kFormFeedLine = "\f";
+
+// A cell is cut to 38 characters and the second cell starts at column 40,
+// both counted in characters of the file's encoding.
+constexpr std::size_t kCellWidth = 38;
+constexpr std::size_t kSecondColumn = 40;
+std::string twoColumnLine(std::string_view left, std::string_view right,
+                          TextEncoding encoding = TextEncoding::Windows1252);
+
+// A two-column row as it is built: the left cell, blanks up to the second
+// column, the right cell. Each cell is cut at its width, so what would fall
+// past it is dropped as it comes; a UTF-8 character is kept whole or dropped.
+class TwoColumnRow {
+public:
+    explicit TwoColumnRow(TextEncoding encoding = TextEncoding::Windows1252) : m_encoding(encoding)
+    {
+        m_text.resize(4 * (kSecondColumn - 1 + kCellWidth));
+    }
+
+    void append(std::string_view text)
+    {
+        const std::size_t room = m_limit - m_characters;
+        std::size_t n;
+        if (m_encoding == TextEncoding::Windows1252) {
+            n = std::min(text.size(), room);
+            m_characters += n;
+        } else {
+            n = characterPrefixSize(text, room, m_encoding);
+            m_characters += characterCount(text.substr(0, n), m_encoding);
+        }
+        if (n > 0)
+            std::memcpy(place(n), text.data(), n);
+    }
+    void append(char c)
+    {
+        if (m_characters < m_limit) {
+            *place(1) = c;
+            ++m_characters;
+        }
+    }
+    // Blanks up to the second column, where the right cell begins.
+    void endLeftCell()
+    {
+        const std::size_t blanks = kSecondColumn - 1 - m_characters;
+        std::memset(place(blanks), ' ', blanks);
+        m_characters = kSecondColumn - 1;
+        m_limit = kSecondColumn - 1 + kCellWidth;
+    }
+    void clear()
+    {
+        m_size = 0;
+        m_characters = 0;
+        m_limit = kCellWidth;
+    }
+    std::string_view text() const { return std::string_view(m_text.data(), m_size); }
+
+private:
+    // Room for n more bytes at the end of the row's text.
+    char* place(std::size_t n)
+    {
+        if (m_size + n > m_text.size())
+            m_text.resize(std::max(2 * m_text.size(), m_size + n));
+        char* at = m_text.data() + m_size;
+        m_size += n;
+        return at;
+    }
+
+    // Not of a fixed size: a stray UTF-8 continuation byte counts for no
+    // character, so a cell of 38 characters has no bound in bytes. A row
+    // keeps its storage from row to row; what a row of whole characters
+    // needs is there from the start.
+    std::string m_text;
+    std::size_t m_size = 0;
+    std::size_t m_characters = 0;
+    std::size_t m_limit = kCellWidth;
+    TextEncoding m_encoding;
+};
+
+// Fails with kind 9, for an entry outside the page buffer.
+[[noreturn]] void refusePageEntry();
+
+// The page buffer: entries 1 to 200 (entry 0 exists and is never used).
+// Asking for any other entry fails with kind 9. Each tool keeps entries of
+// its own kind: the parts of a name that its page writer joins.
+template <typename Entry>
+class PageBuffer {
+public:
+    static constexpr int kCapacity = 200;
+    Entry& entry(int k)
+    {
+        if (k < 0 || k > kCapacity) [[unlikely]]
+            refusePageEntry();
+        return m_entries[static_cast<std::size_t>(k)];
+    }
+    const Entry& entry(int k) const
+    {
+        if (k < 0 || k > kCapacity) [[unlikely]]
+            refusePageEntry();
+        return m_entries[static_cast<std::size_t>(k)];
+    }
+
+private:
+    std::array<Entry, kCapacity + 1> m_entries;
+};
+
+// Builds the cell of entry j; firstRow is true for the first row of a page,
+// which never blanks a repeated word.
+using CellBuilder = std::function<std::string(int j, bool firstRow)>;
+// The same, appending the cell to the row being built: a cell is never built
+// apart only to be copied into its row.
+using CellAppender = std::function<void(int j, bool firstRow, TwoColumnRow& row)>;
+
+// Writes entries 1..pageCount as pageCount / 2 two-column rows: row i holds
+// entry i on the left and entry i + pageCount / 2 on the right.
+void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, TextEncoding encoding,
+                        const CellBuilder& cell);
+void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, TextEncoding encoding,
+                        const CellAppender& cell);
+
+} // namespace ombrix

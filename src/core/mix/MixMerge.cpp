@@ -1,0 +1,212 @@
+#include "core/mix/MixMerge.h"
+
+#include "core/common/ChannelTable.h"
+#include "core/common/CodePage.h"
+#include "core/common/Failure.h"
+#include "core/common/ItemsFile.h"
+#include "core/mix/MixReport.h"
+#include "core/mix/NameKey.h"
+#include "core/mix/OutputName.h"
+
+namespace ombrix {
+
+MixMerge::MixMerge(ChannelTable& channels, MixReport& report) : m_channels(channels), m_report(report) {}
+
+void MixMerge::start()
+{
+    // The buffers keep their storage; only the run's values go.
+    for (Input* in : {&m_donor, &m_recip}) {
+        in->path.clear();
+        in->line.clear();
+        in->key.clear();
+        in->prevKey.clear();
+        in->open = in->ended = in->pending = in->gaveItem = in->convert = false;
+        in->form = TextForm{};
+    }
+    m_remainderName.clear();
+    m_mergedName.clear();
+}
+
+void MixMerge::openInput(Input& in, int channel, const std::string& path)
+{
+    in.channel = channel;
+    in.path = path;
+    m_channels.openInput(channel, path);
+    in.form = m_channels.inputForm(channel);
+    in.open = true;
+    in.ended = m_channels.atEnd(channel);
+}
+
+void MixMerge::openDonor(const std::string& donorPath) { openInput(m_donor, kDonor, donorPath); }
+
+void MixMerge::openRecipient(const std::string& recipPath) { openInput(m_recip, kRecipient, recipPath); }
+
+namespace {
+
+TextEncoding mergedEncoding(const TextForm& donor, const TextForm& recip)
+{
+    return recip.plainAscii && !recip.byteOrderMark ? donor.encoding : recip.encoding;
+}
+
+} // namespace
+
+std::string MixMerge::encodingConflict()
+{
+    const TextEncoding merged = mergedEncoding(m_donor.form, m_recip.form);
+    if (m_donor.form.encoding == merged || merged == TextEncoding::Utf8 || m_channels.inputFitsWindows1252(kDonor))
+        return {};
+    return m_donor.path + " is " + encodingName(m_donor.form.encoding) +
+           " and holds characters that Windows-1252 lacks: it cannot be mixed into " + m_recip.path + ", which is " +
+           encodingName(merged);
+}
+
+void MixMerge::openOutputs()
+{
+    m_remainderName = makeOutputName(m_donor.path);
+    m_mergedName = makeOutputName(m_recip.path);
+    m_mergedEncoding = mergedEncoding(m_donor.form, m_recip.form);
+    TextForm merged = m_recip.form;
+    merged.encoding = m_mergedEncoding;
+    m_donor.convert = m_donor.form.encoding != m_mergedEncoding && !m_donor.form.plainAscii;
+    m_channels.openOutput(kRemainder, m_remainderName, m_channels.lineEnd(kDonor), m_donor.form);
+    m_channels.openOutput(kMerged, m_mergedName, m_channels.lineEnd(kRecipient), merged);
+}
+
+// A character without a form in the merged file's encoding was ruled out
+// when the files were opened; a file changed since then stops the run.
+void MixMerge::convertLine(const Input& in, std::string& line)
+{
+    if (!convertText(line, in.form.encoding, m_mergedEncoding, m_converted))
+        throw Failure(ErrorKind::InvalidArgument);
+    line.swap(m_converted);
+}
+
+void MixMerge::takeItemLine(Input& in)
+{
+    if (in.convert)
+        convertLine(in, in.line);
+    makeNameKey(in.line, in.key, m_mergedEncoding);
+}
+
+void MixMerge::readNext(Input& in)
+{
+    m_channels.readLine(in.channel, in.line);
+    in.ended = m_channels.atEnd(in.channel);
+}
+
+void MixMerge::copyHeading(Input& in, int output)
+{
+    for (;;) {
+        // Past the end of an input without an item line this fails with 62.
+        readNext(in);
+        if (isItemLine(in.line))
+            break;
+        m_channels.writeLine(output, in.line);
+    }
+    in.gaveItem = true;
+    takeItemLine(in);
+    in.prevKey = in.key;
+    in.pending = true;
+}
+
+void MixMerge::copyHeadings()
+{
+    copyHeading(m_donor, kRemainder);
+    copyHeading(m_recip, kMerged);
+}
+
+void MixMerge::merge()
+{
+    while (m_donor.pending && m_recip.pending)
+        mergeStep();
+}
+
+void MixMerge::mergeStep()
+{
+    if (m_donor.key == m_recip.key) {
+        m_report.addOverwritten(textToUtf8(m_recip.key, m_mergedEncoding));
+        dropRecipientItem();
+        if (!m_recip.pending)
+            return;
+    }
+    if (compareNameKeys(m_donor.key, m_recip.key, m_mergedEncoding) <= 0)
+        copyItem(m_donor);
+    else
+        copyItem(m_recip);
+}
+
+void MixMerge::dropRecipientItem()
+{
+    m_recip.pending = false;
+    if (m_recip.ended)
+        return;
+    if (!m_channels.readLineHolding(m_recip.channel, '#', m_recip.line)) {
+        m_recip.ended = true;
+        return;
+    }
+    m_recip.ended = m_channels.atEnd(m_recip.channel);
+    // The item after a replaced one is not checked for order; the previous
+    // key stays the replaced one.
+    takeItemLine(m_recip);
+    m_recip.pending = true;
+}
+
+void MixMerge::copyItem(Input& in)
+{
+    m_channels.writeLine(kMerged, in.line);
+    in.pending = false;
+    if (in.ended)
+        return;
+    // The continuation lines go to the merged file up to the next item line.
+    if (in.convert) {
+        for (;;) {
+            readNext(in);
+            if (isItemLine(in.line))
+                break;
+            convertLine(in, in.line);
+            m_channels.writeLine(kMerged, in.line);
+            if (in.ended)
+                return;
+        }
+    } else {
+        if (!m_channels.copyLinesBeforeHolding(in.channel, kMerged, '#', in.line)) {
+            in.ended = true;
+            return;
+        }
+        in.ended = m_channels.atEnd(in.channel);
+    }
+    // Even as the input's last line, an item line waits for its turn.
+    takeItemLine(in);
+    in.pending = true;
+    checkOrder(in);
+}
+
+void MixMerge::checkOrder(Input& in)
+{
+    if (compareNameKeys(in.key, in.prevKey, m_mergedEncoding) <= 0) {
+        m_report.message({textToUtf8(in.key, m_mergedEncoding) + " out of order in " + in.path, true});
+    }
+    in.prevKey = in.key;
+}
+
+void MixMerge::copyRest(Input& in)
+{
+    if (!in.pending)
+        return;
+    in.pending = false;
+    m_channels.writeLine(kMerged, in.line);
+    while (!in.ended) {
+        readNext(in);
+        if (in.convert)
+            convertLine(in, in.line);
+        m_channels.writeLine(kMerged, in.line);
+    }
+}
+
+void MixMerge::copyRemainder()
+{
+    copyRest(m_donor);
+    copyRest(m_recip);
+}
+
+} // namespace ombrix

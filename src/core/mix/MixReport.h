@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/common/RunReport.h"
+
+#include <string>
+
+namespace ombrix {
+
+// What a Mix run tells its front end besides its messages.
+class MixReport : public RunReport {
+public:
+    // The name key (UTF-8) of a recipient item that a donor item has just
+    // replaced, in the order of the replacements.
+    virtual void addOverwritten(const std::string& nameKey) = 0;
+    // Both paths are given; the recipient is opened next.
+    virtual void mergeStarts() {}
+    // The outputs are open; the headings and items are copied next.
+    virtual void outputsOpen() {}
+    // Both outputs are written and flushed; the closing message comes next.
+    virtual void mergeEnded() {}
+};
+
+} // namespace ombrix

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/common/RunReport.h"
+#include "core/mix/MixMerge.h"
+#include "core/mix/MixReport.h"
+
+#include <string>
+
+namespace ombrix {
+
+class ChannelTable;
+
+// The values of a Mix run as the window's controls hold them (UTF-8, as typed).
+struct MixSettings {
+    std::string donorPath;
+    std::string recipientPath;
+};
+
+// The whole of a Mix run, as OK starts it: the checks, the merge, the
+// failure handling (a recipient with no item line still gives both outputs)
+// and the closing message or the failure report. The run's channels are
+// closed when it returns.
+//
+// The merge reports through the run, so that a failure's beep that a resumed
+// run still owes comes before its next message, whichever that is.
+class MixRun : private MixReport {
+public:
+    MixRun(ChannelTable& channels, MixReport& report);
+
+    RunOutcome run(const MixSettings& settings);
+
+    const std::string& mergedName() const { return m_merge.mergedName(); }
+    const std::string& remainderName() const { return m_merge.remainderName(); }
+
+private:
+    // The checks of the paths, the inputs and outputs opened, the headings
+    // copied and the merge; false when a check ended the run.
+    bool openAndMerge(const MixSettings& settings);
+    RunOutcome finishRun();
+    // The failure handling; true when the run goes on with the remainder.
+    bool resumesAfterFailure(int kind);
+    void tell(const std::string& text, bool closesRun = false);
+    void addOverwritten(const std::string& nameKey) override { m_report.addOverwritten(nameKey); }
+    void message(const RunMessage& message) override;
+
+    ChannelTable& m_channels;
+    MixReport& m_report;
+    MixMerge m_merge;
+    std::string m_donorPath;
+    bool m_resumed = false;
+    // A failure's beep whose message has not come yet: a run resumed after
+    // it sounds it before its next message.
+    bool m_beepPending = false;
+};
+
+} // namespace ombrix

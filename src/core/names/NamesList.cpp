@@ -1,0 +1,166 @@
+#include "core/names/NamesList.h"
+
+#include "core/common/ChannelTable.h"
+#include "core/common/CharacterRules.h"
+#include "core/common/CodePage.h"
+#include "core/common/Failure.h"
+#include "core/common/FilePaths.h"
+#include "core/common/Int16.h"
+#include "core/common/ItemsFile.h"
+#include "core/common/TextRules.h"
+#include "core/common/TodayText.h"
+
+namespace ombrix {
+
+namespace {
+
+constexpr int kInput = 1;
+constexpr int kOutput = 2;
+
+// A "<" in front of the first blank keeps the whole text together.
+std::size_t splittingBlank(std::string_view text)
+{
+    const std::size_t blank = text.find(' ');
+    const std::size_t comment = text.find('<');
+    if (blank == std::string_view::npos || (comment != std::string_view::npos && comment < blank))
+        return std::string_view::npos;
+    return blank;
+}
+
+} // namespace
+
+std::string NamesList::outputPathFor(const std::string& inputPath)
+{
+    return siblingOutputPath(inputPath, kOutputName);
+}
+
+void NamesList::write(ChannelTable& channels, const std::string& inputPath, int listFormat,
+                      std::int16_t namesPerColumn)
+{
+    m_channels = &channels;
+    m_listFormat = listFormat;
+    m_namesPerColumn = namesPerColumn;
+    m_nameCount = 0;
+    m_pageCount = 0;
+    m_pageSeparator = 0;
+
+    const std::size_t p = folderPartLength(inputPath);
+    const std::string outputPath = outputPathFor(inputPath);
+    const std::string fileName = inputPath.substr(p);
+
+    channels.openInput(kInput, inputPath);
+    const TextForm& form = channels.inputForm(kInput);
+    m_encoding = form.encoding;
+    channels.openOutput(kOutput, outputPath, channels.lineEnd(kInput), form);
+
+    channels.writeLine(kOutput, "");
+    channels.writeLine(kOutput, "");
+    channels.writeLine(kOutput, "Taxon list   " + utf8ToText(fileName, m_encoding) + "   " +
+                                    utf8ToText(todayText(), m_encoding));
+    for (int i = 0; i < 3; ++i)
+        channels.writeLine(kOutput, "");
+
+    // Trimming takes only blanks off, so a line holds "#" exactly when its
+    // trimmed text does: the other lines are passed over without a look.
+    std::string line;
+    while (channels.readLineHolding(kInput, '#', line)) {
+        const std::string_view currentLine = trimBlanks(line);
+        m_nameCount = checkedInt16(m_nameCount + 1);
+        m_pageCount = checkedInt16(m_pageCount + 1);
+        addTaxonName(std::string(currentLine));
+    }
+    writeLastPage();
+
+    channels.writeLine(kOutput, "");
+    channels.writeLine(kOutput, "Number of names =  " + printedNumber(m_nameCount));
+}
+
+void NamesList::addTaxonName(const std::string& currentLine)
+{
+    NameEntry& entry = m_page.entry(m_pageCount);
+    entry.numberText = padRight(signPlaceNumber(m_nameCount), 6);
+
+    std::string name(namePortion(currentLine, m_encoding));
+    if (m_listFormat == TwoColumn) {
+        if (name.empty())
+            throw Failure(ErrorKind::InvalidArgument);
+        // A character below "A" is one byte in either encoding.
+        if (static_cast<unsigned char>(name[0]) < 'A')
+            name.erase(0, 1);
+    }
+    // A letter and a full stop are always parted from what follows them.
+    if (characterAt(name, 1, m_encoding) == "." && characterAt(name, 2, m_encoding) != " ")
+        name.insert(characterPrefixSize(name, 2, m_encoding), 1, ' ');
+
+    entry.rest = " ";
+    const std::size_t s = splittingBlank(name);
+    if (s != std::string::npos) {
+        entry.genus = name.substr(0, s + 1);
+        entry.epithet = name.substr(s + 1);
+        const std::size_t t = splittingBlank(entry.epithet);
+        if (t != std::string::npos) {
+            entry.rest = entry.epithet.substr(t);
+            entry.epithet.resize(t);
+        }
+    } else {
+        entry.genus = name;
+        entry.epithet = " ";
+    }
+
+    if (m_pageCount == checkedInt16(2 * m_namesPerColumn))
+        writePage();
+}
+
+std::string NamesList::twoColumnCell(int j, bool firstRow) const
+{
+    const NameEntry& entry = m_page.entry(j);
+    std::string_view genus = entry.genus;
+    std::string_view epithet = entry.epithet;
+    if (!firstRow) {
+        const NameEntry& above = m_page.entry(j - 1);
+        if (entry.genus == above.genus || characterAt(entry.genus, 1, m_encoding) == ".") {
+            genus = "    ";
+            if (entry.rest != " ") {
+                const std::string_view aboveEpithet = std::string_view(above.epithet).substr(0, above.epithet.find('<'));
+                if (aboveEpithet == entry.epithet)
+                    epithet = "  ";
+            }
+        }
+    }
+    std::string cell = entry.numberText;
+    cell.append(genus).append(epithet).append(entry.rest);
+    return cell;
+}
+
+void NamesList::writePage()
+{
+    if (m_listFormat == StraightList) {
+        for (int i = 1; i <= m_pageCount; ++i) {
+            const NameEntry& entry = m_page.entry(i);
+            m_channels->writeLine(kOutput, entry.numberText + entry.genus + entry.epithet + entry.rest);
+        }
+    } else {
+        if (m_pageSeparator == 1)
+            m_channels->writeLine(kOutput, kFormFeedLine);
+        else if (m_pageSeparator == -1)
+            m_channels->writeLine(kOutput, " ");
+        writeTwoColumnRows(*m_channels, kOutput, m_pageCount, m_encoding,
+                           CellBuilder([this](int j, bool firstRow) { return twoColumnCell(j, firstRow); }));
+    }
+    m_pageCount = 0;
+    m_pageSeparator = 1;
+}
+
+void NamesList::writeLastPage()
+{
+    if (m_pageCount % 2 != 0) {
+        NameEntry& padding = m_page.entry(m_pageCount + 1);
+        padding = NameEntry{" ", " ", " ", " "};
+        m_pageCount = checkedInt16(m_pageCount + 1);
+    }
+    if (m_pageCount < 5)
+        m_pageSeparator = -1;
+    writePage();
+}
+
+} // namespace ombrix

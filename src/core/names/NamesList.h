@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/common/CodePage.h"
+#include "core/common/TwoColumnPage.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ombrix {
+
+class ChannelTable;
+
+// One name of a page, split into the parts the page writer joins.
+struct NameEntry {
+    std::string numberText;
+    std::string genus;
+    std::string epithet;
+    std::string rest;
+};
+
+// The processing of a Names run: reads the Items file on channel 1 and writes
+// the numbered list of its taxon names to Names.txt on channel 2, as a
+// straight list or as two-column pages, page by page while the input is read.
+class NamesList {
+public:
+    enum Format { StraightList = 1, TwoColumn = 2 };
+    static constexpr const char* kOutputName = "Names.txt";
+
+    static std::string outputPathFor(const std::string& inputPath);
+
+    // Opens the files and writes the whole list. Failures are thrown.
+    void write(ChannelTable& channels, const std::string& inputPath, int listFormat,
+               std::int16_t namesPerColumn);
+
+    std::int16_t nameCount() const { return m_nameCount; }
+
+private:
+    void addTaxonName(const std::string& currentLine);
+    void writePage();
+    void writeLastPage();
+    std::string twoColumnCell(int j, bool firstRow) const;
+
+    ChannelTable* m_channels = nullptr;
+    int m_listFormat = TwoColumn;
+    // The input's, which the output keeps.
+    TextEncoding m_encoding = TextEncoding::Windows1252;
+    std::int16_t m_namesPerColumn = 0;
+    std::int16_t m_nameCount = 0;
+    std::int16_t m_pageCount = 0;
+    int m_pageSeparator = 0;
+    PageBuffer<NameEntry> m_page;
+};
+
+} // namespace ombrix

@@ -1,0 +1,52 @@
+#include "core/names/NamesRun.h"
+
+#include "core/common/ChannelTable.h"
+#include "core/common/Failure.h"
+#include "core/common/PageRunChecks.h"
+#include "core/common/TextRules.h"
+#include "core/names/NamesList.h"
+
+namespace ombrix {
+
+NamesRun::NamesRun(ChannelTable& channels, NamesRunReport& report) : m_channels(channels), m_report(report) {}
+
+RunOutcome NamesRun::run(const NamesSettings& settings)
+{
+    // The path is named in a failure report only once it has been read: a
+    // names-per-column text out of range fails before that.
+    std::string inputPath;
+    RunOutcome outcome = RunOutcome::Failed;
+    try {
+        NamesList list;
+        const int listFormat = settings.straightList ? NamesList::StraightList : NamesList::TwoColumn;
+        const std::int16_t namesPerColumn = leadingNumberValue(settings.namesPerColumn);
+        inputPath = settings.itemsPath;
+        if (const std::string problem = pageRunCheckMessage(namesPerColumn, inputPath); !problem.empty()) {
+            m_report.message({problem});
+        } else {
+            m_report.writingStarts();
+            list.write(m_channels, inputPath, listFormat, namesPerColumn);
+            m_channels.putOutputsInPlace();
+            m_report.writingEnded();
+            m_report.message({"Your output file is: " + NamesList::outputPathFor(inputPath), false, true});
+            outcome = RunOutcome::Succeeded;
+        }
+    } catch (const Failure& failure) {
+        reportFailure(failure.kind(), inputPath);
+    }
+    m_channels.close(2);
+    m_channels.close(1);
+    return outcome;
+}
+
+void NamesRun::reportFailure(int kind, const std::string& inputPath)
+{
+    if (kind == ErrorKind::PathNotFound || kind == ErrorKind::FileNotFound)
+        m_report.message({"I cannot find input file " + inputPath, true});
+    else if (kind == ErrorKind::FileAlreadyOpen)
+        m_report.message({"Input or output file already open and cannot be accessed", true});
+    else
+        m_report.message({errorNumberText(kind), true});
+}
+
+} // namespace ombrix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/common/RunReport.h"
+
+#include <string>
+
+namespace ombrix {
+
+class ChannelTable;
+
+// What a Names run tells its front end besides its messages.
+class NamesRunReport : public RunReport {
+public:
+    // The checks have passed and the list is about to be written.
+    virtual void writingStarts() {}
+    // The list is written and flushed; the closing message comes next.
+    virtual void writingEnded() {}
+};
+
+// The values of a Names run as the window's controls hold them.
+struct NamesSettings {
+    // txtPathname as typed (UTF-8).
+    std::string itemsPath;
+    // optLongList chosen, otherwise two-column pages.
+    bool straightList = false;
+    // txtNamesPerCol as typed.
+    std::string namesPerColumn = "60";
+};
+
+// The whole of a Names run, as OK starts it: the checks, Names.txt written
+// beside the Items file, and the closing message or the failure report. The
+// run's channels (1 and 2) are closed when it returns.
+class NamesRun {
+public:
+    NamesRun(ChannelTable& channels, NamesRunReport& report);
+
+    RunOutcome run(const NamesSettings& settings);
+
+private:
+    void reportFailure(int kind, const std::string& inputPath);
+
+    ChannelTable& m_channels;
+    NamesRunReport& m_report;
+};
+
+} // namespace ombrix

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/common/RunReport.h"
+#include "core/pick/PickSelection.h"
+
+#include <string>
+#include <vector>
+
+namespace ombrix {
+
+class ChannelTable;
+class PickReport;
+
+// A Pick selection as the window's buttons drive it. In keyboard mode each
+// Enter takes one typed line (the first one opens the files) and Finish
+// closes the selection; in file mode OK runs the whole selection from the
+// numbers file. Paths and lines are as typed (UTF-8). The selection's
+// channels are closed when it ends, by its closing message or a failure.
+class PickRun {
+public:
+    PickRun(ChannelTable& channels, PickReport& report);
+
+    // Enter: Succeeded when the line was taken and the selection goes on.
+    RunOutcome enter(const std::string& itemsPath, const std::string& typedLine);
+    // Finish, with the text still in the box (empty when none).
+    RunOutcome finish(const std::string& itemsPath, const std::string& typedLine);
+    // A whole keyboard selection: each line entered, then Finish.
+    RunOutcome runKeyboard(const std::string& itemsPath, const std::vector<std::string>& typedLines);
+    // OK in file mode.
+    RunOutcome runNumbersFile(const std::string& itemsPath, const std::string& numbersPath);
+
+    // True when the next Enter opens the files (the open marker "0").
+    bool filesNeedOpening() const { return m_needsOpening; }
+    // A selection whose files are no longer open starts afresh at the next Enter.
+    void forgetClosedSelection();
+    bool filesOpen() const { return m_selection.filesOpen(); }
+
+private:
+    // The steps of Enter for a typed line; false when they ended the selection.
+    bool takeTypedLine(const std::string& itemsPath, const std::string& typedLine);
+    // The files of a selection and the head of Pikitems; false when a check
+    // ended the selection. numbersPath is null in keyboard mode.
+    bool openFiles(const std::string& itemsPath, const std::string* numbersPath);
+    RunOutcome closeSelection();
+    RunOutcome endSelection();
+    void reportFailure(int kind);
+
+    ChannelTable& m_channels;
+    PickReport& m_report;
+    PickSelection m_selection;
+    bool m_needsOpening = true;
+};
+
+} // namespace ombrix

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/common/CodePage.h"
+#include "core/common/TwoColumnPage.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+class ChannelTable;
+
+// One name line of a page. The line is kept once, as its text, and its four
+// parts are the places in it where they lie, since a page is written from
+// parts that are all cut out of that one text.
+struct ReportEntry {
+    // The place of a part: where it starts in text, and its length.
+    struct Span {
+        std::size_t start = 0;
+        std::size_t size = 0;
+    };
+    // rest of a one- or two-word name: a single blank.
+    static constexpr std::string_view kNoRest = " ";
+
+    std::string text;
+    Span genusSpan;
+    Span epithetSpan;
+    // Empty for a name without a third part.
+    Span restSpan;
+    // The suffix is the text after the "~" less the character after its
+    // first ")": the pieces before and after that character.
+    Span suffixHead;
+    Span suffixTail;
+
+    std::string_view genus() const { return part(genusSpan); }
+    std::string_view epithet() const { return part(epithetSpan); }
+    std::string_view rest() const { return restSpan.size == 0 ? kNoRest : part(restSpan); }
+    std::string_view part(Span span) const { return std::string_view(text.data() + span.start, span.size); }
+};
+
+// The processing of a TwoCol run: reads a list report exported as text on
+// channel 1 and writes its name lines (name, "~", further text) to TwoCol.txt
+// on channel 2 as two-column pages, page by page while the input is read.
+//
+// A run calls the three steps in order; failures are thrown. What the run has
+// read so far stays readable afterwards for the failure report.
+class TwoColReport {
+public:
+    static constexpr const char* kOutputName = "TwoCol.txt";
+    static constexpr const char* kNoneRead = "None read";
+
+    static std::string outputPathFor(const std::string& inputPath);
+
+    // Opens the input, then the output, and writes the six heading lines:
+    // heading is the text as typed (UTF-8), written in the input's encoding.
+    void writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& heading,
+                      std::int16_t namesPerColumn);
+    // Reads the input to its end, writing each page as it fills.
+    void readNameLines();
+    // The last page, an empty line and the count of names.
+    void writeClosingLines();
+
+    std::int16_t nameCount() const { return m_nameCount; }
+    // The input's encoding, in which the lines read are kept.
+    TextEncoding encoding() const { return m_encoding; }
+    // The last accepted name line before the line being dealt with: empty
+    // until the first line is read, "None read" before the first name line.
+    const std::string& previousNameRead() const { return m_previousNameRead; }
+    // The same as a message shows it (UTF-8).
+    std::string previousNameReadText() const { return textToUtf8(m_previousNameRead, m_encoding); }
+
+private:
+    // mark: the position of the first "~" in currentLine.
+    void addReportLine(std::string_view currentLine, std::size_t mark);
+    void writePage();
+    void writeLastPage();
+    void appendTwoColumnCell(int j, bool firstRow, TwoColumnRow& row) const;
+
+    ChannelTable* m_channels = nullptr;
+    TextEncoding m_encoding = TextEncoding::Windows1252;
+    std::int16_t m_namesPerColumn = 0;
+    std::int16_t m_nameCount = 0;
+    std::int16_t m_pageCount = 0;
+    bool m_lastPage = false;
+    std::string m_lastNameRead;
+    std::string m_previousNameRead;
+    std::string m_line;
+    PageBuffer<ReportEntry> m_page;
+};
+
+} // namespace ombrix

@@ -1,0 +1,48 @@
+#include "core/twocol/TwoColRun.h"
+
+#include "core/common/ChannelTable.h"
+#include "core/common/Failure.h"
+#include "core/common/PageRunChecks.h"
+#include "core/common/TextRules.h"
+#include "core/twocol/TwoColReport.h"
+
+namespace ombrix {
+
+TwoColRun::TwoColRun(ChannelTable& channels, TwoColRunReport& report) : m_channels(channels), m_report(report) {}
+
+RunOutcome TwoColRun::run(const TwoColSettings& settings)
+{
+    TwoColReport report; // counts at 0, no line read yet
+    std::string inputPath;
+    RunOutcome outcome = RunOutcome::Failed;
+    try {
+        const std::int16_t namesPerColumn = leadingNumberValue(settings.namesPerColumn);
+        inputPath = settings.reportPath;
+        if (const std::string problem = pageRunCheckMessage(namesPerColumn, inputPath); !problem.empty()) {
+            m_report.message({problem});
+        } else {
+            report.writeHeading(m_channels, inputPath, settings.heading, namesPerColumn);
+            report.readNameLines();
+            m_report.readingEnded();
+            report.writeClosingLines();
+            m_channels.putOutputsInPlace();
+            m_report.message({"Your output file is: " + TwoColReport::outputPathFor(inputPath), false, true});
+            outcome = RunOutcome::Succeeded;
+        }
+    } catch (const Failure& failure) {
+        const int kind = failure.kind();
+        if (kind == ErrorKind::FileNotFound)
+            m_report.message({"I cannot find input file " + inputPath, true});
+        else if (kind == ErrorKind::FileAlreadyOpen)
+            m_report.message({"Input or output file already open and cannot be accessed", true});
+        else
+            m_report.message({errorNumberText(kind) + "\r\nLast name read:  " + report.previousNameReadText() +
+                                  "\r\nTry shortening next line",
+                              true});
+    }
+    m_channels.close(2);
+    m_channels.close(1);
+    return outcome;
+}
+
+} // namespace ombrix

@@ -1,0 +1,193 @@
+#include "windows/common/ProgramWindow.h"
+
+#include "windows/common/AccessibleWindow.h"
+#include "windows/common/FormKit.h"
+#include "windows/common/Messages.h"
+#include "windows/common/TitleBar.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMoveEvent>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <utility>
+
+namespace ombrix {
+
+namespace {
+
+// The window that was active when a message box came up: its next activation
+// is the return from the box, not the user's.
+ProgramWindow* g_underMessage = nullptr;
+// The active window lost the focus to another application: the next
+// activation is the user's return from there, not from a window of the program.
+bool g_programLeft = false;
+
+// Alt and a letter that no access key took, since the control that has it is
+// hidden or disabled, would reach the focused text box or list as the letter
+// itself: in the program's windows it does nothing.
+class UnusedAccessKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (!modifiers.testFlag(Qt::AltModifier) || modifiers.testAnyFlags(Qt::ControlModifier | Qt::MetaModifier)
+            || key->text().isEmpty() || !key->text().front().isPrint())
+            return false;
+        return qobject_cast<const ProgramWindow*>(static_cast<QWidget*>(watched)->window()) != nullptr;
+    }
+};
+
+// The lowest bottom edge, in the window's coordinates, of the controls under
+// parent. Plain widgets are containers (searched) or filled rectangles
+// (decoration that may run past the edge); menu bars lie above the client
+// area and count through the container placed below them.
+int lowestControlBottom(const QWidget* window, const QWidget* parent)
+{
+    int lowest = 0;
+    for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || !child->isVisibleTo(window) || qobject_cast<const QMenuBar*>(child))
+            continue;
+        if (child->metaObject() == &QWidget::staticMetaObject) {
+            lowest = std::max(lowest, lowestControlBottom(window, child));
+            continue;
+        }
+        lowest = std::max(lowest, child->mapTo(window, QPoint(0, child->height())).y());
+    }
+    return lowest;
+}
+
+} // namespace
+
+ProgramWindow::ProgramWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    static UnusedAccessKeys* const unusedAccessKeys = [] {
+        auto* filter = new UnusedAccessKeys(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filter);
+        return filter;
+    }();
+    Q_UNUSED(unusedAccessKeys);
+    AccessibleWindow::install();
+}
+
+void ProgramWindow::setOuterGeometryTwips(int left, int top, int width, int height)
+{
+    setClientGeometryTwips(left, top, width, height - kTitleBarTwips);
+}
+
+void ProgramWindow::setClientGeometryTwips(int left, int top, int width, int height)
+{
+    setFixedSize(twipsToPixels(width), twipsToPixels(height));
+    if (left >= 0)
+        move(twipsToPixels(left), twipsToPixels(top));
+}
+
+void ProgramWindow::fitHeightToControls()
+{
+    const int needed = lowestControlBottom(this, this) + twipsToPixels(kBottomMarginTwips);
+    if (needed > height())
+        setFixedSize(width(), needed);
+}
+
+void ProgramWindow::setVisible(bool visible)
+{
+    // Before the window exists: a window that exists takes a new size as a
+    // new client geometry, and its frame would no longer stand where the
+    // window was placed.
+    if (visible && !testAttribute(Qt::WA_WState_Created))
+        fitHeightToControls();
+    QWidget::setVisible(visible);
+}
+
+bool ProgramWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A control moved into or out of view (a wait label) joins or leaves
+    // what screen readers are shown of the window.
+    if (event->type() == QEvent::Move && watched->parent() == this && watched->isWidgetType()) {
+        auto* control = static_cast<QWidget*>(watched);
+        const QRect before(static_cast<QMoveEvent*>(event)->oldPos(), control->size());
+        const bool wasOut = !rect().intersects(before);
+        const bool isOut = AccessibleWindow::outOfView(this, control);
+        if (wasOut != isOut) {
+            QAccessibleEvent shown(control, isOut ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+            QAccessibleEvent joined(control, isOut ? QAccessible::ObjectDestroyed : QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&joined);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ProgramWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (auto* control = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            control->installEventFilter(this);
+        break;
+    case QEvent::WindowDeactivate:
+        m_shownNotYetActive = false;
+        if (Messages::isShowing())
+            g_underMessage = this;
+        else if (!QApplication::activeWindow() && isVisible())
+            g_programLeft = true;
+        break;
+    case QEvent::WindowActivate: {
+        Messages::windowActivated(this);
+        const bool fromOutside = std::exchange(g_programLeft, false);
+        if (m_shownNotYetActive) {
+            // Showing ran the handler already.
+            m_shownNotYetActive = false;
+        } else if (g_underMessage == this) {
+            g_underMessage = nullptr;
+        } else {
+            g_underMessage = nullptr;
+            if (!fromOutside)
+                activate();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void ProgramWindow::closeEvent(QCloseEvent* event)
+{
+    // Windows are left through their own buttons only.
+    event->ignore();
+}
+
+void ProgramWindow::showEvent(QShowEvent* event)
+{
+    requestBareTitleBar(this);
+    QWidget::showEvent(event);
+    // Window managers differ in whether and when they activate a window that
+    // is shown, so showing runs the handler itself.
+    if (!event->spontaneous()) {
+        m_shownNotYetActive = true;
+        activate();
+    }
+}
+
+void ProgramWindow::hideEvent(QHideEvent* event)
+{
+    m_shownNotYetActive = false;
+    if (g_underMessage == this)
+        g_underMessage = nullptr;
+    QWidget::hideEvent(event);
+}
+
+} // namespace ombrix

@@ -1,0 +1,121 @@
+#include "windows/mix/MixWindow.h"
+
+#include "windows/common/Commands.h"
+#include "windows/common/FormKit.h"
+#include "windows/common/Messages.h"
+#include "windows/common/Navigator.h"
+#include "windows/common/PathBox.h"
+#include "core/mix/MixRun.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ombrix {
+
+namespace {
+constexpr int kWaitInView = 2160;
+constexpr int kWaitOutOfView = 8100;
+} // namespace
+
+MixWindow::MixWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
+{
+    setObjectName(QStringLiteral("frmMix"));
+    setWindowTitle(QStringLiteral("Mix"));
+    setBackColour(this, Colours::Cyan);
+    setOuterGeometryTwips(3540, 3075, 7560, 4515);
+    buildControls();
+}
+
+void MixWindow::buildControls()
+{
+    const QFont caption = vbFont(Fonts::Bookman, 9.75);
+    const QFont button = vbFont(Fonts::System, 9.75, true);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Mix"), 600, 240, 975, 495, Colours::DarkRed,
+              vbFont(Fonts::Bookman, 20.25));
+    m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral(" Please wait while program is running"),
+                       kWaitOutOfView, 360, 1815, 495, Colours::Red, vbFont(Fonts::SansSerif, 9.75));
+
+    QLabel* donorLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Pathname of donor file"), 1200,
+                                   1200, 2415, 255, Colours::DarkRed, caption);
+    m_donor = makeTextBox(this, QStringLiteral("txtDonor"), QStringLiteral("C:\\"), 480, 1560, 3735, 375);
+    enablePathEditing(m_donor, QStringLiteral("donor"));
+    nameAfterLabel(m_donor, donorLabel);
+    QLabel* recipLabel = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Pathname of recipient file"),
+                                   1080, 2400, 2895, 255, Colours::DarkRed, caption);
+    m_recip = makeTextBox(this, QStringLiteral("txtRecip"), QStringLiteral("C:\\"), 480, 2760, 3735, 375);
+    enablePathEditing(m_recip, QStringLiteral("recipient"));
+    nameAfterLabel(m_recip, recipLabel);
+
+    QLabel* listLabel = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Items overwritten"), 4920, 720,
+                                  1815, 255, Colours::DarkRed, caption);
+    m_list = makeList(this, QStringLiteral("lstList"), 4800, 960, 2295, 2790);
+    nameAfterLabel(m_list, listLabel);
+
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 720, 3720, 1215, 375);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2760, 3720, 1335, 375);
+    m_ok->setFont(button);
+    m_cancel->setFont(button);
+
+    connectCommand(m_ok, &QPushButton::clicked, this, &MixWindow::run);
+    connectCommand(m_cancel, &QPushButton::clicked, this, &MixWindow::cancel);
+}
+
+void MixWindow::activate() { moveLeftTwips(m_wait, kWaitOutOfView); }
+
+void MixWindow::run()
+{
+    const MixSettings settings{m_donor->text().toStdString(), m_recip->text().toStdString()};
+    if (MixRun(m_channels, *this).run(settings) == RunOutcome::Failed)
+        returnToLauncher();
+}
+
+void MixWindow::mergeStarts()
+{
+    moveLeftTwips(m_wait, kWaitInView);
+    repaintNow(this);
+}
+
+void MixWindow::outputsOpen()
+{
+    m_ok->setEnabled(false);
+    m_cancel->setEnabled(false);
+}
+
+void MixWindow::mergeEnded()
+{
+    moveLeftTwips(m_wait, kWaitOutOfView);
+    m_cancel->setEnabled(true);
+}
+
+void MixWindow::returnToLauncher()
+{
+    moveLeftTwips(m_wait, kWaitOutOfView);
+    m_channels.closeAll();
+    m_ok->setEnabled(true);
+    m_cancel->setEnabled(true);
+    m_list->clearRows();
+    m_navigator.showLauncher();
+    hide();
+}
+
+void MixWindow::cancel()
+{
+    m_ok->setEnabled(true);
+    m_list->clearRows();
+    m_navigator.showLauncher();
+    hide();
+}
+
+void MixWindow::message(const RunMessage& message)
+{
+    reportRemembering(message, {m_donor, m_recip});
+}
+
+void MixWindow::addOverwritten(const std::string& nameKey)
+{
+    m_list->appendRow(QString::fromUtf8(nameKey));
+}
+
+} // namespace ombrix

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/common/ChannelTable.h"
+#include "windows/common/ProgramWindow.h"
+#include "core/mix/MixReport.h"
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ombrix {
+
+class GrowingList;
+class Navigator;
+
+// The Mix window: the donor and recipient paths; OK merges the donor's items
+// into a copy of the recipient and lists the names replaced.
+class MixWindow : public ProgramWindow, private MixReport {
+    Q_OBJECT
+public:
+    explicit MixWindow(Navigator& navigator, QWidget* parent = nullptr);
+
+protected:
+    void activate() override;
+
+private:
+    void buildControls();
+    void run();
+    void returnToLauncher();
+    void cancel();
+    void addOverwritten(const std::string& nameKey) override;
+    void message(const RunMessage& message) override;
+    void mergeStarts() override;
+    void outputsOpen() override;
+    void mergeEnded() override;
+
+    Navigator& m_navigator;
+    ChannelTable m_channels;
+
+    QLineEdit* m_donor = nullptr;
+    QLineEdit* m_recip = nullptr;
+    GrowingList* m_list = nullptr;
+    QLabel* m_wait = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
+} // namespace ombrix

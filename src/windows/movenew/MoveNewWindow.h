@@ -1,0 +1,53 @@
+#pragma once
+
+#include "windows/common/ProgramWindow.h"
+#include "core/movenew/FolderListing.h"
+#include "core/movenew/MoveNewDisplay.h"
+
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ombrix {
+
+class ChooseNameWindow;
+class GrowingList;
+class Navigator;
+
+// The MoveNew window: a folder typed, and OK installs its .new files; the
+// three lists show, one row per .new file, its name, the name it has now and
+// the name under which the file it replaced was saved. The results stay until
+// Cancel.
+class MoveNewWindow : public ProgramWindow, private MoveNewDisplay {
+    Q_OBJECT
+public:
+    explicit MoveNewWindow(Navigator& navigator, QWidget* parent = nullptr);
+
+private:
+    void buildControls();
+    void run();
+    // Cancel, and the run's way back to the launcher.
+    void returnToLauncher();
+
+    GrowingList* listFor(List list) const;
+    void appendRow(List list, const std::string& text) override;
+    void clearRows(List list) override;
+    void installStarting() override;
+    void message(const RunMessage& message) override;
+    std::string chooseTarget(const TargetQuestion& question) override;
+
+    Navigator& m_navigator;
+    // filFiles: the hidden folder listing, read by the dialog as it stands.
+    FolderListing m_files;
+    ChooseNameWindow* m_chooseName = nullptr;
+
+    QLineEdit* m_path = nullptr;
+    GrowingList* m_new = nullptr;
+    GrowingList* m_mid = nullptr;
+    GrowingList* m_old = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
+} // namespace ombrix

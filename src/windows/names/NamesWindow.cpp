@@ -1,0 +1,129 @@
+#include "windows/names/NamesWindow.h"
+
+#include "windows/common/Commands.h"
+#include "windows/common/FormKit.h"
+#include "windows/common/Messages.h"
+#include "windows/common/Navigator.h"
+#include "windows/common/PathBox.h"
+#include "core/names/NamesRun.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ombrix {
+
+namespace {
+constexpr int kWaitInView = 3000;
+constexpr int kWaitOutOfView = 8000;
+} // namespace
+
+NamesWindow::NamesWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
+{
+    setObjectName(QStringLiteral("frmNames"));
+    setWindowTitle(QStringLiteral("Names"));
+    setBackColour(this, Colours::Cyan);
+    setOuterGeometryTwips(3750, 3075, 7350, 4350);
+    buildControls();
+}
+
+void NamesWindow::buildControls()
+{
+    const QFont title = vbFont(Fonts::Bookman, 20.25);
+    const QFont caption = vbFont(Fonts::Bookman, 9.75);
+    const QFont option = vbFont(Fonts::SansSerif, 9.75);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Names"), 360, 240, 1695, 375, Colours::DarkRed, title);
+    QLabel* pathLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Pathname of items file for input"),
+                                  1800, 720, 3375, 255, Colours::DarkRed, caption);
+    m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), QStringLiteral("C:\\"), 1320, 1080, 4215, 375);
+    nameAfterLabel(m_pathname, pathLabel);
+    enablePathEditing(m_pathname, QStringLiteral("items"));
+
+    m_format = makeFrame(this, QStringLiteral("fraFormat"), QStringLiteral("Format"), 1560, 1800, 2895, 1335);
+    setBackColour(m_format, Colours::White);
+    m_format->setFont(vbFont(Fonts::System, 9.75, true));
+    m_twoColumn = makeOption(m_format, QStringLiteral("opt2Col"), QStringLiteral("Two column paginated"), 360, 360,
+                             2415, 375);
+    m_straightList = makeOption(m_format, QStringLiteral("optLongList"), QStringLiteral("Straight list"), 360, 840,
+                                1335, 255);
+    for (QRadioButton* button : {m_twoColumn, m_straightList}) {
+        button->setFont(option);
+        setBackColour(button, Colours::White);
+    }
+    m_twoColumn->setChecked(true);
+
+    QLabel* perColumnLabel = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Names per   column"), 5280,
+                                       1920, 1095, 495, Colours::DarkRed, caption);
+    m_namesPerColumn = makeTextBox(this, QStringLiteral("txtNamesPerCol"), QStringLiteral("60"), 5640, 2520, 495, 285);
+    nameAfterLabel(m_namesPerColumn, perColumnLabel);
+
+    m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral("Please wait while program is running"),
+                       kWaitOutOfView, 3480, 1815, 615, Colours::Red, option);
+
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1320, 3720, 1335, 375);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 5040, 3720, 1215, 375);
+
+    connect(m_twoColumn, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_namesPerColumn->setEnabled(true);
+    });
+    connect(m_straightList, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_namesPerColumn->setEnabled(false);
+    });
+    connectCommand(m_ok, &QPushButton::clicked, this, &NamesWindow::run);
+    connectCommand(m_cancel, &QPushButton::clicked, this, &NamesWindow::cancel);
+}
+
+void NamesWindow::activate() { moveLeftTwips(m_wait, kWaitOutOfView); }
+
+void NamesWindow::run()
+{
+    NamesSettings settings;
+    settings.straightList = m_straightList->isChecked();
+    m_format->setEnabled(false);
+    m_ok->setEnabled(false);
+    settings.namesPerColumn = m_namesPerColumn->text().toStdString();
+    settings.itemsPath = m_pathname->text().toStdString();
+    NamesRun(m_channels, *this).run(settings);
+    returnToLauncher();
+}
+
+void NamesWindow::message(const RunMessage& message)
+{
+    reportRemembering(message, {m_pathname});
+}
+
+void NamesWindow::writingStarts()
+{
+    // Users expect to see that a long run is working.
+    moveLeftTwips(m_wait, kWaitInView);
+    m_cancel->setEnabled(false);
+    repaintNow(this);
+}
+
+void NamesWindow::writingEnded()
+{
+    moveLeftTwips(m_wait, kWaitOutOfView);
+    m_cancel->setEnabled(true);
+}
+
+void NamesWindow::returnToLauncher()
+{
+    m_format->setEnabled(true);
+    m_ok->setEnabled(true);
+    m_cancel->setEnabled(true);
+    m_navigator.showLauncher();
+    hide();
+}
+
+void NamesWindow::cancel()
+{
+    m_navigator.showLauncher();
+    hide();
+}
+
+} // namespace ombrix

@@ -1,0 +1,247 @@
+#include "windows/pick/PickWindow.h"
+
+#include "windows/common/Commands.h"
+#include "windows/common/FormKit.h"
+#include "windows/common/Messages.h"
+#include "windows/common/Navigator.h"
+#include "windows/common/PathBox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <initializer_list>
+
+namespace ombrix {
+
+namespace {
+
+constexpr int kWaitInView = 3120;
+constexpr int kWaitOutOfView = 8000;
+const QString kKeyboardInfo = QStringLiteral("         Enter item numbers");
+const QString kFileInfo = QStringLiteral("Pathname of file for item numbers");
+const QString kTypedPathStart = QStringLiteral("C:\\");
+
+} // namespace
+
+PickWindow::PickWindow(Navigator& navigator, QWidget* parent)
+    : ProgramWindow(parent), m_navigator(navigator), m_run(m_channels, *this)
+{
+    setObjectName(QStringLiteral("frmPick"));
+    setWindowTitle(QStringLiteral("Pick"));
+    setBackColour(this, Colours::Cyan);
+    setClientGeometryTwips(3540, 2670, 7830, 5550);
+    buildControls();
+    showOpenMarker();
+    m_pathname->setFocus();
+}
+
+void PickWindow::buildControls()
+{
+    const QFont title = vbFont(Fonts::Bookman, 20.25, false, QFont::Light);
+    const QFont caption = vbFont(Fonts::Bookman, 9.75, false, QFont::Light);
+    const QFont sans = vbFont(Fonts::SansSerif, 9.75);
+    const QFont buttonFont = vbFont(Fonts::System, 9.75, true);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Pick"), 360, 120, 1815, 495, Colours::DarkRed, title);
+    QLabel* sourceInfo = makeLabel(this, QStringLiteral("lblSourceInfo"),
+                                   QStringLiteral("Pathname of items file for input"), 1920, 480, 3375, 375,
+                                   Colours::DarkRed, caption);
+    m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), kTypedPathStart, 1560, 840, 3975, 375);
+    nameAfterLabel(m_pathname, sourceInfo);
+    enablePathEditing(m_pathname, QStringLiteral("items"));
+
+    QLabel* selected = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Items selected"), 5280, 1320, 1815,
+                                 255, Colours::DarkRed, caption);
+    m_picked = makeList(this, QStringLiteral("lstPicked"), 4920, 1560, 2415, 3375);
+    nameAfterLabel(m_picked, selected);
+
+    m_choice = makeFrame(this, QStringLiteral("fraChoice"), QStringLiteral("Input from"), 960, 1560, 1935, 1215);
+    setBackColour(m_choice, Colours::White);
+    setForeColour(m_choice, Colours::Purple);
+    m_choice->setFont(sans);
+    m_keyboard = makeOption(m_choice, QStringLiteral("optKeyboard"), QStringLiteral("Keyboard"), 240, 360, 1215, 255);
+    m_file = makeOption(m_choice, QStringLiteral("optFile"), QStringLiteral("File"), 240, 720, 1215, 255);
+    for (QRadioButton* option : {m_keyboard, m_file}) {
+        option->setFont(sans);
+        setBackColour(option, Colours::White);
+        // The frame's purple is for its caption; the options keep black text.
+        setForeColour(option, 0x00000000);
+    }
+    m_keyboard->setChecked(true);
+
+    m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral("Please wait while program is running"),
+                       kWaitOutOfView, 1920, 1695, 615, Colours::Red, sans);
+
+    // Made before the controls it lies beneath.
+    m_keyboardShape = makeShape(this, QStringLiteral("shpKeyboard"), 600, 3120, 3735, 1335, Colours::LightCyan);
+    m_numberInfo = makeLabel(this, QStringLiteral("lblNumberInfo"), kKeyboardInfo, 720, 3240, 3495, 255,
+                             Colours::DarkRed, caption);
+    m_numbers = makeTextBox(this, QStringLiteral("txtNumbers"), QString(), 720, 3480, 3375, 285);
+    nameAfterLabel(m_numbers, m_numberInfo);
+
+    m_enter = makeButton(this, QStringLiteral("cmdEnter"), QStringLiteral("&Enter"), 1920, 3960, 1335, 375);
+    m_finish = makeButton(this, QStringLiteral("cmdFinish"), QStringLiteral("&Finish"), 1200, 4680, 975, 375);
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1080, 4680, 975, 375);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 3000, 4680, 975, 375);
+    for (QPushButton* button : {m_enter, m_finish, m_ok, m_cancel})
+        button->setFont(buttonFont);
+    m_ok->hide();
+
+    const std::initializer_list<QWidget*> tabOrder = {m_pathname, m_picked, m_keyboard, m_file, m_numbers,
+                                                      m_ok,       m_finish, m_cancel,   m_enter};
+    for (auto it = tabOrder.begin(); it + 1 != tabOrder.end(); ++it)
+        setTabOrder(*it, *(it + 1));
+
+    connect(m_keyboard, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseKeyboard();
+    });
+    connect(m_file, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseFile();
+    });
+    connectCommand(m_enter, &QPushButton::clicked, this, &PickWindow::enter);
+    connectCommand(m_finish, &QPushButton::clicked, this, &PickWindow::finish);
+    connectCommand(m_ok, &QPushButton::clicked, this, &PickWindow::pickFromFile);
+    connectCommand(m_cancel, &QPushButton::clicked, this, &PickWindow::cancel);
+}
+
+void PickWindow::activate()
+{
+    moveLeftTwips(m_wait, kWaitOutOfView);
+    // A look at another window of the program in the middle of a keyboard
+    // selection must not make the next Enter open its files a second time.
+    m_run.forgetClosedSelection();
+    showOpenMarker();
+}
+
+void PickWindow::chooseKeyboard()
+{
+    m_keyboardShape->show();
+    m_enter->show();
+    m_finish->show();
+    m_numberInfo->setText(kKeyboardInfo);
+    nameAfterLabel(m_numbers, m_numberInfo);
+    m_numbers->clear();
+    disablePathEditing(m_numbers);
+    m_ok->hide();
+}
+
+void PickWindow::chooseFile()
+{
+    m_keyboardShape->hide();
+    m_enter->hide();
+    m_finish->hide();
+    m_numberInfo->setText(kFileInfo);
+    nameAfterLabel(m_numbers, m_numberInfo);
+    m_numbers->setText(kTypedPathStart);
+    // In this mode the box holds the numbers file's path.
+    enablePathEditing(m_numbers, QStringLiteral("numbers"));
+    m_ok->show();
+}
+
+void PickWindow::enter()
+{
+    if (m_run.enter(m_pathname->text().toStdString(), m_numbers->text().toStdString()) == RunOutcome::Failed)
+        returnToLauncher();
+}
+
+void PickWindow::finish()
+{
+    if (m_run.finish(m_pathname->text().toStdString(), m_numbers->text().toStdString()) == RunOutcome::Failed)
+        returnToLauncher();
+}
+
+void PickWindow::pickFromFile()
+{
+    if (m_run.runNumbersFile(m_pathname->text().toStdString(), m_numbers->text().toStdString()) ==
+        RunOutcome::Failed)
+        returnToLauncher();
+}
+
+void PickWindow::takingStarts()
+{
+    moveLeftTwips(m_wait, kWaitInView);
+    if (m_keyboard->isChecked()) {
+        m_numbers->setEnabled(false);
+        m_enter->setEnabled(false);
+        m_finish->setEnabled(false);
+        m_cancel->setEnabled(false);
+    } else {
+        m_ok->setEnabled(false);
+        m_cancel->setEnabled(false);
+        m_choice->setEnabled(false);
+    }
+    repaintNow(this);
+}
+
+void PickWindow::takingEnded()
+{
+    m_picked->showWaitingRows();
+    if (m_keyboard->isChecked()) {
+        m_numbers->clear();
+        m_numbers->setEnabled(true);
+        m_numbers->setFocus();
+        m_enter->setEnabled(true);
+        m_finish->setEnabled(true);
+        showOpenMarker();
+        moveLeftTwips(m_wait, kWaitOutOfView);
+    } else {
+        moveLeftTwips(m_wait, kWaitOutOfView);
+        m_cancel->setEnabled(true);
+    }
+}
+
+void PickWindow::finishing()
+{
+    showOpenMarker();
+    m_enter->setEnabled(false);
+    m_finish->setEnabled(false);
+    m_cancel->setEnabled(true);
+    m_choice->setEnabled(false);
+}
+
+void PickWindow::cancel()
+{
+    if (m_keyboard->isChecked()) {
+        m_enter->setEnabled(true);
+        m_finish->setEnabled(true);
+    } else {
+        m_ok->setEnabled(true);
+    }
+    m_choice->setEnabled(true);
+    m_picked->clearRows();
+    m_navigator.showLauncher();
+    hide();
+}
+
+void PickWindow::returnToLauncher()
+{
+    m_channels.closeAll();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_numbers, m_enter, m_finish, m_ok, m_cancel, m_choice})
+        control->setEnabled(true);
+    m_picked->clearRows();
+    m_navigator.showLauncher();
+    hide();
+}
+
+void PickWindow::showOpenMarker()
+{
+    m_enter->setProperty("tag", m_run.filesNeedOpening() ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+void PickWindow::addListEntry(std::string_view entry)
+{
+    m_picked->appendRow(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+}
+
+void PickWindow::message(const RunMessage& message)
+{
+    // The numbers box holds a path in file mode only; typed numbers are none.
+    reportRemembering(message, {m_pathname, m_numbers});
+}
+
+} // namespace ombrix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/common/ChannelTable.h"
+#include "windows/common/ProgramWindow.h"
+#include "core/twocol/TwoColRun.h"
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ombrix {
+
+class Navigator;
+
+// The TwoCol window: the path of a list report exported as text, the heading
+// and the names per column; OK writes TwoCol.txt beside the report.
+class TwoColWindow : public ProgramWindow, private TwoColRunReport {
+    Q_OBJECT
+public:
+    explicit TwoColWindow(Navigator& navigator, QWidget* parent = nullptr);
+
+protected:
+    void activate() override;
+
+private:
+    void buildControls();
+    void run();
+    void message(const RunMessage& message) override;
+    void readingEnded() override;
+    void returnToLauncher();
+    void cancel();
+
+    Navigator& m_navigator;
+    ChannelTable m_channels;
+
+    QLineEdit* m_pathname = nullptr;
+    QLineEdit* m_header = nullptr;
+    QLineEdit* m_namesPerColumn = nullptr;
+    QLabel* m_wait = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
+} // namespace ombrix
