@@ -33,6 +33,21 @@ void FaultySystemCalls::denyWritesIn(const std::string& folder)
 
 void FaultySystemCalls::vanishBeforeRename(const std::string& path) { m_vanishing = path; }
 
+void FaultySystemCalls::beforeRenameTo(const std::string& path, std::function<void()> action)
+{
+    m_beforeRename[path] = std::move(action);
+}
+
+void FaultySystemCalls::runBeforeRename(const std::string& to)
+{
+    const auto action = m_beforeRename.find(to);
+    if (action == m_beforeRename.end())
+        return;
+    const std::function<void()> once = std::move(action->second);
+    m_beforeRename.erase(action);
+    once();
+}
+
 bool FaultySystemCalls::denied(const std::string& path) const
 {
     if (m_deniedFolder.empty())
@@ -88,6 +103,7 @@ int FaultySystemCalls::renameNoReplace(const std::string& from, const std::strin
         return -EACCES;
     if (!m_vanishing.empty() && from == m_vanishing)
         ::unlink(from.c_str());
+    runBeforeRename(to);
     return SystemCalls::renameNoReplace(from, to);
 }
 
@@ -95,6 +111,7 @@ int FaultySystemCalls::renameReplacing(const std::string& from, const std::strin
 {
     if (denied(from) || denied(to))
         return -EACCES;
+    runBeforeRename(to);
     return SystemCalls::renameReplacing(from, to);
 }
 
@@ -110,6 +127,54 @@ int FaultySystemCalls::chmod(const std::string& path, mode_t mode)
     if (denied(path))
         return -EACCES;
     return SystemCalls::chmod(path, mode);
+}
+
+} // namespace ombrix::test
+
+namespace ombrix::test {
+
+int FaultySystemCalls::link(const std::string& from, const std::string& to)
+{
+    if (denied(to))
+        return -EACCES;
+    if (m_linkError)
+        return -m_linkError;
+    return SystemCalls::link(from, to);
+}
+
+int FaultySystemCalls::fdatasync(int fd)
+{
+    if (m_syncError)
+        return -m_syncError;
+    ++m_dataSyncs;
+    return SystemCalls::fdatasync(fd);
+}
+
+int FaultySystemCalls::syncFolder(const std::string& path)
+{
+    if (m_syncError)
+        return -m_syncError;
+    m_foldersSynced.push_back(path);
+    return SystemCalls::syncFolder(path);
+}
+
+int FaultySystemCalls::openUnnamed(const std::string& folder, mode_t mode)
+{
+    if (m_unnamedRefused)
+        return -EOPNOTSUPP;
+    if (denied(folder + "/x"))
+        return -EACCES;
+    const int fd = SystemCalls::openUnnamed(folder, mode);
+    if (fd >= 0)
+        m_open[fd] = folder;
+    return fd;
+}
+
+int FaultySystemCalls::linkUnnamed(int fd, const std::string& path)
+{
+    if (denied(path))
+        return -EACCES;
+    return SystemCalls::linkUnnamed(fd, path);
 }
 
 } // namespace ombrix::test

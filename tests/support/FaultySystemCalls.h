@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace ombrix::test {
 
@@ -32,6 +34,17 @@ public:
     void denyWritesIn(const std::string& folder);
     // The file at `path` is deleted just before the program renames it.
     void vanishBeforeRename(const std::string& path);
+    // action runs just before the program renames a file to `path`.
+    void beforeRenameTo(const std::string& path, std::function<void()> action);
+    // The file system cannot make unnamed files (as NFS and many FUSE file
+    // systems), or refuses hard links.
+    void refuseUnnamed() { m_unnamedRefused = true; }
+    void refuseLinks(int err = EPERM) { m_linkError = err; }
+    // Syncing a file's data or a folder fails with err.
+    void failSyncs(int err = EIO) { m_syncError = err; }
+    // Calls that flushed a file's data, and folders synced, in order.
+    int dataSyncs() const { return m_dataSyncs; }
+    const std::vector<std::string>& foldersSynced() const { return m_foldersSynced; }
 
     // Files opened through the seam and not closed yet.
     int openFiles() const { return static_cast<int>(m_open.size()); }
@@ -45,8 +58,15 @@ public:
     int renameReplacing(const std::string& from, const std::string& to) override;
     int unlink(const std::string& path) override;
     int chmod(const std::string& path, mode_t mode) override;
+    int link(const std::string& from, const std::string& to) override;
+    int fdatasync(int fd) override;
+    int syncFolder(const std::string& path) override;
+    int openUnnamed(const std::string& folder, mode_t mode) override;
+    int linkUnnamed(int fd, const std::string& path) override;
 
 private:
+    void runBeforeRename(const std::string& to);
+
     bool denied(const std::string& path) const;
 
     SystemCalls* m_previous;
@@ -59,6 +79,12 @@ private:
     int m_readError = 0;
     std::string m_deniedFolder;
     std::string m_vanishing;
+    std::map<std::string, std::function<void()>> m_beforeRename;
+    bool m_unnamedRefused = false;
+    int m_linkError = 0;
+    int m_syncError = 0;
+    int m_dataSyncs = 0;
+    std::vector<std::string> m_foldersSynced;
 };
 
 } // namespace ombrix::test

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <signal.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -106,6 +107,75 @@ int SystemCalls::chmod(const std::string& path, mode_t mode)
 {
     return result(::chmod(path.c_str(), mode));
 }
+
+int SystemCalls::fchmod(int fd, mode_t mode) { return result(::fchmod(fd, mode)); }
+
+int SystemCalls::link(const std::string& from, const std::string& to)
+{
+    return result(::link(from.c_str(), to.c_str()));
+}
+
+int SystemCalls::fdatasync(int fd)
+{
+    int r;
+    do {
+        r = ::fdatasync(fd);
+    } while (r < 0 && errno == EINTR);
+    return result(r);
+}
+
+int SystemCalls::syncFolder(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -errno;
+    int r;
+    do {
+        r = ::fsync(fd);
+    } while (r < 0 && errno == EINTR);
+    // Some file systems cannot sync a folder and say so; nothing is lost
+    // there by going on.
+    const int err = r < 0 && errno != EINVAL && errno != EROFS ? errno : 0;
+    ::close(fd);
+    return -err;
+}
+
+namespace {
+
+std::string descriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+} // namespace
+
+int SystemCalls::openUnnamed(const std::string& folder, mode_t mode)
+{
+#ifdef O_TMPFILE
+    int fd;
+    do {
+        fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno == EISDIR || errno == EINVAL || errno == ENOTSUP ? -EOPNOTSUPP : -errno;
+    // Without /proc the file could not be named later.
+    if (::access(descriptorPath(fd).c_str(), F_OK) != 0) {
+        ::close(fd);
+        return -EOPNOTSUPP;
+    }
+    return fd;
+#else
+    (void)folder;
+    (void)mode;
+    return -EOPNOTSUPP;
+#endif
+}
+
+int SystemCalls::linkUnnamed(int fd, const std::string& path)
+{
+    return result(::linkat(AT_FDCWD, descriptorPath(fd).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW));
+}
+
+int SystemCalls::processId() { return static_cast<int>(::getpid()); }
+
+bool SystemCalls::processExists(int pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno != ESRCH); }
 
 int SystemCalls::listFolder(const std::string& path, std::vector<std::string>& names)
 {

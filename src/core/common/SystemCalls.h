@@ -32,6 +32,26 @@ public:
     virtual int renameReplacing(const std::string& from, const std::string& to);
     virtual int unlink(const std::string& path);
     virtual int chmod(const std::string& path, mode_t mode);
+    virtual int fchmod(int fd, mode_t mode);
+    // A second name for a file; an existing name at to is refused (EEXIST).
+    virtual int link(const std::string& from, const std::string& to);
+    // Hands a file's data to the disk (not its times), so that they outlast
+    // a power cut.
+    virtual int fdatasync(int fd);
+    // Hands a folder's entries to the disk, so that the renames made in it
+    // outlast a power cut.
+    virtual int syncFolder(const std::string& path);
+    // A new file without a name in folder, open for writing with mode
+    // (O_TMPFILE): it vanishes with its last descriptor unless linkUnnamed
+    // names it. -EOPNOTSUPP where the file system cannot make one, or the
+    // system could not name it later.
+    virtual int openUnnamed(const std::string& folder, mode_t mode);
+    // Gives the unnamed file open at fd the name path; refuses an existing
+    // name (EEXIST).
+    virtual int linkUnnamed(int fd, const std::string& path);
+    virtual int processId();
+    // Whether a process of that id is running (one of another user counts).
+    virtual bool processExists(int pid);
     // The names in a folder (without "." and ".."), or -errno.
     virtual int listFolder(const std::string& path, std::vector<std::string>& names);
 
