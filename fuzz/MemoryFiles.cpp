@@ -228,6 +228,8 @@ int MemoryFiles::renameNoReplace(const std::string& from, const std::string& to)
 {
     if (!alive())
         return -EIO;
+    if (m_noReplaceRefused)
+        return -EPERM;
     struct stat info;
     const auto file = m_files.find(from);
     if (file == m_files.end())

@@ -41,6 +41,10 @@ public:
     // The file system cannot make unnamed files, or cannot link.
     void refuseUnnamed() { m_unnamedRefused = true; }
     void refuseLinks() { m_linksRefused = true; }
+    // No rename that refuses an existing target either (some FUSE file
+    // systems): renameNoReplace fails with EPERM, as the real one reports it
+    // once its fallback to a link is refused too.
+    void refuseNoReplaceRenames() { m_noReplaceRefused = true; }
 
     // The change-making call numbered callCount (counted from 0) and every
     // call after it do nothing.
@@ -104,6 +108,7 @@ private:
     std::size_t m_chunk = 1 << 17;
     bool m_unnamedRefused = false;
     bool m_linksRefused = false;
+    bool m_noReplaceRefused = false;
     std::size_t m_changes = 0;
     std::size_t m_crashAt = static_cast<std::size_t>(-1);
     int m_pid = 1000;

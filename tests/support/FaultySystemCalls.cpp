@@ -104,6 +104,8 @@ int FaultySystemCalls::renameNoReplace(const std::string& from, const std::strin
     if (!m_vanishing.empty() && from == m_vanishing)
         ::unlink(from.c_str());
     runBeforeRename(to);
+    if (m_noReplaceRefused)
+        return m_linkError ? -m_linkError : -EPERM;
     return SystemCalls::renameNoReplace(from, to);
 }
 

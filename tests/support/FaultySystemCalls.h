@@ -40,6 +40,11 @@ public:
     // systems), or refuses hard links.
     void refuseUnnamed() { m_unnamedRefused = true; }
     void refuseLinks(int err = EPERM) { m_linkError = err; }
+    // Renames that refuse an existing target are not to be had either (no
+    // renameat2 with RENAME_NOREPLACE), so renameNoReplace fails as the real
+    // one does there once its fallback to a link is refused: with the link's
+    // error, EPERM unless refuseLinks gave another.
+    void refuseNoReplaceRenames() { m_noReplaceRefused = true; }
     // Syncing a file's data or a folder fails with err.
     void failSyncs(int err = EIO) { m_syncError = err; }
     // Calls that flushed a file's data, and folders synced, in order.
@@ -82,6 +87,7 @@ private:
     std::map<std::string, std::function<void()>> m_beforeRename;
     bool m_unnamedRefused = false;
     int m_linkError = 0;
+    bool m_noReplaceRefused = false;
     int m_syncError = 0;
     int m_dataSyncs = 0;
     std::vector<std::string> m_foldersSynced;
