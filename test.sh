@@ -13,7 +13,7 @@
 # "N passed, M failed" those are its counts; otherwise the stage counts as
 # one test, passed when it exits 0. A stage that exits non-zero has failed
 # whatever it counted. A stage that runs CTest gets both from
-# scripts/run-ctest.sh. A stage prints what a person needs when it fails and
+# scripts/run-ctest.sh; one made of named checks, from scripts/checks.sh. A stage prints what a person needs when it fails and
 # little else; tools' chatter goes to logs of their own.
 set -uo pipefail
 cd "$(dirname "$0")"

@@ -7,6 +7,8 @@
 # OMBRIX_BUILD_DIR names the build folder (default build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=checks.sh
+source scripts/checks.sh
 # shellcheck source=../tests/x11/session.sh
 source tests/x11/session.sh
 
@@ -32,7 +34,7 @@ shoot() {
     current=$(md5sum <"$SESSION_TMP/shot.ppm")
     [ "$current" = "$previous" ] && break
     tries=$((tries + 1))
-    [ $tries -le 100 ] || fail "$name never came to rest on screen"
+    [ $tries -le 100 ] || fail "$name to come to rest on screen within 10 s" "it still changed"
     previous=$current
     sleep 0.1
   done

@@ -7,16 +7,15 @@
 # that lintian finds no error in, and whose Depends name every package the
 # program needs at run time: those of the libraries it links, the X platform
 # plugin, and the fonts that stand in for its original ones.
-# Builds in build-packaging/.
+# Each of these is a named check (scripts/checks.sh). Builds in
+# build-packaging/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=checks.sh
+source scripts/checks.sh
 build=build-packaging
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target ombrixutils -j"$(nproc)" >/dev/null
@@ -27,41 +26,67 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 program=$prefix/bin/ombrixutils
 entry=$prefix/share/applications/ombrixutils.desktop
 icon=$prefix/share/icons/hicolor/scalable/apps/ombrixutils.svg
-[ -x "$program" ] || fail "no program at bin/ombrixutils"
-[ -f "$entry" ] || fail "no desktop entry in share/applications"
-[ -f "$icon" ] || fail "no icon in share/icons/hicolor/scalable/apps"
 metainfo=$prefix/share/metainfo/invalid.ombrixutils.OmbrixUtils.metainfo.xml
 doc=$prefix/share/doc/ombrixutils
-desktop-file-validate "$entry" || fail "the desktop entry is not valid"
-[ -f "$metainfo" ] || fail "no AppStream entry in share/metainfo"
-appstreamcli validate --no-net --no-color "$metainfo" >"$work/appstream.log" 2>&1 ||
-  fail "the AppStream entry is not valid: $(cat "$work/appstream.log")"
-[ -f "$doc/copyright" ] || fail "no copyright file in share/doc/ombrixutils"
-gzip -t "$doc/changelog.gz" || fail "no compressed change log in share/doc/ombrixutils"
+
+# installed PATH TEST WHAT: the file PATH passes the test TEST (-f, -x).
+installed() { test "$2" "$1" || fail "$3 at ${1#"$prefix"/}" "none"; }
+check "the program is installed" installed "$program" -x "the program"
+check "the desktop entry is installed" installed "$entry" -f "a desktop entry"
+check "the icon is installed" installed "$icon" -f "an icon"
+check "the AppStream entry is installed" installed "$metainfo" -f "an AppStream entry"
+check "the copyright file is installed" installed "$doc/copyright" -f "a copyright file"
+check "the bash completion is installed" installed "$prefix/share/bash-completion/completions/ombrixutils" -f \
+  "a bash completion"
+
+# accepted WHAT COMMAND...: COMMAND succeeds on WHAT; its output's end is
+# what was seen when it does not.
+accepted() {
+  local what=$1
+  shift
+  "$@" >"$work/accepted.log" 2>&1 || fail "$what" "$(tail -n 5 "$work/accepted.log")"
+}
+check "the desktop entry is valid" accepted "a valid desktop entry" desktop-file-validate "$entry"
+check "the AppStream entry is valid" accepted "a valid AppStream entry" \
+  appstreamcli validate --no-net --no-color "$metainfo"
+check "the change log is installed compressed" accepted "a compressed change log in share/doc/ombrixutils" \
+  gzip -t "$doc/changelog.gz"
 
 # The installed program runs a command with no display, and without
 # arguments finds the module of its windows and stays up with the launcher.
-printf '# Aaa bbb/\r\n' >"$work/items"
-(unset DISPLAY WAYLAND_DISPLAY && "$program" names "$work/items" >/dev/null) ||
-  fail "the installed program cannot run a command"
-[ -f "$work/Names.txt" ] || fail "the installed program's names command wrote no Names.txt"
-status=0
-QT_QPA_PLATFORM=offscreen timeout 2 "$program" >/dev/null 2>&1 || status=$?
-[ "$status" = 124 ] || fail "the installed program did not stay up with its launcher (status $status)"
-man -l "$prefix/share/man/man1/ombrixutils.1.gz" >/dev/null 2>&1 || fail "the manual page does not show"
-[ -f "$prefix/share/bash-completion/completions/ombrixutils" ] || fail "no bash completion installed"
+runs_command() {
+  printf '# Aaa bbb/\r\n' >"$work/items"
+  (unset DISPLAY WAYLAND_DISPLAY && "$program" names "$work/items" >"$work/names.log" 2>&1) ||
+    fail "the installed program to run the names command" "$(tail -n 3 "$work/names.log")"
+  [ -f "$work/Names.txt" ] || fail "a Names.txt from the installed program's names command" "none"
+}
+check "the installed program runs a command without a display" runs_command
+stays_up() {
+  local status=0
+  QT_QPA_PLATFORM=offscreen timeout 2 "$program" >/dev/null 2>&1 || status=$?
+  [ "$status" = 124 ] || fail "the installed program still up with its launcher after 2 s (status 124)" \
+    "status $status"
+}
+check "the installed program stays up with its launcher" stays_up
+check "the manual page shows" accepted "the manual page to show" man -l "$prefix/share/man/man1/ombrixutils.1.gz"
 
 # The entry starts the installed program and names the installed icon.
 key() { sed -n "s/^$1=//p" "$entry"; }
-[ "$(key Type)" = Application ] || fail "the entry is not an application"
+# entry_key KEY WANTED: the entry's KEY is WANTED.
+entry_key() { [ "$(key "$1")" = "$2" ] || fail "$1=$2" "$1=$(key "$1")"; }
+check "the entry is an application" entry_key Type Application
 # A file manager's "Open with" hands the chosen file to --open.
-[ "$(key Exec)" = "$(basename "$program") --open=%f" ] || fail "Exec=$(key Exec) does not open a file with the installed program"
-[[ ";$(key MimeType)" == *";text/plain;"* ]] || fail "the entry does not offer to open text files"
-[ "$(key Icon)" = "$(basename "$icon" .svg)" ] || fail "Icon=$(key Icon) is not the installed icon"
-[ "$(key Terminal)" = false ] || fail "the entry asks for a terminal"
+check "the entry opens a file with the installed program" entry_key Exec "$(basename "$program") --open=%f"
+text_files() {
+  [[ ";$(key MimeType)" == *";text/plain;"* ]] || fail "text/plain in MimeType" "MimeType=$(key MimeType)"
+}
+check "the entry offers to open text files" text_files
+check "the entry names the installed icon" entry_key Icon "$(basename "$icon" .svg)"
+check "the entry asks for no terminal" entry_key Terminal false
 
 # The icon is an SVG that renders.
-/usr/bin/python3 - "$icon" <<'EOF' || fail "the icon is not a square SVG drawing"
+square_svg() {
+  /usr/bin/python3 - "$icon" >"$work/svg.log" 2>&1 <<'EOF' || fail "a square SVG drawing" "$(tail -n 1 "$work/svg.log")"
 import sys
 import xml.etree.ElementTree as ET
 
@@ -71,10 +96,13 @@ x, y, width, height = (float(v) for v in root.get("viewBox").split())
 assert width == height > 0, root.get("viewBox")
 assert len(list(root.iter())) > 3, "empty drawing"
 EOF
-rsvg-convert -w 48 -h 48 "$icon" -o "$work/icon.png" || fail "the icon does not render"
+}
+check "the icon is a square SVG drawing" square_svg
+check "the icon renders" accepted "the icon to render" rsvg-convert -w 48 -h 48 "$icon" -o "$work/icon.png"
 
 # The AppStream entry names the desktop entry, and tells what the program is.
-/usr/bin/python3 - "$metainfo" <<'EOF' || fail "the AppStream entry lacks what a software centre shows"
+appstream_content() {
+  /usr/bin/python3 - "$metainfo" >"$work/metainfo.log" 2>&1 <<'EOF' ||
 import sys
 import xml.etree.ElementTree as ET
 
@@ -86,46 +114,77 @@ assert root.find("description/p") is not None
 captions = [c.text for c in root.iterfind("screenshots/screenshot/caption")]
 assert captions and all(c and c.strip() for c in captions), captions
 EOF
+    fail "the desktop entry's id, the licence, a summary, a description and captioned screenshots" \
+      "$(tail -n 2 "$work/metainfo.log")"
+}
+check "the AppStream entry holds what a software centre shows" appstream_content
 
 # The manifest lists exactly the files installed, and uninstalling removes
 # every one of them.
 manifest=$build/install_manifest.txt
-diff <(sort "$manifest") <(find "$prefix" -type f -o -type l | sort) >"$work/manifest.diff" ||
-  fail "the manifest does not list what was installed: $(cat "$work/manifest.diff")"
-cmake --build "$build" --target uninstall >/dev/null
-left=$(find "$prefix" -type f -o -type l)
-[ -z "$left" ] || fail "uninstall left files behind: $left"
-[ ! -e "$manifest" ] || fail "uninstall kept the manifest"
+manifest_lists() {
+  diff <(sort "$manifest") <(find "$prefix" -type f -o -type l | sort) >"$work/manifest.diff" ||
+    fail "the manifest to list what was installed" "$(cat "$work/manifest.diff")"
+}
+check "the manifest lists exactly what was installed" manifest_lists
+uninstall() {
+  local left
+  cmake --build "$build" --target uninstall >/dev/null
+  left=$(find "$prefix" -type f -o -type l)
+  [ -z "$left" ] || fail "no file left after uninstall" "$left"
+  [ ! -e "$manifest" ] || fail "the manifest gone after uninstall" "it kept"
+}
+check "uninstall removes every installed file and the manifest" uninstall
 
 # The Debian package, which lintian finds no error in.
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/ombrixutils_*.deb)
-# lintian warns on every run as root; that says nothing about the package.
-lintian --fail-on error "$deb" >"$work/lintian.log" 2> >(grep -v 'running with root privileges' >&2) ||
-  fail "lintian found errors: $(cat "$work/lintian.log")"
+lintian_clean() {
+  # lintian warns on every run as root; that says nothing about the package.
+  lintian --fail-on error "$deb" >"$work/lintian.log" 2> >(grep -v 'running with root privileges' >&2) ||
+    fail "no lintian error" "$(cat "$work/lintian.log")"
+}
+check "lintian finds no error in the package" lintian_clean
 contents=$(dpkg-deb -c "$deb")
-for path in usr/bin/ombrixutils usr/share/applications/ombrixutils.desktop \
-            usr/share/icons/hicolor/scalable/apps/ombrixutils.svg \
-            usr/share/metainfo/invalid.ombrixutils.OmbrixUtils.metainfo.xml \
-            usr/share/doc/ombrixutils/copyright usr/share/doc/ombrixutils/changelog.gz \
-            usr/share/man/man1/ombrixutils.1.gz usr/share/bash-completion/completions/ombrixutils \
-            usr/lib/ombrixutils/libombrixutils-windows.so; do
-  grep -q " \./$path\$" <<<"$contents" || fail "the package lacks /$path"
-done
-[ "$(dpkg-deb -f "$deb" Package)" = ombrixutils ] || fail "the package is not named ombrixutils"
+package_holds() {
+  local path missing=()
+  for path in usr/bin/ombrixutils usr/share/applications/ombrixutils.desktop \
+              usr/share/icons/hicolor/scalable/apps/ombrixutils.svg \
+              usr/share/metainfo/invalid.ombrixutils.OmbrixUtils.metainfo.xml \
+              usr/share/doc/ombrixutils/copyright usr/share/doc/ombrixutils/changelog.gz \
+              usr/share/man/man1/ombrixutils.1.gz usr/share/bash-completion/completions/ombrixutils \
+              usr/lib/ombrixutils/libombrixutils-windows.so; do
+    grep -q " \./$path\$" <<<"$contents" || missing+=("/$path")
+  done
+  [ ${#missing[@]} -eq 0 ] || fail "every installed file in the package" "no ${missing[*]}"
+}
+check "the package holds every installed file" package_holds
+package_name() {
+  local name
+  name=$(dpkg-deb -f "$deb" Package)
+  [ "$name" = ombrixutils ] || fail "Package: ombrixutils" "Package: $name"
+}
+check "the package is named ombrixutils" package_name
+
 depends=$(dpkg-deb -f "$deb" Depends)
 declare -A listed=()
 IFS=, read -ra entries <<<"$depends"
 for entry_text in "${entries[@]}"; do
   read -r name relation <<<"$entry_text"
-  listed[$name]=1
-  # Every dependency is installed here, in a version that satisfies it.
-  version=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null) || fail "Depends names $name, which is not installed"
-  if [ -n "$relation" ]; then
-    read -r op wanted <<<"$(tr -d '()' <<<"$relation")"
-    dpkg --compare-versions "$version" "$op" "$wanted" || fail "$name $version does not satisfy $relation"
-  fi
+  listed[$name]=$relation
 done
+# Every dependency is installed here, in a version that satisfies it.
+depends_installed() {
+  local name version op wanted
+  for name in "${!listed[@]}"; do
+    version=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null) || fail "$name installed, as Depends names it" "none"
+    if [ -n "${listed[$name]}" ]; then
+      read -r op wanted <<<"$(tr -d '()' <<<"${listed[$name]}")"
+      dpkg --compare-versions "$version" "$op" "$wanted" || fail "$name ${listed[$name]}" "$name $version"
+    fi
+  done
+}
+check "every package in Depends is installed in a version that satisfies it" depends_installed
 
 # The package owning a file, without its architecture; with merged /usr a
 # package may list the file under /lib rather than /usr/lib, or the reverse.
@@ -141,32 +200,43 @@ owner() {
 needs() {
   local package
   package=$(owner "$2") || true
-  [ -n "$package" ] || fail "no package holds $2 ($1)"
-  [ -n "${listed[$package]:-}" ] || fail "Depends lacks $package, which holds $2 ($1)"
+  [ -n "$package" ] || fail "a package that holds $2 ($1)" "none"
+  [ -n "${listed[$package]+listed}" ] || fail "$package, which holds $2 ($1), in Depends" "Depends: $depends"
 }
 
 # The program, and the module of its windows that it loads to show one.
-for binary in "$build/src/app/ombrixutils" "$build/src/app/libombrixutils-windows.so"; do
-  libraries=$(ldd "$binary")
-  while read -r soname; do
-    path=$(awk -v so="$soname" '$1 == so { print $3 }' <<<"$libraries")
-    [ -n "$path" ] || fail "$soname is not found"
-    needs "linked library" "$path"
-  done < <(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-done
+linked_libraries() {
+  local binary libraries soname path
+  for binary in "$build/src/app/ombrixutils" "$build/src/app/libombrixutils-windows.so"; do
+    libraries=$(ldd "$binary")
+    while read -r soname; do
+      path=$(awk -v so="$soname" '$1 == so { print $3 }' <<<"$libraries")
+      [ -n "$path" ] || fail "$soname found for ${binary##*/}" "not found"
+      needs "linked library" "$path"
+    done < <(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  done
+}
+check "Depends names the package of every linked library" linked_libraries
 
 # The X platform plugin, beside the Qt libraries the windows link.
-libraries=$(ldd "$build/src/app/libombrixutils-windows.so")
-gui=$(realpath "$(awk '$1 == "libQt6Gui.so.6" { print $3 }' <<<"$libraries")")
-plugin=$(dirname "$gui")/qt6/plugins/platforms/libqxcb.so
-[ -f "$plugin" ] || fail "the X platform plugin is not installed"
-needs "X platform plugin" "$plugin"
+x_plugin() {
+  local libraries gui plugin
+  libraries=$(ldd "$build/src/app/libombrixutils-windows.so")
+  gui=$(realpath "$(awk '$1 == "libQt6Gui.so.6" { print $3 }' <<<"$libraries")")
+  plugin=$(dirname "$gui")/qt6/plugins/platforms/libqxcb.so
+  [ -f "$plugin" ] || fail "the X platform plugin at $plugin" "none"
+  needs "X platform plugin" "$plugin"
+}
+check "Depends names the package of the X platform plugin" x_plugin
 
 # The families that stand in for Bookman Old Style and MS Sans Serif.
-for family in "URW Bookman" "Liberation Sans" "DejaVu Sans"; do
-  font=$(fc-list ":family=$family" file | head -n1 | sed 's/: *$//')
-  [ -n "$font" ] || fail "no font of the family $family"
-  needs "font $family" "$(realpath "$font")"
-done
-
-echo "test-packaging: install, uninstall, desktop entry, icon, AppStream entry and Debian package checked"
+fonts() {
+  local family font
+  for family in "URW Bookman" "Liberation Sans" "DejaVu Sans"; do
+    font=$(fc-list ":family=$family" file | head -n1 | sed 's/: *$//')
+    [ -n "$font" ] || fail "a font of the family $family" "none"
+    needs "font $family" "$(realpath "$font")"
+  done
+}
+check "Depends names the packages of the fonts that stand in for the original ones" fonts
+checks_end

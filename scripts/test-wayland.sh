@@ -6,6 +6,8 @@
 # OMBRIX_BUILD_DIR names the build folder (default build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=checks.sh
+source scripts/checks.sh
 build=${OMBRIX_BUILD_DIR:-build}
 cmake --build "$build" --target ombrixutils -j"$(nproc)" >/dev/null
 
@@ -18,10 +20,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -37,7 +35,7 @@ pids+=($!)
 tries=0
 until display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log") && [ -n "$display" ]; do
   tries=$((tries + 1))
-  [ $tries -le 200 ] || fail "weston gave no X display: $(tail -n 5 "$work/weston.log")"
+  [ $tries -le 200 ] || fail "weston to give an X display within 20 s" "$(tail -n 5 "$work/weston.log")"
   sleep 0.1
 done
 export WAYLAND_DISPLAY=wayland-ombrix DISPLAY=$display XDG_SESSION_TYPE=wayland
@@ -46,26 +44,32 @@ launcher="Ombrix utilities.  April 2007.  Pelmark"
 x_windows() { xwininfo -root -tree 2>/dev/null || true; }
 
 # Starts the program with the extra environment given, waits until it has
-# shown its launcher or a while has passed, and ends it again.
+# shown its launcher or a while has passed, and ends it again; the number of
+# X windows that are the launcher in $shown.
 run_program() {
   env "$@" "$build/src/app/ombrixutils" >>"$work/program.log" 2>&1 &
   local pid=$! tries=0
   pids+=($pid)
   until x_windows | grep -qF "\"$launcher\"" || [ $tries -ge 50 ]; do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$work/program.log")"
+    kill -0 "$pid" 2>/dev/null || fail "the program running" "it ended; $(tail -n 5 "$work/program.log")"
     tries=$((tries + 1))
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$work/program.log")"
+  kill -0 "$pid" 2>/dev/null || fail "the program running" "it ended; $(tail -n 5 "$work/program.log")"
   shown=$(x_windows | grep -cF "\"$launcher\"" || true)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }
 
-run_program -u QT_QPA_PLATFORM
-[ "$shown" -eq 1 ] || fail "without QT_QPA_PLATFORM the launcher is not an XWayland window"
-echo "ok: in a Wayland session with XWayland the launcher is an X window"
+on_xwayland() {
+  run_program -u QT_QPA_PLATFORM
+  [ "$shown" -eq 1 ] || fail "1 X window that is the launcher, without QT_QPA_PLATFORM" "$shown"
+}
+check "in a Wayland session with XWayland the launcher is an X window" on_xwayland
 
-run_program QT_QPA_PLATFORM=wayland
-[ "$shown" -eq 0 ] || fail "QT_QPA_PLATFORM=wayland was not kept: the launcher is an X window"
-echo "ok: a platform the user chose is kept"
+on_wayland() {
+  run_program QT_QPA_PLATFORM=wayland
+  [ "$shown" -eq 0 ] || fail "no X window that is the launcher, with QT_QPA_PLATFORM=wayland" "$shown"
+}
+check "a platform the user chose is kept" on_wayland
+checks_end

@@ -1,7 +1,8 @@
 # A desktop session for the program under a real X server, sourced by the
 # stages that need one (scripts/test-x11.sh, scripts/screenshots.sh):
 # Xvfb, the xfwm4 window manager and the window driver (WindowDriver.cpp),
-# all ended again when the sourcing script exits.
+# all ended again when the sourcing script exits. Needs fail EXPECTED SEEN
+# from scripts/checks.sh.
 
 SESSION_PIDS=()
 SESSION_TMP=$(mktemp -d)
@@ -18,11 +19,6 @@ session_cleanup() {
   rm -rf "$SESSION_TMP"
 }
 trap session_cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # Builds the driver in the build folder $1 unless it is there; sets DRIVER_BIN.
 build_driver() {
@@ -50,7 +46,7 @@ start_x() {
   local tries=0
   until [ -s "$fdfile" ]; do
     tries=$((tries + 1))
-    [ $tries -le 200 ] || fail "Xvfb did not start: $(cat "$SESSION_TMP/xvfb.log")"
+    [ $tries -le 200 ] || fail "Xvfb to start within 20 s" "$(tail -n 3 "$SESSION_TMP/xvfb.log")"
     sleep 0.1
   done
   export DISPLAY=:$(head -n1 "$fdfile")
@@ -59,7 +55,7 @@ start_x() {
   tries=0
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     tries=$((tries + 1))
-    [ $tries -le 600 ] || fail "xfwm4 did not take the screen: $(cat "$SESSION_TMP/xfwm4.log")"
+    [ $tries -le 600 ] || fail "xfwm4 to take the screen within 60 s" "$(tail -n 3 "$SESSION_TMP/xfwm4.log")"
     sleep 0.1
   done
 }
@@ -68,8 +64,9 @@ start_x() {
 # environment assignments for it.
 start_driver() {
   coproc DRIVER { exec env "$@" "$DRIVER_BIN" 2>>"$SESSION_TMP/driver.log"; }
-  DRIVER_IN=${DRIVER[1]}
-  DRIVER_OUT=${DRIVER[0]}
+  # Copies of the coprocess's pipes, which unlike its own reach the
+  # subshell that a check runs in.
+  exec {DRIVER_IN}>&"${DRIVER[1]}" {DRIVER_OUT}<&"${DRIVER[0]}"
   SESSION_PIDS+=($DRIVER_PID)
   CLOSES=()
 }
@@ -77,6 +74,7 @@ start_driver() {
 stop_driver() {
   kill "$DRIVER_PID" 2>/dev/null || true
   wait "$DRIVER_PID" 2>/dev/null || true
+  exec {DRIVER_IN}>&- {DRIVER_OUT}<&-
 }
 
 driver_alive() { kill -0 "$DRIVER_PID" 2>/dev/null; }
@@ -84,20 +82,20 @@ driver_alive() { kill -0 "$DRIVER_PID" 2>/dev/null; }
 # Sends one command to the driver and leaves its answer in ANSWER; a close
 # report read on the way is kept in CLOSES.
 drive() {
-  driver_alive || fail "the program has ended (before: $*); $(tail -n 5 "$SESSION_TMP/driver.log")"
+  driver_alive || fail "the program running to answer: $*" "it had ended; $(tail -n 5 "$SESSION_TMP/driver.log")"
   printf '%s\n' "$*" >&"$DRIVER_IN"
   local line
   while IFS= read -r -t 30 -u "$DRIVER_OUT" line; do
     case $line in
     "close "*) CLOSES+=("${line#close }") ;;
-    error*) fail "driver: $*: $line" ;;
+    error*) fail "an answer to: $*" "$line" ;;
     *)
       ANSWER=$line
       return 0
       ;;
     esac
   done
-  fail "no answer from the program to: $*; $(tail -n 5 "$SESSION_TMP/driver.log")"
+  fail "an answer to: $*" "none within 30 s; $(tail -n 5 "$SESSION_TMP/driver.log")"
 }
 
 # Waits until the window NAME is shown and painted; its X window id in WINID.
@@ -120,7 +118,7 @@ await_close() {
   local tries=0
   until close_reported "$1"; do
     tries=$((tries + 1))
-    [ $tries -le 200 ] || fail "$1 never received the close request"
+    [ $tries -le 200 ] || fail "a close request reported by $1" "none within 10 s"
     sleep 0.05
     drive windows
   done
