@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -184,6 +185,7 @@ bool MemoryFiles::describe(const std::string& path, struct stat* info) const
 {
     std::memset(info, 0, sizeof *info);
     info->st_dev = 1;
+    info->st_uid = ::geteuid();
     const auto file = m_files.find(path);
     if (file != m_files.end()) {
         info->st_mode = S_IFREG | file->second->mode;

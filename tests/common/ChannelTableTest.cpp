@@ -1,12 +1,14 @@
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
 #include "core/common/SystemCalls.h"
+#include "support/FaultySystemCalls.h"
 #include "support/ReferenceLines.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ombrix;
 using namespace ombrix::test;
@@ -198,55 +200,88 @@ TEST(ChannelTable, AFileOpenOnAnotherChannelIsNeverOpenedForOutput)
 // An output is written to a hidden temporary file beside it and takes the
 // place of an earlier file of its name only when it is put in place; one
 // closed before that leaves the earlier file and nothing else.
+// While the output is written it has no name at all where the file system
+// can make such a file, and a hidden one carrying the process id where it
+// cannot; either way nothing is left once the channel is closed.
 TEST(ChannelTable, AnOutputTakesItsPlaceOnlyWhenPutThere)
 {
-    for (const bool putInPlace : {true, false}) {
-        SCOPED_TRACE(putInPlace ? "put in place" : "closed");
-        TempDir dir;
-        writeFile(dir.file("Names.txt"), "an earlier list\r\n");
-        ChannelTable channels;
-        channels.openOutput(2, dir.file("Names.txt"));
-        channels.writeLine(2, "new");
-        channels.flushAll();
-        const std::vector<std::string> during = filesIn(dir.path());
-        ASSERT_EQ(during.size(), 2u);
-        EXPECT_EQ(during[0].rfind(".ombrix-", 0), 0u) << during[0];
-        EXPECT_EQ(during[1], "Names.txt");
-        EXPECT_BYTES_EQ("an earlier list\r\n", readFile(dir.file("Names.txt")));
-        if (putInPlace)
-            channels.putOutputsInPlace();
-        channels.closeAll();
-        EXPECT_BYTES_EQ(putInPlace ? "new\r\n" : "an earlier list\r\n", readFile(dir.file("Names.txt")));
-        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"Names.txt"});
+    for (const bool unnamed : {true, false}) {
+        for (const bool putInPlace : {true, false}) {
+            SCOPED_TRACE(std::string(unnamed ? "unnamed, " : "named, ") + (putInPlace ? "put in place" : "closed"));
+            TempDir dir;
+            FaultySystemCalls calls;
+            if (!unnamed)
+                calls.refuseUnnamed();
+            writeFile(dir.file("Names.txt"), "an earlier list\r\n");
+            ChannelTable channels;
+            channels.openOutput(2, dir.file("Names.txt"));
+            channels.writeLine(2, "new");
+            channels.flushAll();
+            const std::vector<std::string> during = filesIn(dir.path());
+            ASSERT_EQ(during.size(), unnamed ? 1u : 2u);
+            if (!unnamed)
+                EXPECT_EQ(during[0].rfind(".ombrix-" + std::to_string(::getpid()) + "-", 0), 0u) << during[0];
+            EXPECT_EQ(during.back(), "Names.txt");
+            EXPECT_BYTES_EQ("an earlier list\r\n", readFile(dir.file("Names.txt")));
+            if (putInPlace)
+                channels.putOutputsInPlace();
+            channels.closeAll();
+            EXPECT_BYTES_EQ(putInPlace ? "new\r\n" : "an earlier list\r\n", readFile(dir.file("Names.txt")));
+            EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"Names.txt"});
+        }
     }
 }
 
-// The file put in place has the permissions of a new file, whatever the
-// earlier one had; one that no one may write stays, and the run fails at
-// once, before anything is created.
-TEST(ChannelTable, AnOutputGetsTheUmaskAndAReadOnlyOneStays)
+// The file put in place keeps the permissions of the earlier one, or gets
+// those of a new file (the umask) where there was none; while it is written
+// only its owner may read it. One that no one may write stays, and the run
+// fails at once, before anything is created.
+TEST(ChannelTable, AnOutputKeepsTheEarlierModeAndAReadOnlyOneStays)
 {
-    TempDir dir;
     const mode_t umaskBefore = ::umask(027);
-    writeFile(dir.file("out"), "earlier\r\n");
-    ::chmod(dir.file("out").c_str(), 0600);
-    {
-        ChannelTable channels;
-        channels.openOutput(2, dir.file("out"));
-        channels.writeLine(2, "new");
-        channels.putOutputsInPlace();
+    struct Case {
+        const char* name;
+        mode_t earlier;  // 0: no earlier file
+        mode_t after;
+    };
+    for (const Case& c : {Case{"new file", 0, 0640}, Case{"private", 0600, 0600}, Case{"shared", 0666, 0666},
+                          Case{"others read", 0604, 0604}}) {
+        for (const bool unnamed : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (unnamed ? ", unnamed" : ", named"));
+            TempDir dir;
+            FaultySystemCalls calls;
+            if (!unnamed)
+                calls.refuseUnnamed();
+            if (c.earlier) {
+                writeFile(dir.file("out"), "earlier\r\n");
+                ::chmod(dir.file("out").c_str(), c.earlier);
+            }
+            ChannelTable channels;
+            channels.openOutput(2, dir.file("out"));
+            channels.writeLine(2, "new");
+            channels.flushAll();
+            if (!unnamed) {
+                struct stat during;
+                ASSERT_EQ(::stat((dir.path() + "/" + filesIn(dir.path()).front()).c_str(), &during), 0);
+                EXPECT_EQ(during.st_mode & 07777, 0600u);
+            }
+            channels.putOutputsInPlace();
+            struct stat info;
+            ASSERT_EQ(::stat(dir.file("out").c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, c.after);
+            EXPECT_BYTES_EQ("new\r\n", readFile(dir.file("out")));
+        }
     }
-    struct stat info;
-    ASSERT_EQ(::stat(dir.file("out").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    ::umask(umaskBefore);
 
+    TempDir dir;
+    writeFile(dir.file("out"), "new\r\n");
     ::chmod(dir.file("out").c_str(), 0444);
     ChannelTable channels;
     EXPECT_EQ(failureKind([&] { channels.openOutput(2, dir.file("out")); }), ErrorKind::PathFileAccess);
     EXPECT_FALSE(channels.isOpen(2));
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"out"});
     EXPECT_BYTES_EQ("new\r\n", readFile(dir.file("out")));
-    ::umask(umaskBefore);
 }
 
 TEST(ChannelTable, OpeningFailuresGiveTheirKinds)

@@ -2,8 +2,10 @@
 
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
+#include "core/common/OutputsInPlace.h"
 #include "core/common/SystemCalls.h"
 
+#include <vector>
 
 namespace ombrix {
 
@@ -169,12 +171,11 @@ void ChannelTable::flushAll()
 
 void ChannelTable::putOutputsInPlace()
 {
+    std::vector<OutputChannel*> outputs;
     for (auto& out : m_outputs)
         if (out)
-            out->flush();
-    for (auto& out : m_outputs)
-        if (out)
-            out->putInPlace();
+            outputs.push_back(out.get());
+    putInPlaceTogether(outputs);
 }
 
 void ChannelTable::close(int channel)

@@ -86,8 +86,9 @@ public:
     void flushAll();
     // Hands over what is gathered and puts every output in place under its
     // name, replacing an earlier file there: what a run does just before it
-    // reports success. An output that is closed without this leaves nothing
-    // behind, and an earlier file of its name stays as it was.
+    // reports success. The outputs take their names together (see
+    // putInPlaceTogether): when one fails, every earlier file stays as it
+    // was. An output that is closed without this leaves nothing behind.
     void putOutputsInPlace();
 
     // Closing a channel that is not open does nothing; closing never fails.

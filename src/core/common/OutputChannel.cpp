@@ -4,27 +4,25 @@
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
 #include "core/common/RegularFile.h"
+#include "core/common/OutputsInPlace.h"
 #include "core/common/SystemCalls.h"
+#include "core/common/TemporaryFiles.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 
 namespace ombrix {
 
 namespace {
 
-// A hidden name that no user's file is likely to carry, with a random part.
-std::string temporaryName()
+// The mode of a newly created file: every read and write bit less the umask.
+mode_t newFileMode()
 {
-    static std::mt19937_64 random{std::random_device{}()};
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = ".ombrix-";
-    for (int i = 0; i < 10; ++i)
-        name += kLetters[random() % (sizeof kLetters - 1)];
-    return name + ".tmp";
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 } // namespace
@@ -88,17 +86,31 @@ OutputChannel::OutputChannel(Place place, LineEnd lineEnd)
 void OutputChannel::createTemporary()
 {
     const std::string folder = parentFolder(m_place.native);
-    const std::string prefix = folder == "/" ? folder : folder + "/";
+    removeLeftoverTemporaryFiles(folder);
+    // Readable by the owner alone while it is written.
+    const int fd = SystemCalls::current().openUnnamed(folder, 0600);
+    if (fd >= 0) {
+        m_fd = fd;
+        return;
+    }
+    // Any refusal is left to the named file to report, with its own kind.
+    createNamedTemporary(folder);
+}
+
+void OutputChannel::createNamedTemporary(const std::string& folder)
+{
     // A name taken already is tried again with another random part.
     for (int attempt = 0;; ++attempt) {
-        m_temporary = prefix + temporaryName();
+        const std::string path = newTemporaryPath(folder);
         struct stat info;
         try {
-            m_fd = openRegularFile(m_temporary, O_WRONLY | O_CREAT | O_EXCL, info);
+            m_fd = openRegularFile(path, O_WRONLY | O_CREAT | O_EXCL, info, 0600);
+            m_temporary = path;
+            m_watched.start(path);
             return;
         } catch (const Failure&) {
             struct stat taken;
-            if (attempt >= 20 || SystemCalls::current().lstat(m_temporary, &taken) != 0)
+            if (attempt >= 20 || SystemCalls::current().lstat(path, &taken) != 0)
                 throw;
         }
     }
@@ -109,8 +121,10 @@ OutputChannel::~OutputChannel()
     if (m_inPlace)
         return;
     SystemCalls& sys = SystemCalls::current();
-    sys.close(m_fd);
-    sys.unlink(m_temporary);
+    if (m_fd >= 0)
+        sys.close(m_fd);
+    if (!m_temporary.empty())
+        sys.unlink(m_temporary);
 }
 
 void OutputChannel::writeByteOrderMark() { m_pending.append(kUtf8ByteOrderMark); }
@@ -145,20 +159,55 @@ void OutputChannel::flush()
     m_pending.clear();
 }
 
-void OutputChannel::putInPlace()
+void OutputChannel::putInPlace() { putInPlaceTogether({this}); }
+
+void OutputChannel::makeReady()
 {
-    if (m_inPlace)
+    if (m_ready || m_inPlace)
         return;
     flush();
     SystemCalls& sys = SystemCalls::current();
+    struct stat earlier;
+    const bool replacing = sys.stat(m_place.native, &earlier) == 0 && S_ISREG(earlier.st_mode);
+    // A file system that keeps no modes (a FAT stick) refuses the change;
+    // the output is no worse for that.
+    sys.fchmod(m_fd, replacing ? earlier.st_mode & 0777 : newFileMode());
+    if (replacing) {
+        const int synced = sys.fdatasync(m_fd);
+        if (synced < 0 && synced != -EINVAL)
+            throw Failure(errorKindFor(-synced, m_place.native));
+    }
+    if (m_temporary.empty()) {
+        const std::string folder = parentFolder(m_place.native);
+        for (int attempt = 0;; ++attempt) {
+            const std::string path = newTemporaryPath(folder);
+            const int r = sys.linkUnnamed(m_fd, path);
+            if (r == 0) {
+                m_temporary = path;
+                m_watched.start(path);
+                break;
+            }
+            if (r != -EEXIST || attempt >= 20)
+                throw Failure(errorKindFor(-r, m_place.native));
+        }
+    }
     // Some file systems report a failed write only when the file is closed.
     const int closed = sys.close(m_fd);
     m_fd = -1;
     if (closed < 0)
         throw Failure(errorKindFor(-closed, m_place.native));
-    const int r = sys.renameReplacing(m_temporary, m_place.native);
+    m_ready = true;
+}
+
+void OutputChannel::takeName()
+{
+    if (m_inPlace)
+        return;
+    makeReady();
+    const int r = SystemCalls::current().renameReplacing(m_temporary, m_place.native);
     if (r < 0)
         throw Failure(errorKindFor(-r, m_place.native));
+    m_watched.stop();
     m_inPlace = true;
 }
 

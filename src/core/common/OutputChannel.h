@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/LineEnd.h"
+#include "core/common/TemporaryFiles.h"
 
 #include <sys/types.h>
 
@@ -10,13 +11,18 @@
 
 namespace ombrix {
 
-// A text file written on a channel. The lines go to a new temporary file in
-// the output's folder (a hidden name with a random part) and are put in
-// place under the output's name only by putInPlace, in one rename: until
-// then an earlier file of that name stays as it was, and a channel that is
-// never put in place leaves nothing behind. Lines are gathered and handed to
-// the system in whole blocks; every line written ends with the channel's
-// line end. Failures are thrown as Failure with their error kind.
+// A text file written on a channel. The lines go to a new file in the
+// output's folder that has no name yet (where the file system can make one;
+// elsewhere a hidden temporary file, see TemporaryFiles) and that only
+// putInPlace names, under a hidden temporary name and at once, in one rename,
+// under the output's name: until then an earlier file of that name stays as
+// it was, and a channel that is never put in place leaves nothing behind,
+// whatever ends the program. The file is made readable by its owner alone
+// and gets its final mode only just before it is put in place: the earlier
+// file's permissions, or those of a new file. Its data are on the disk before
+// it replaces an earlier file. Lines are gathered and handed to the system in
+// whole blocks; every line written ends with the channel's line end.
+// Failures are thrown as Failure with their error kind.
 class OutputChannel {
 public:
     static constexpr std::size_t kWriteBlock = 128 * 1024;
@@ -73,17 +79,30 @@ public:
     // reported now.
     void flush();
     // Hands everything over, closes the file and renames it to the output's
-    // name, replacing an earlier file there. Nothing can be written after.
+    // name, replacing an earlier file there, and syncs the folder. Nothing
+    // can be written after. See also putInPlaceTogether.
     void putInPlace();
+
+    // The two steps of putInPlace. makeReady does all that may fail before
+    // the output's name changes: what is gathered handed over, the final
+    // mode, the data synced when an earlier file is to be replaced, the file
+    // named under its hidden temporary name and closed. takeName then
+    // renames it to the output's name. Neither syncs the folder.
+    void makeReady();
+    void takeName();
 
 private:
     void createTemporary();
+    void createNamedTemporary(const std::string& folder);
     void writeWholeBlocks();
     void writePending(std::size_t count);
 
     Place m_place;
+    // The hidden temporary name, empty while the file has none.
     std::string m_temporary;
+    WatchedTemporary m_watched;
     int m_fd = -1;
+    bool m_ready = false;
     bool m_inPlace = false;
     LineEnd m_lineEnd;
     std::string_view m_endBytes;

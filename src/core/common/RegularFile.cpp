@@ -8,10 +8,10 @@
 
 namespace ombrix {
 
-int openRegularFile(const std::string& native, int flags, struct stat& info)
+int openRegularFile(const std::string& native, int flags, struct stat& info, mode_t mode)
 {
     SystemCalls& sys = SystemCalls::current();
-    const int fd = sys.open(native, flags | O_NONBLOCK, 0666);
+    const int fd = sys.open(native, flags | O_NONBLOCK, mode);
     if (fd < 0)
         throw Failure(errorKindFor(-fd, native));
     const int r = sys.fstat(fd, &info);

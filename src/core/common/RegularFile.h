@@ -10,6 +10,7 @@ namespace ombrix {
 // cannot hang the open, and taken off again once the file is known to be a
 // regular one) and fills info. Anything but a regular file fails with kind
 // 75, other failures with the kind of their error; nothing stays open then.
-int openRegularFile(const std::string& native, int flags, struct stat& info);
+// A file created gets mode less the umask.
+int openRegularFile(const std::string& native, int flags, struct stat& info, mode_t mode = 0666);
 
 } // namespace ombrix
