@@ -110,6 +110,21 @@ TEST_F(Faults, ReadErrorLeavesNoPartialOutput)
     }
 }
 
+// Memory refused in the middle of a run ends it with its failure report
+// (kind 7) like any other failure: no temporary file is left, and the program
+// goes on to the next run.
+TEST_F(Faults, MemoryRefusedFailsWithOutOfMemory)
+{
+    for (int goodReads : {0, 2}) {
+        SCOPED_TRACE(std::to_string(goodReads) + " reads before memory is refused");
+        expectEach(12000, Where::EachInput,
+                   [goodReads](FaultySystemCalls& calls, const std::string& input, std::size_t) {
+                       calls.refuseMemoryAtReadOf(input, goodReads);
+                   },
+                   ErrorKind::OutOfMemory);
+    }
+}
+
 // A folder the user may not write to: nothing is created there.
 TEST_F(Faults, OutputFolderWithoutAccessFailsWithAccessError)
 {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <new>
 
 namespace ombrix::test {
 
@@ -22,6 +23,13 @@ void FaultySystemCalls::failReadsOf(const std::string& path, int goodReads, int 
     m_readFault = path;
     m_goodReads = goodReads;
     m_readError = err;
+    m_readRefusesMemory = false;
+}
+
+void FaultySystemCalls::refuseMemoryAtReadOf(const std::string& path, int goodReads)
+{
+    failReadsOf(path, goodReads);
+    m_readRefusesMemory = true;
 }
 
 void FaultySystemCalls::denyWritesIn(const std::string& folder)
@@ -71,6 +79,8 @@ long FaultySystemCalls::read(int fd, void* buffer, unsigned long size)
 {
     const auto file = m_open.find(fd);
     if (m_readError && file != m_open.end() && file->second == m_readFault) {
+        if (m_goodReads == 0 && m_readRefusesMemory)
+            throw std::bad_alloc();
         if (m_goodReads == 0)
             return -m_readError;
         --m_goodReads;

@@ -29,6 +29,9 @@ public:
     // Reading the file at `path` (as the program names it to the system)
     // fails with err after `goodReads` reads that worked.
     void failReadsOf(const std::string& path, int goodReads = 0, int err = EIO);
+    // The same, but the read throws std::bad_alloc, as an allocation that
+    // the system refuses in the middle of a run does.
+    void refuseMemoryAtReadOf(const std::string& path, int goodReads = 0);
     // Creating, emptying, renaming, deleting or changing a file in `folder`
     // fails with EACCES, as in a folder without write permission.
     void denyWritesIn(const std::string& folder);
@@ -82,6 +85,7 @@ private:
     std::string m_readFault;
     int m_goodReads = 0;
     int m_readError = 0;
+    bool m_readRefusesMemory = false;
     std::string m_deniedFolder;
     std::string m_vanishing;
     std::map<std::string, std::function<void()>> m_beforeRename;

@@ -8,6 +8,7 @@ namespace ombrix {
 namespace ErrorKind {
 constexpr int InvalidArgument = 5;
 constexpr int Overflow = 6;
+constexpr int OutOfMemory = 7;
 constexpr int SubscriptOutOfRange = 9;
 constexpr int BadFileName = 52;
 constexpr int FileNotFound = 53;
@@ -29,5 +30,12 @@ public:
 private:
     int m_kind;
 };
+
+// Inside a catch (...) at a run's boundary: the kind of the failure being
+// handled. A Failure gives its own kind; memory refused (std::bad_alloc) gives
+// OutOfMemory, so that the run ends with its failure report, its channels
+// closed and its temporary files removed, and the program goes on. Anything
+// else is no failure of the run and is thrown on.
+int handledFailureKind();
 
 } // namespace ombrix

@@ -22,8 +22,8 @@ RunOutcome MixRun::run(const MixSettings& settings)
             if (!atRemainder && !openAndMerge(settings))
                 break;
             return finishRun();
-        } catch (const Failure& failure) {
-            if (!resumesAfterFailure(failure.kind()))
+        } catch (...) {
+            if (!resumesAfterFailure(handledFailureKind()))
                 break;
             atRemainder = true;
         }

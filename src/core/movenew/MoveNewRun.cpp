@@ -31,8 +31,8 @@ MoveNewRun::Outcome MoveNewRun::run(const std::string& typedPath)
             return Outcome::NoNewFiles;
         }
         return Outcome::Installed;
-    } catch (const Failure& failure) {
-        reportFailure(failure.kind());
+    } catch (...) {
+        reportFailure(handledFailureKind());
         return Outcome::Failed;
     }
 }

@@ -31,8 +31,8 @@ RunOutcome NamesRun::run(const NamesSettings& settings)
             m_report.message({"Your output file is: " + NamesList::outputPathFor(inputPath), false, true});
             outcome = RunOutcome::Succeeded;
         }
-    } catch (const Failure& failure) {
-        reportFailure(failure.kind(), inputPath);
+    } catch (...) {
+        reportFailure(handledFailureKind(), inputPath);
     }
     m_channels.close(2);
     m_channels.close(1);

@@ -22,8 +22,8 @@ RunOutcome PickRun::enter(const std::string& itemsPath, const std::string& typed
 {
     try {
         return takeTypedLine(itemsPath, typedLine) ? RunOutcome::Succeeded : endSelection();
-    } catch (const Failure& failure) {
-        reportFailure(failure.kind());
+    } catch (...) {
+        reportFailure(handledFailureKind());
         return endSelection();
     }
 }
@@ -36,8 +36,8 @@ RunOutcome PickRun::finish(const std::string& itemsPath, const std::string& type
         m_needsOpening = true;
         m_report.finishing();
         return closeSelection();
-    } catch (const Failure& failure) {
-        reportFailure(failure.kind());
+    } catch (...) {
+        reportFailure(handledFailureKind());
         return endSelection();
     }
 }
@@ -61,8 +61,8 @@ RunOutcome PickRun::runNumbersFile(const std::string& itemsPath, const std::stri
             return endSelection();
         m_report.takingEnded();
         return closeSelection();
-    } catch (const Failure& failure) {
-        reportFailure(failure.kind());
+    } catch (...) {
+        reportFailure(handledFailureKind());
         return endSelection();
     }
 }

@@ -29,8 +29,8 @@ RunOutcome TwoColRun::run(const TwoColSettings& settings)
             m_report.message({"Your output file is: " + TwoColReport::outputPathFor(inputPath), false, true});
             outcome = RunOutcome::Succeeded;
         }
-    } catch (const Failure& failure) {
-        const int kind = failure.kind();
+    } catch (...) {
+        const int kind = handledFailureKind();
         if (kind == ErrorKind::FileNotFound)
             m_report.message({"I cannot find input file " + inputPath, true});
         else if (kind == ErrorKind::FileAlreadyOpen)
