@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -57,6 +62,40 @@ void runNames(ProgramUnderTest& program, const QString& path)
 }
 
 } // namespace
+
+// Programs that remember paths of one kind at the same moments lose none of
+// each other's: ten programs, each remembering its own path over and over,
+// leave all ten paths.
+TEST(RememberedPaths, ProgramsRememberingAtOnceLoseNothing)
+{
+    SettingsFolder settings;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    constexpr int kTimes = 6;
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int i = 0; i < RememberedPaths::kKept; ++i) {
+        auto program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(environment);
+        program->start(QStringLiteral(OMBRIX_REMEMBER_PATHS_HELPER),
+                       {QStringLiteral("items"), QStringLiteral("/data/file%1").arg(i), QString::number(kTimes)});
+        programs.push_back(std::move(program));
+    }
+    for (auto& program : programs) {
+        ASSERT_TRUE(program->waitForFinished(60000));
+        ASSERT_EQ(program->exitCode(), 0);
+    }
+    // Read as a new program reads them.
+    QSettings file(QString::fromStdString(settings.file()), QSettings::IniFormat);
+    QStringList paths = file.value(QStringLiteral("RememberedPaths/items")).toStringList();
+    paths.sort();
+    std::vector<std::string> all;
+    for (int i = 0; i < RememberedPaths::kKept; ++i)
+        all.push_back("/data/file" + std::to_string(i));
+    std::vector<std::string> left;
+    for (const QString& path : paths)
+        left.push_back(path.toStdString());
+    EXPECT_EQ(left, all);
+}
 
 TEST(RememberedPaths, TenOfAKindNewestFirstEachOnce)
 {
