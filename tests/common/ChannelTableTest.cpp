@@ -39,6 +39,32 @@ std::vector<std::string> readAllLineViews(const std::string& path)
     return lines;
 }
 
+// A line as a read keeps it: a line longer than kKeptLine as its first and its
+// last kKeptLine / 2 bytes (for text with no UTF-8 character at the seam).
+std::string kept(const std::string& line)
+{
+    constexpr std::size_t half = InputChannel::kKeptLine / 2;
+    return line.size() <= InputChannel::kKeptLine ? line : line.substr(0, half) + line.substr(line.size() - half);
+}
+
+std::vector<std::string> keptLines(const std::string& bytes)
+{
+    std::vector<std::string> lines = referenceLines(bytes);
+    for (std::string& line : lines)
+        line = kept(line);
+    return lines;
+}
+
+// Digits that tell every place of a long line from the others nearby.
+std::string patterned(std::size_t size)
+{
+    std::string text;
+    for (std::size_t i = 0; text.size() < size; ++i)
+        text += std::to_string(i) + ",";
+    text.resize(size);
+    return text;
+}
+
 } // namespace
 
 TEST(ChannelTable, LineRules)
@@ -76,12 +102,15 @@ TEST(ChannelTable, LineRules)
 TEST(ChannelTable, LinesLongerThanTheReadBufferAndLineEndsAcrossIt)
 {
     TempDir dir;
-    const std::string longLine(300000, 'x');
+    const std::string longLine = patterned(300000);
     // The CR LF of the first line falls on the boundary of a 128 KiB block.
     const std::string first(128 * 1024 - 1, 'a');
-    writeFile(dir.file("in"), first + "\r\n" + longLine + "\r\nend");
-    EXPECT_EQ(readAllLines(dir.file("in")), (std::vector<std::string>{first, longLine, "end"}));
-    EXPECT_EQ(readAllLineViews(dir.file("in")), (std::vector<std::string>{first, longLine, "end"}));
+    // As long as a read keeps whole, across the blocks.
+    const std::string keptWhole = patterned(InputChannel::kKeptLine);
+    writeFile(dir.file("in"), first + "\r\n" + longLine + "\r\n" + keptWhole + "\r\nend");
+    const std::vector<std::string> expected{first, kept(longLine), keptWhole, "end"};
+    EXPECT_EQ(readAllLines(dir.file("in")), expected);
+    EXPECT_EQ(readAllLineViews(dir.file("in")), expected);
 }
 
 // The first line end of a file decides the line end of its outputs, and
@@ -118,7 +147,7 @@ TEST(ChannelTable, TheFirstLineEndMakesAnLfFile)
             // Asked again in the middle of the file, after a jump ahead.
             EXPECT_EQ(channels.lineEnd(1), c.lineEnd);
         }
-        EXPECT_EQ(lines, referenceLines(c.bytes));
+        EXPECT_EQ(lines, keptLines(c.bytes));
 
         // Asked only once the first block has gone.
         ChannelTable late;

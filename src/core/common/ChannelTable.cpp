@@ -162,6 +162,23 @@ void ChannelTable::seekLine(int channel, unsigned long long offset) { input(chan
 
 void ChannelTable::writeLine(int channel, std::string_view line) { output(channel).writeLine(line); }
 
+void ChannelTable::writeReadLine(int to, int from, std::string_view line, unsigned long long lineStart,
+                                 std::optional<TextEncoding> into)
+{
+    input(from).writeWholeLine(line, lineStart, output(to), into);
+}
+
+std::optional<InputChannel::LeftOut> ChannelTable::leftOut(int channel, unsigned long long lineStart)
+{
+    return input(channel).leftOut(lineStart);
+}
+
+void ChannelTable::writeLineAround(int to, int from, std::string_view before, const InputChannel::LeftOut& middle,
+                                   std::string_view after)
+{
+    input(from).writeLineAround(before, middle, after, output(to));
+}
+
 void ChannelTable::flushAll()
 {
     for (auto& out : m_outputs)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,21 @@ public:
     void rewind(int channel) { seekLine(channel, 0); }
 
     void writeLine(int channel, std::string_view line);
+    // Writes a line read on the input channel from, which starts at the
+    // offset lineStart, whole to the output channel to: line itself, with
+    // what the read left out of a long line (see InputChannel::kKeptLine)
+    // copied from the file in its place. With into, the line is carried into
+    // that encoding on the way; a character without a form there fails with
+    // kind 5.
+    void writeReadLine(int to, int from, std::string_view line, unsigned long long lineStart,
+                       std::optional<TextEncoding> into = std::nullopt);
+    // What the read of the line that starts at lineStart on the input
+    // channel left out of it, if anything (known for the last long line read).
+    std::optional<InputChannel::LeftOut> leftOut(int channel, unsigned long long lineStart);
+    // Writes before, the bytes left out of a line read on the input channel
+    // from, and after, as one line of the output channel to.
+    void writeLineAround(int to, int from, std::string_view before, const InputChannel::LeftOut& middle,
+                         std::string_view after);
     // Hands what is gathered for the output channels to the system, so that
     // a write failure is reported now.
     void flushAll();

@@ -132,4 +132,19 @@ bool convertText(std::string_view bytes, TextEncoding from, TextEncoding to, std
     return complete;
 }
 
+std::size_t cutCharacterTail(std::string_view utf8)
+{
+    std::size_t continuations = 0;
+    std::size_t i = utf8.size();
+    while (continuations < 3 && i > 0 && (static_cast<unsigned char>(utf8[i - 1]) & 0xC0) == 0x80) {
+        --i;
+        ++continuations;
+    }
+    if (i == 0)
+        return 0;
+    const auto lead = static_cast<unsigned char>(utf8[i - 1]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return length > continuations + 1 ? continuations + 1 : 0;
+}
+
 } // namespace ombrix

@@ -34,6 +34,11 @@ std::string utf8ToText(std::string_view text, TextEncoding encoding);
 // when a character has no form there.
 bool convertText(std::string_view bytes, TextEncoding from, TextEncoding to, std::string& out);
 
+// How many bytes at the end of a UTF-8 text begin a character that the text
+// does not hold whole (0 to 3): a text cut anywhere ends before them, so
+// that no character is cut in two.
+std::size_t cutCharacterTail(std::string_view utf8);
+
 inline std::string cp1252ToUtf8(std::string_view bytes) { return textToUtf8(bytes, TextEncoding::Windows1252); }
 inline std::string utf8ToCp1252(std::string_view text) { return utf8ToText(text, TextEncoding::Windows1252); }
 

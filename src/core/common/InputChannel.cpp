@@ -19,6 +19,8 @@ namespace ombrix {
 namespace {
 
 constexpr std::size_t kReadBlock = 128 * 1024;
+// A line that lies whole in the buffer is never cut.
+static_assert(InputChannel::kKeptLine >= kReadBlock);
 // How far past the offset of a jump back its block reaches.
 constexpr std::size_t kSeekAhead = 16 * 1024;
 
@@ -203,6 +205,30 @@ inline bool InputChannel::takeBufferedLine(std::string_view& line)
     return true;
 }
 
+namespace {
+
+// Up to kKeptLine bytes a line is kept whole; past them its first half stays
+// as it is and its second half holds the latest bytes.
+void keepPiece(std::string& line, std::string_view piece)
+{
+    const std::size_t room = InputChannel::kKeptLine - line.size();
+    if (piece.size() <= room) [[likely]] {
+        line.append(piece);
+        return;
+    }
+    line.append(piece.substr(0, room));
+    piece.remove_prefix(room);
+    constexpr std::size_t half = InputChannel::kKeptLine / 2;
+    if (piece.size() >= half) {
+        line.replace(half, half, piece.substr(piece.size() - half));
+    } else {
+        line.erase(half, piece.size());
+        line.append(piece);
+    }
+}
+
+} // namespace
+
 void InputChannel::readLine(std::string& line)
 {
     std::string_view buffered;
@@ -213,11 +239,14 @@ void InputChannel::readLine(std::string& line)
     line.clear();
     if (m_pos >= m_len && !fill())
         throw Failure(ErrorKind::InputPastEnd);
+    const unsigned long long start = m_bufferStart + m_pos;
+    unsigned long long size = 0;
     for (;;) {
         if (m_pos >= m_len && !fill())
-            return; // a last line without a line end
+            break; // a last line without a line end
         const std::size_t end = nextLineEnd();
-        line.append(m_buffer.data() + m_pos, end - m_pos);
+        keepPiece(line, std::string_view(m_buffer.data() + m_pos, end - m_pos));
+        size += end - m_pos;
         if (end == m_len) {
             m_pos = m_len;
             continue;
@@ -225,12 +254,32 @@ void InputChannel::readLine(std::string& line)
         m_pos = end + 1;
         if (m_buffer[end] == '\r') {
             if (m_pos >= m_len && !fill())
-                return;
+                break;
             if (m_buffer[m_pos] == '\n')
                 ++m_pos;
         }
-        return;
+        break;
     }
+    if (size > kKeptLine)
+        leaveOutMiddle(line, start, size);
+}
+
+// The line's kept text holds its first and its last kKeptLine / 2 bytes; the
+// place where they meet moves off any UTF-8 character it would cut.
+void InputChannel::leaveOutMiddle(std::string& line, unsigned long long lineStart, unsigned long long size)
+{
+    constexpr std::size_t half = kKeptLine / 2;
+    std::size_t headEnd = half;
+    std::size_t tailStart = half;
+    if (m_form.encoding == TextEncoding::Utf8) {
+        headEnd -= cutCharacterTail(std::string_view(line).substr(0, half));
+        while (tailStart < half + 3 && (static_cast<unsigned char>(line[tailStart]) & 0xC0) == 0x80)
+            ++tailStart;
+    }
+    const std::size_t tailSize = line.size() - tailStart;
+    m_leftOut = LeftOut{headEnd, lineStart + headEnd, lineStart + size - tailSize};
+    m_leftOutLine = lineStart;
+    line.erase(headEnd, tailStart - headEnd);
 }
 
 bool InputChannel::readLineView(std::string_view& line, std::string& storage)
@@ -349,10 +398,73 @@ bool InputChannel::readLineHolding(char mark, std::string& line, unsigned long l
         }
         lineStart = m_bufferStart + m_pos;
         readLine(line);
-        if (hit || line.find(mark) != std::string::npos)
+        // The mark counts where a long line's text is kept.
+        if (line.find(mark) != std::string::npos)
             return true;
         if (out)
-            out->writeLine(line);
+            writeWholeLine(line, lineStart, *out);
+    }
+}
+
+void InputChannel::writeText(std::string_view text, std::optional<TextEncoding> into, OutputChannel& out)
+{
+    if (!into) {
+        out.writeLines(text.data(), text.size());
+        return;
+    }
+    if (!convertText(text, m_form.encoding, *into, m_converted))
+        throw Failure(ErrorKind::InvalidArgument);
+    out.writeLines(m_converted.data(), m_converted.size());
+}
+
+// The bytes left out, block by block, in a pass that does not move the
+// reading position. They start and end on whole characters; one that two
+// blocks share is converted with the second.
+void InputChannel::writeMiddle(const LeftOut& middle, std::optional<TextEncoding> into, OutputChannel& out)
+{
+    std::vector<char> block(kReadBlock);
+    std::string held;
+    unsigned long long at = middle.from;
+    readPass(at, block.data(), [&](std::string_view bytes) {
+        bytes = bytes.substr(0, static_cast<std::size_t>(std::min<unsigned long long>(bytes.size(), middle.to - at)));
+        at += bytes.size();
+        if (into && m_form.encoding == TextEncoding::Utf8) {
+            held.append(bytes);
+            const std::size_t whole = held.size() - cutCharacterTail(held);
+            writeText(std::string_view(held).substr(0, whole), into, out);
+            held.erase(0, whole);
+        } else {
+            writeText(bytes, into, out);
+        }
+        return at < middle.to;
+    });
+    // Bytes at the very end that begin no whole character are no text of
+    // the encoding: their conversion fails as the whole line's would.
+    if (!held.empty())
+        writeText(held, into, out);
+}
+
+void InputChannel::writeLineAround(std::string_view before, const LeftOut& middle, std::string_view after,
+                                   OutputChannel& out, std::optional<TextEncoding> into)
+{
+    writeText(before, into, out);
+    writeMiddle(middle, into, out);
+    writeText(after, into, out);
+    out.writeLine({});
+}
+
+void InputChannel::writeWholeLine(std::string_view line, unsigned long long lineStart, OutputChannel& out,
+                                  std::optional<TextEncoding> into)
+{
+    if (const std::optional<LeftOut> middle = leftOut(lineStart)) [[unlikely]] {
+        writeLineAround(line.substr(0, middle->at), *middle, line.substr(middle->at), out, into);
+        return;
+    }
+    if (into) {
+        writeText(line, into, out);
+        out.writeLine({});
+    } else {
+        out.writeLine(line);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,14 +19,38 @@ class OutputChannel;
 // A text file opened for reading on a channel, read in blocks. A line read is
 // the bytes up to a line end: CR LF, a lone CR or a lone LF. A last line
 // without a line end is still a line, and a line end at the very end of the
-// file adds none. Lines are kept as their bytes. Failures are thrown as
-// Failure with their kind.
+// file adds none. Lines are kept as their bytes, a long one only in part (see
+// kKeptLine), so that memory stays bounded whatever the file holds. Failures
+// are thrown as Failure with their kind.
 //
 // The file's encoding is decided when it is opened, in one pass over the
 // whole file (which keeps nothing of it): see EncodingDetector. A UTF-8
 // byte-order mark is no part of the text: reading starts after it.
 class InputChannel {
 public:
+    // The most of a line that a read keeps. A longer line is kept as its
+    // first and its last kKeptLine / 2 bytes (in UTF-8 without a character
+    // cut in two), the middle passed over: what the tools look at lies in a
+    // line's first characters (a name, a key, a cell) or at its end (the
+    // blanks and the character that come off it), and where a line goes to
+    // an output whole, the middle is copied from the file again. A line that
+    // lies whole in the read buffer is shorter, so the usual read keeps all.
+    static constexpr std::size_t kKeptLine = 128 * 1024;
+
+    // Where the read of a long line left its middle out: the bytes [from, to)
+    // of the file stand at the place at of the text kept.
+    struct LeftOut {
+        std::size_t at = 0;
+        unsigned long long from = 0;
+        unsigned long long to = 0;
+    };
+    // What the read of the line that starts at lineStart left out, if
+    // anything; known for the last long line read.
+    std::optional<LeftOut> leftOut(unsigned long long lineStart) const
+    {
+        return m_leftOutLine == lineStart ? m_leftOut : std::nullopt;
+    }
+
     // Opens the regular file at native (a path the system takes as is).
     explicit InputChannel(const std::string& native);
     ~InputChannel();
@@ -47,18 +72,27 @@ public:
 
     // True when nothing is left to read.
     bool atEnd();
-    // Reads the next line into line (without its line end); reading past the
-    // end fails with kind 62.
+    // Reads the next line into line (without its line end), kept as
+    // kKeptLine tells; reading past the end fails with kind 62.
     void readLine(std::string& line);
     // Reads the next line as a view: into the buffer when the whole line lies
     // there, otherwise into storage. The view holds until the next read.
     // False, with nothing read, when nothing is left.
     bool readLineView(std::string_view& line, std::string& storage);
-    // Reads on to the next line that holds mark and puts it into line, giving
-    // the offset at which it starts; the lines in front of it are passed over,
-    // or written to out when out is given. False, with every line passed
-    // over, when the input ends first.
+    // Reads on to the next line that holds mark (in the part a read keeps)
+    // and puts it into line, giving the offset at which it starts; the lines
+    // in front of it are passed over, or written whole to out when out is
+    // given. False, with every line passed over, when the input ends first.
     bool readLineHolding(char mark, std::string& line, unsigned long long& lineStart, OutputChannel* out);
+    // Writes the line that starts at lineStart, of which line was kept, to
+    // out whole: what a read left out of it copied from the file, block by
+    // block, in its place. With into, the line is carried into that encoding
+    // on the way; a character without a form there fails with kind 5.
+    void writeWholeLine(std::string_view line, unsigned long long lineStart, OutputChannel& out,
+                        std::optional<TextEncoding> into = std::nullopt);
+    // Writes before, what a read left out of a line, and after, as one line.
+    void writeLineAround(std::string_view before, const LeftOut& middle, std::string_view after, OutputChannel& out,
+                         std::optional<TextEncoding> into = std::nullopt);
     // Byte offset of the line that the next read returns, and a jump to such
     // an offset. A jump within what is buffered reads nothing again. The
     // text starts after the byte-order mark: a jump in front of it goes to
@@ -69,6 +103,9 @@ public:
 
 private:
     void readPass(unsigned long long offset, char* block, const std::function<bool(std::string_view)>& take);
+    void leaveOutMiddle(std::string& line, unsigned long long lineStart, unsigned long long size);
+    void writeText(std::string_view text, std::optional<TextEncoding> into, OutputChannel& out);
+    void writeMiddle(const LeftOut& middle, std::optional<TextEncoding> into, OutputChannel& out);
     void decideForm();
     bool fill();
     LineEnd firstLineEnd();
@@ -96,6 +133,9 @@ private:
     bool m_lineEndKnown = false;
     TextForm m_form;
     unsigned long long m_textStart = 0;
+    std::string m_converted;
+    unsigned long long m_leftOutLine = ~0ULL;
+    std::optional<LeftOut> m_leftOut;
 };
 
 } // namespace ombrix

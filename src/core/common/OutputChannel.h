@@ -72,8 +72,8 @@ public:
     }
     // The UTF-8 byte-order mark, as the first bytes of the file.
     void writeByteOrderMark();
-    // Writes bytes that are whole lines, each already ending as writeLine
-    // would end it.
+    // Writes bytes as they are: whole lines, each already ending as
+    // writeLine would end it, or the start of a line that writeLine ends.
     void writeLines(const char* bytes, std::size_t size);
     // Hands everything gathered to the system, so that a write failure is
     // reported now.

@@ -18,6 +18,7 @@ void MixMerge::start()
     for (Input* in : {&m_donor, &m_recip}) {
         in->path.clear();
         in->line.clear();
+        in->lineStart = 0;
         in->key.clear();
         in->prevKey.clear();
         in->open = in->ended = in->pending = in->gaveItem = in->convert = false;
@@ -74,24 +75,33 @@ void MixMerge::openOutputs()
 
 // A character without a form in the merged file's encoding was ruled out
 // when the files were opened; a file changed since then stops the run.
-void MixMerge::convertLine(const Input& in, std::string& line)
+std::string_view MixMerge::convertedLine(const Input& in)
 {
-    if (!convertText(line, in.form.encoding, m_mergedEncoding, m_converted))
+    if (!convertText(in.line, in.form.encoding, m_mergedEncoding, m_converted))
         throw Failure(ErrorKind::InvalidArgument);
-    line.swap(m_converted);
+    return m_converted;
 }
 
 void MixMerge::takeItemLine(Input& in)
 {
-    if (in.convert)
-        convertLine(in, in.line);
-    makeNameKey(in.line, in.key, m_mergedEncoding);
+    makeNameKey(in.convert ? convertedLine(in) : std::string_view(in.line), in.key, m_mergedEncoding);
 }
 
 void MixMerge::readNext(Input& in)
 {
+    in.lineStart = m_channels.linePosition(in.channel);
     m_channels.readLine(in.channel, in.line);
     in.ended = m_channels.atEnd(in.channel);
+}
+
+// The line read last goes to the output whole (the read keeps only the
+// start of a long line); lines of items are carried into the merged file's
+// encoding.
+void MixMerge::writeLine(const Input& in, int output)
+{
+    const bool convert = in.convert && output == kMerged;
+    m_channels.writeReadLine(output, in.channel, in.line, in.lineStart,
+                             convert ? std::optional<TextEncoding>(m_mergedEncoding) : std::nullopt);
 }
 
 void MixMerge::copyHeading(Input& in, int output)
@@ -101,7 +111,7 @@ void MixMerge::copyHeading(Input& in, int output)
         readNext(in);
         if (isItemLine(in.line))
             break;
-        m_channels.writeLine(output, in.line);
+        writeLine(in, output);
     }
     in.gaveItem = true;
     takeItemLine(in);
@@ -140,7 +150,7 @@ void MixMerge::dropRecipientItem()
     m_recip.pending = false;
     if (m_recip.ended)
         return;
-    if (!m_channels.readLineHolding(m_recip.channel, '#', m_recip.line)) {
+    if (!m_channels.readLineHolding(m_recip.channel, '#', m_recip.line, m_recip.lineStart)) {
         m_recip.ended = true;
         return;
     }
@@ -153,7 +163,7 @@ void MixMerge::dropRecipientItem()
 
 void MixMerge::copyItem(Input& in)
 {
-    m_channels.writeLine(kMerged, in.line);
+    writeLine(in, kMerged);
     in.pending = false;
     if (in.ended)
         return;
@@ -163,13 +173,12 @@ void MixMerge::copyItem(Input& in)
             readNext(in);
             if (isItemLine(in.line))
                 break;
-            convertLine(in, in.line);
-            m_channels.writeLine(kMerged, in.line);
+            writeLine(in, kMerged);
             if (in.ended)
                 return;
         }
     } else {
-        if (!m_channels.copyLinesBeforeHolding(in.channel, kMerged, '#', in.line)) {
+        if (!m_channels.copyLinesBeforeHolding(in.channel, kMerged, '#', in.line, in.lineStart)) {
             in.ended = true;
             return;
         }
@@ -194,12 +203,10 @@ void MixMerge::copyRest(Input& in)
     if (!in.pending)
         return;
     in.pending = false;
-    m_channels.writeLine(kMerged, in.line);
+    writeLine(in, kMerged);
     while (!in.ended) {
         readNext(in);
-        if (in.convert)
-            convertLine(in, in.line);
-        m_channels.writeLine(kMerged, in.line);
+        writeLine(in, kMerged);
     }
 }
 

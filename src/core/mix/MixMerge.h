@@ -3,6 +3,7 @@
 #include "core/common/EncodingDetector.h"
 
 #include <string>
+#include <string_view>
 
 namespace ombrix {
 
@@ -61,6 +62,8 @@ private:
         int channel = 0;
         std::string path;
         std::string line;
+        // The offset at which line starts in the input.
+        unsigned long long lineStart = 0;
         std::string key;
         std::string prevKey;
         TextForm form;
@@ -77,7 +80,8 @@ private:
 
     void openInput(Input& in, int channel, const std::string& path);
     void readNext(Input& in);
-    void convertLine(const Input& in, std::string& line);
+    std::string_view convertedLine(const Input& in);
+    void writeLine(const Input& in, int output);
     void takeItemLine(Input& in);
     void copyHeading(Input& in, int output);
     void mergeStep();

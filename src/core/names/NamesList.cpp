@@ -27,6 +27,18 @@ std::size_t splittingBlank(std::string_view text)
     return blank;
 }
 
+// Where the middle left out of a long line stands in part, a part of text
+// (the straight list writes it back there); none when it falls outside.
+std::optional<InputChannel::LeftOut> leftOutWithin(std::string_view part, std::string_view text,
+                                                   std::optional<InputChannel::LeftOut> middle)
+{
+    const auto partStart = static_cast<std::size_t>(part.data() - text.data());
+    if (!middle || middle->at < partStart || middle->at > partStart + part.size())
+        return std::nullopt;
+    middle->at -= partStart;
+    return middle;
+}
+
 } // namespace
 
 std::string NamesList::outputPathFor(const std::string& inputPath)
@@ -63,11 +75,12 @@ void NamesList::write(ChannelTable& channels, const std::string& inputPath, int 
     // Trimming takes only blanks off, so a line holds "#" exactly when its
     // trimmed text does: the other lines are passed over without a look.
     std::string line;
-    while (channels.readLineHolding(kInput, '#', line)) {
+    unsigned long long lineStart = 0;
+    while (channels.readLineHolding(kInput, '#', line, lineStart)) {
         const std::string_view currentLine = trimBlanks(line);
         m_nameCount = checkedInt16(m_nameCount + 1);
         m_pageCount = checkedInt16(m_pageCount + 1);
-        addTaxonName(std::string(currentLine));
+        addTaxonName(std::string(currentLine), leftOutWithin(currentLine, line, channels.leftOut(kInput, lineStart)));
     }
     writeLastPage();
 
@@ -75,12 +88,15 @@ void NamesList::write(ChannelTable& channels, const std::string& inputPath, int 
     channels.writeLine(kOutput, "Number of names =  " + printedNumber(m_nameCount));
 }
 
-void NamesList::addTaxonName(const std::string& currentLine)
+void NamesList::addTaxonName(const std::string& currentLine, std::optional<InputChannel::LeftOut> lineMiddle)
 {
     NameEntry& entry = m_page.entry(m_pageCount);
     entry.numberText = padRight(signPlaceNumber(m_nameCount), 6);
 
-    std::string name(namePortion(currentLine, m_encoding));
+    const std::string_view portion = namePortion(currentLine, m_encoding);
+    // Two-column cells are cut long before any middle left out.
+    entry.middle = m_listFormat == StraightList ? leftOutWithin(portion, currentLine, lineMiddle) : std::nullopt;
+    std::string name(portion);
     if (m_listFormat == TwoColumn) {
         if (name.empty())
             throw Failure(ErrorKind::InvalidArgument);
@@ -89,8 +105,12 @@ void NamesList::addTaxonName(const std::string& currentLine)
             name.erase(0, 1);
     }
     // A letter and a full stop are always parted from what follows them.
-    if (characterAt(name, 1, m_encoding) == "." && characterAt(name, 2, m_encoding) != " ")
-        name.insert(characterPrefixSize(name, 2, m_encoding), 1, ' ');
+    if (characterAt(name, 1, m_encoding) == "." && characterAt(name, 2, m_encoding) != " ") {
+        const std::size_t at = characterPrefixSize(name, 2, m_encoding);
+        name.insert(at, 1, ' ');
+        if (entry.middle && entry.middle->at >= at)
+            ++entry.middle->at;
+    }
 
     entry.rest = " ";
     const std::size_t s = splittingBlank(name);
@@ -137,7 +157,14 @@ void NamesList::writePage()
     if (m_listFormat == StraightList) {
         for (int i = 1; i <= m_pageCount; ++i) {
             const NameEntry& entry = m_page.entry(i);
-            m_channels->writeLine(kOutput, entry.numberText + entry.genus + entry.epithet + entry.rest);
+            const std::string text = entry.numberText + entry.genus + entry.epithet + entry.rest;
+            if (entry.middle) {
+                const std::string_view joined = text;
+                const std::size_t at = entry.numberText.size() + entry.middle->at;
+                m_channels->writeLineAround(kOutput, kInput, joined.substr(0, at), *entry.middle, joined.substr(at));
+            } else {
+                m_channels->writeLine(kOutput, text);
+            }
         }
     } else {
         if (m_pageSeparator == 1)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/common/CodePage.h"
+#include "core/common/InputChannel.h"
 #include "core/common/TwoColumnPage.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ombrix {
@@ -16,6 +18,9 @@ struct NameEntry {
     std::string genus;
     std::string epithet;
     std::string rest;
+    // In the straight list, the middle that the read of a long item line
+    // left out, at its place in genus, epithet and rest joined.
+    std::optional<InputChannel::LeftOut> middle;
 };
 
 // The processing of a Names run: reads the Items file on channel 1 and writes
@@ -35,7 +40,7 @@ public:
     std::int16_t nameCount() const { return m_nameCount; }
 
 private:
-    void addTaxonName(const std::string& currentLine);
+    void addTaxonName(const std::string& currentLine, std::optional<InputChannel::LeftOut> lineMiddle);
     void writePage();
     void writeLastPage();
     std::string twoColumnCell(int j, bool firstRow) const;

@@ -186,7 +186,7 @@ void PickSelection::copyItem(std::int16_t n)
     padRightInPlace(m_entry, kEntryNumberWidth);
     m_entry.append(name);
     m_report.addListEntry(asUtf8(m_entry, m_itemsEncoding, m_entryText));
-    m_channels.writeLine(kPikitems, m_currentLine);
+    m_channels.writeReadLine(kPikitems, kItems, m_currentLine, m_itemOffsets[n - 1]);
     unsigned long long at = 0;
     if (!m_channels.copyLinesBeforeHolding(kItems, kPikitems, '#', m_line, at)) {
         m_countKnown = true;
