@@ -1,5 +1,6 @@
 #include "app/WindowsModule.h"
 
+#include "app/DisplayCheck.h"
 #include "app/WindowsEntry.h"
 
 #include <dlfcn.h>
@@ -26,6 +27,11 @@ std::string programFolder()
 
 int openWindows(int argc, char** argv, const std::string& openPath)
 {
+    // Found out before any part of the window toolkit is loaded.
+    if (!displayAtHand()) {
+        std::fputs(kNoDisplayMessage, stderr);
+        return 1;
+    }
     // Beside the program in the build tree; installed, in the program's
     // private library folder.
     const std::string folder = programFolder();

@@ -8,7 +8,8 @@ namespace ombrix {
 // only when a window is to be shown, so that a command-line run loads no part
 // of the window toolkit. Loads it and runs the launcher (openPath, when not
 // empty, in the tools' path boxes) until the program ends; gives the exit
-// status, or 1 with a message on standard error when the module is missing.
+// status, or 1 with a message on standard error when there is no display to
+// show them on or the module is missing.
 int openWindows(int argc, char** argv, const std::string& openPath);
 
 } // namespace ombrix

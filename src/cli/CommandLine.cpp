@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "cli/CommandParser.h"
+#include "cli/CommandRefusal.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
 #include "cli/UsageError.h"
@@ -35,8 +37,15 @@ const char* const kHelp =
     "  mix      a donor Items file merged into a recipient in name order\n"
     "  movenew  the .new files of a folder installed\n"
     "\n"
-    "Exit status: 0 when the run reached its closing message, 1 when it ended with\n"
-    "a failure message, 2 for a usage error.\n"
+    "Paths are taken as the bytes given, literally. A failure adds a line a script\n"
+    "can read to the window's message: ombrixutils: COMMAND: PATH: REASON.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the run reached its closing message (for movenew, its end)\n"
+    "  1  the run ended with a failure, or a write to standard output failed\n"
+    "  2  a usage error\n"
+    "  3  with --strict, a run that succeeded after a warning (an item not found,\n"
+    "     an item out of order, a .new file left unchanged)\n"
     "See ombrixutils COMMAND --help, and the manual page ombrixutils(1).\n";
 
 int runCommand(const QStringList& words)
@@ -52,27 +61,26 @@ int runCommand(const QStringList& words)
         return runMixCommand(words);
     if (command == QLatin1String("movenew"))
         return runMoveNewCommand(words);
-    throw UsageError("Unknown command '" + command.toStdString() + "'.", kUsage);
+    throw UsageError("unknown command '" + bytes(command) + "'", {}, kUsage);
 }
 
 } // namespace
 
 int runCommandLine(int argc, char** argv, const OpenWindows& openWindows)
 {
-    QStringList words;
-    for (int i = 0; i < argc; ++i)
-        words.append(QString::fromLocal8Bit(argv[i]));
+    const QStringList words = wordsOf(argc, argv);
 
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption open(QStringLiteral("open"), {}, QStringLiteral("FILE"));
     parser.addOptions({help, version, open});
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Everything from the command on is the command's own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     try {
         if (!parser.parse(words))
-            throw UsageError(parser.errorText().toStdString(), kUsage);
+            throw UsageError(parseErrorOf(parser, words), {}, kUsage);
         const QStringList command = parser.positionalArguments();
         if (parser.isSet(help)) {
             printOut(kUsage + kHelp);
@@ -84,15 +92,19 @@ int runCommandLine(int argc, char** argv, const OpenWindows& openWindows)
         }
         if (parser.isSet(open)) {
             if (!command.isEmpty())
-                throw UsageError("--open takes no command.", kUsage);
-            return openWindows(1, argv, parser.value(open).toStdString());
+                throw UsageError("--open takes no command", {}, kUsage);
+            return openWindows(1, argv, bytes(parser.value(open)));
         }
         if (command.isEmpty())
-            throw UsageError("No command given.", kUsage);
+            throw UsageError("no command given", {}, kUsage);
         return runCommand(command);
     } catch (const UsageError& error) {
-        printError("ombrixutils: " + std::string(error.what()) + "\n" + error.usage());
+        printError(error.text());
         return kUsageError;
+    } catch (const CommandRefusal& refusal) {
+        printError("ombrixutils: " + bytes(parser.positionalArguments().value(0)) + ": " +
+                   printable(refusal.path()) + ": " + refusal.what() + "\n");
+        return kRunFailed;
     }
 }
 

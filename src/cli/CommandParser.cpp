@@ -3,11 +3,36 @@
 #include "cli/ConsoleOutput.h"
 #include "cli/UsageError.h"
 
+#include <charconv>
+
 namespace ombrix {
 
-CommandParser::CommandParser(std::string synopsis, const QString& description) : m_synopsis(std::move(synopsis))
+QStringList wordsOf(int argc, char** argv)
+{
+    // Latin-1 carries every byte as the character of the same number, so
+    // nothing is lost whatever the bytes or the locale.
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words.append(QString::fromLatin1(argv[i]));
+    return words;
+}
+
+std::string bytes(const QString& word) { return word.toLatin1().toStdString(); }
+
+std::string UsageError::text() const
+{
+    const std::string prefix = m_command.empty() ? "ombrixutils" : "ombrixutils " + m_command;
+    return "ombrixutils: " + (m_command.empty() ? "" : m_command + ": ") + printable(what()) + "\n" + m_usage +
+           "Try '" + prefix + " --help'\n";
+}
+
+CommandParser::CommandParser(std::string command, std::string synopsis, const QString& description)
+    : m_command(std::move(command)), m_synopsis(std::move(synopsis))
 {
     m_parser.setApplicationDescription(description);
+    // A word with one dash is an option of its own: "-x.itm" is one unknown
+    // option, not five.
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")});
 }
 
@@ -19,34 +44,120 @@ void CommandParser::addArgument(const QString& name, const QString& description,
     m_arguments.append(name);
 }
 
+std::string parseErrorOf(const QCommandLineParser& parser, const QStringList& words)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        // The word as it was given, dashes and value included.
+        const QString& name = unknown.first();
+        for (const QString& word : words) {
+            if (word == QLatin1String("--"))
+                break;
+            for (const QString& dashes : {QStringLiteral("-"), QStringLiteral("--")})
+                if (word == dashes + name || word.startsWith(dashes + name + QLatin1Char('=')))
+                    return "unknown option '" + bytes(word) + "'";
+        }
+        return "unknown option '" + bytes(name) + "'";
+    }
+    // QCommandLineParser's own sentence ("Missing value after '--per-column'.")
+    // as one of ours.
+    QString text = parser.errorText();
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return bytes(text);
+}
+
 bool CommandParser::parse(const QStringList& words, int minArguments, int maxArguments)
 {
     if (!m_parser.parse(words))
-        fail(m_parser.errorText());
+        fail(parseErrorOf(m_parser, words));
     if (m_parser.isSet(QStringLiteral("help"))) {
         printOut(help());
         return false;
     }
     const qsizetype count = m_parser.positionalArguments().size();
     if (count < minArguments)
-        fail(QStringLiteral("%1 is missing.").arg(m_arguments.value(count)));
+        fail(bytes(m_arguments.value(count)) + " is missing");
     if (maxArguments >= 0 && count > maxArguments)
-        fail(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().at(maxArguments)));
+        fail("unexpected argument '" + bytes(m_parser.positionalArguments().at(maxArguments)) + "'");
     return true;
+}
+
+std::vector<std::string> CommandParser::arguments() const
+{
+    std::vector<std::string> words;
+    for (const QString& word : m_parser.positionalArguments())
+        words.push_back(bytes(word));
+    return words;
+}
+
+std::string CommandParser::pathArgument(int index) const
+{
+    const std::string path = bytes(m_parser.positionalArguments().at(index));
+    if (path.empty())
+        fail(bytes(m_arguments.value(qMin<qsizetype>(index, m_arguments.size() - 1))) + " is an empty path");
+    return path;
+}
+
+std::string CommandParser::pathValue(const QString& name) const
+{
+    if (!m_parser.isSet(name))
+        return {};
+    const std::string path = bytes(m_parser.value(name));
+    if (path.empty())
+        fail("--" + bytes(name) + " is given an empty path");
+    return path;
 }
 
 void CommandParser::takeValue(const QString& name, std::string& text) const
 {
     if (m_parser.isSet(name))
-        text = m_parser.value(name).toStdString();
+        text = bytes(m_parser.value(name));
+}
+
+void CommandParser::takeWholeNumber(const QString& name, int lowest, int highest, std::string& text) const
+{
+    if (!m_parser.isSet(name))
+        return;
+    const std::string value = bytes(m_parser.value(name));
+    // Digits only, so that no sign, blank, point or exponent is read as a box
+    // would read it.
+    long long number = 0;
+    const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (!digits || error != std::errc() || number < lowest || number > highest)
+        fail("--" + bytes(name) + " takes a whole number from " + std::to_string(lowest) + " to " +
+             std::to_string(highest) + ", not '" + value + "'");
+    text = std::to_string(number);
 }
 
 QCommandLineOption CommandParser::namesPerColumnOption()
 {
     return {QStringLiteral("per-column"),
-            QStringLiteral("Names per column of a two-column page, read as the window reads its box "
-                           "(default 60)."),
+            QStringLiteral("Names per column of a two-column page, a whole number from 1 to 100 (default 60)."),
             QStringLiteral("N")};
+}
+
+QCommandLineOption CommandParser::outputOption(const QString& what)
+{
+    return {{QStringLiteral("o"), QStringLiteral("output")},
+            QStringLiteral("Writes %1 to FILE in place of the usual name; - writes it to standard output "
+                           "(the closing message then goes to standard error).")
+                .arg(what),
+            QStringLiteral("FILE")};
+}
+
+QCommandLineOption CommandParser::quietOption()
+{
+    return {QStringLiteral("quiet"), QStringLiteral("Leaves out the message that closes a successful run.")};
+}
+
+QCommandLineOption CommandParser::strictOption()
+{
+    return {QStringLiteral("strict"), QStringLiteral("Ends with exit status 3 where a run that succeeds has "
+                                                     "given a warning.")};
 }
 
 std::string CommandParser::usage() const { return "Usage: " + m_synopsis + "\n"; }
@@ -59,6 +170,6 @@ std::string CommandParser::help() const
     return usage() + text.mid(text.indexOf(QLatin1Char('\n')) + 1).toStdString();
 }
 
-void CommandParser::fail(const QString& what) const { throw UsageError(what.toStdString(), usage()); }
+void CommandParser::fail(const std::string& what) const { throw UsageError(what, m_command, usage()); }
 
 } // namespace ombrix

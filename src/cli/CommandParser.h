@@ -8,13 +8,17 @@
 namespace ombrix {
 
 // The options and arguments of one command (ombrixutils names ...), read by
-// QCommandLineParser: an option's value as --name VALUE or --name=VALUE, and
-// "--" ending the options.
+// QCommandLineParser: an option's value as --name VALUE or --name=VALUE, a
+// one-letter option as -o VALUE, and "--" ending the options.
+//
+// The words are the bytes the shell passed, each byte carried as one
+// character (see wordsOf), so that paths and texts come back byte for byte
+// whatever the locale: take them with bytes(), never as QString text.
 class CommandParser {
 public:
-    // synopsis: the command's usage lines without the program name's
+    // command: the command's name; synopsis: its usage lines without
     // "Usage: " (for instance "ombrixutils names [--straight-list] ITEMS").
-    CommandParser(std::string synopsis, const QString& description);
+    CommandParser(std::string command, std::string synopsis, const QString& description);
 
     void addOption(const QCommandLineOption& option);
     void addArgument(const QString& name, const QString& description, const QString& syntax = {});
@@ -26,25 +30,47 @@ public:
     bool parse(const QStringList& words, int minArguments, int maxArguments);
 
     bool isSet(const QString& name) const { return m_parser.isSet(name); }
-    QString value(const QString& name) const { return m_parser.value(name); }
     QStringList values(const QString& name) const { return m_parser.values(name); }
-    QStringList arguments() const { return m_parser.positionalArguments(); }
-    // The option's value as UTF-8 into text when it is given; text keeps the
-    // window's initial text otherwise.
+    // The positional arguments, as bytes.
+    std::vector<std::string> arguments() const;
+    // A path argument: an empty one is a usage error.
+    std::string pathArgument(int index) const;
+    // The option's value as bytes, empty when the option is not given; an
+    // empty value given is a usage error.
+    std::string pathValue(const QString& name) const;
+    // The option's value as bytes when it is given; text is kept otherwise.
     void takeValue(const QString& name, std::string& text) const;
+    // The option's value when it is given, as a whole number from lowest to
+    // highest written in decimal digits (anything else is a usage error),
+    // into text; text is kept otherwise.
+    void takeWholeNumber(const QString& name, int lowest, int highest, std::string& text) const;
 
     // --per-column N of Names and TwoCol.
     static QCommandLineOption namesPerColumnOption();
+    // -o FILE / --output FILE, and --quiet and --strict, which several commands share.
+    static QCommandLineOption outputOption(const QString& what);
+    static QCommandLineOption quietOption();
+    static QCommandLineOption strictOption();
 
+    const std::string& command() const { return m_command; }
     std::string usage() const;
     std::string help() const;
-    // A usage error of this command.
-    [[noreturn]] void fail(const QString& what) const;
+    // A usage error of this command; what holds the user's words as bytes.
+    [[noreturn]] void fail(const std::string& what) const;
 
 private:
     QCommandLineParser m_parser;
+    std::string m_command;
     std::string m_synopsis;
     QStringList m_arguments;
 };
+
+// The program's arguments as words for the parsers, each byte one character.
+QStringList wordsOf(int argc, char** argv);
+// A word, or a part of one, back as the bytes it was.
+std::string bytes(const QString& word);
+// What is wrong with words that the parser refused, as a usage error says it:
+// an unknown option as it was given ("unknown option '-x.itm'").
+std::string parseErrorOf(const QCommandLineParser& parser, const QStringList& words);
 
 } // namespace ombrix

@@ -1,9 +1,12 @@
+#include "cli/CommandOutputs.h"
 #include "cli/CommandParser.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
+#include "cli/RunConsole.h"
 #include "core/common/ChannelTable.h"
 #include "core/mix/MixReport.h"
 #include "core/mix/MixRun.h"
+#include "core/mix/OutputName.h"
 
 namespace ombrix {
 
@@ -11,11 +14,10 @@ namespace {
 
 // Mix's messages, and with --verbose each name of "Items overwritten" as it
 // is added.
-class MixConsole : public MixReport {
+class MixConsole : public ConsoleReport<MixReport> {
 public:
-    explicit MixConsole(bool verbose) : m_verbose(verbose) {}
+    MixConsole(RunConsole& console, bool verbose) : ConsoleReport(console), m_verbose(verbose) {}
 
-    void message(const RunMessage& message) override { printMessage(message); }
     void addOverwritten(const std::string& nameKey) override
     {
         if (m_verbose)
@@ -26,26 +28,54 @@ private:
     bool m_verbose;
 };
 
+// The file part of the output Mix names after an input.
+std::string outputFileName(const std::string& input)
+{
+    const std::string name = makeOutputName(input, PathForm::Literal);
+    return name.substr(folderPartLength(name, PathForm::Literal));
+}
+
 } // namespace
 
 int runMixCommand(const QStringList& words)
 {
-    CommandParser parser(kMixUsage,
+    CommandParser parser("mix", kMixUsage,
                          QStringLiteral("Merges the items of DONOR into RECIPIENT, both in name order: the merged\n"
                                         "file is named after RECIPIENT, the donor remainder file after DONOR, both\n"
                                         "with the extension new. Neither input is changed."));
     parser.addOption({QStringLiteral("verbose"), QStringLiteral("Prints each name replaced by a donor item.")});
+    parser.addOption({QStringLiteral("output"),
+                      QStringLiteral("Writes the merged file to FILE in place of the name made from RECIPIENT; "
+                                     "- writes it to standard output (the closing message then goes to standard "
+                                     "error)."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("remainder"),
+                      QStringLiteral("Writes the donor remainder file to FILE in place of the name made from "
+                                     "DONOR; - writes it to standard output."),
+                      QStringLiteral("FILE")});
+    parser.addOption(CommandParser::quietOption());
+    parser.addOption(CommandParser::strictOption());
     parser.addArgument(QStringLiteral("DONOR"), QStringLiteral("The donor Items file."));
     parser.addArgument(QStringLiteral("RECIPIENT"), QStringLiteral("The recipient Items file."));
     if (!parser.parse(words, 2, 2))
         return kRunSucceeded;
 
     MixSettings settings;
-    settings.donorPath = parser.arguments().at(0).toStdString();
-    settings.recipientPath = parser.arguments().at(1).toStdString();
-    MixConsole console(parser.isSet(QStringLiteral("verbose")));
-    ChannelTable channels;
-    return exitStatus(MixRun(channels, console).run(settings));
+    settings.donorPath = parser.pathArgument(0);
+    settings.recipientPath = parser.pathArgument(1);
+    CommandOutputs outputs;
+    settings.mergedPath = outputs.add(parser.pathValue(QStringLiteral("output")),
+                                      outputFileName(settings.recipientPath), settings.recipientPath);
+    settings.remainderPath = outputs.add(parser.pathValue(QStringLiteral("remainder")),
+                                         outputFileName(settings.donorPath), settings.donorPath);
+    outputs.checkAgainst({settings.donorPath, settings.recipientPath});
+    RunConsole console("mix", {parser.isSet(QStringLiteral("quiet")), parser.isSet(QStringLiteral("strict")),
+                               outputs.anyToStandardOutput()});
+    console.setInputs({settings.donorPath, settings.recipientPath});
+    outputs.showIn(console);
+    MixConsole report(console, parser.isSet(QStringLiteral("verbose")));
+    ChannelTable channels(PathForm::Literal);
+    return endRun(console, outputs, MixRun(channels, report).run(settings));
 }
 
 } // namespace ombrix

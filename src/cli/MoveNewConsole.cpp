@@ -8,12 +8,10 @@
 
 namespace ombrix {
 
-MoveNewConsole::MoveNewConsole(std::map<std::string, std::string> answers, bool askOnTerminal)
-    : m_answers(std::move(answers)), m_askOnTerminal(askOnTerminal)
+MoveNewConsole::MoveNewConsole(RunConsole& console, std::map<std::string, std::string> answers, bool askOnTerminal)
+    : m_console(console), m_answers(std::move(answers)), m_askOnTerminal(askOnTerminal)
 {
 }
-
-void MoveNewConsole::message(const RunMessage& message) { printMessage(message); }
 
 void MoveNewConsole::appendRow(List list, const std::string& text)
 {
@@ -24,29 +22,40 @@ void MoveNewConsole::clearRows(List list) { m_rows[static_cast<std::size_t>(list
 
 std::string MoveNewConsole::leaveUnchanged(const std::string& newName, const std::string& why)
 {
-    printError("ombrixutils: " + newName + " left unchanged: " + why + "\n");
+    m_console.warned();
+    m_console.printFailureLine(newName, "left unchanged: " + why);
     return newName;
+}
+
+const std::string* MoveNewConsole::answerFor(const std::string& newName) const
+{
+    // Every .new file is listed before the first question is asked.
+    const std::vector<std::string>& newNames = m_rows[static_cast<std::size_t>(List::New)];
+    if (const auto exact = m_answers.find(newName); exact != m_answers.end())
+        return &exact->first;
+    for (const auto& [name, answer] : m_answers)
+        if (choiceNamed(name, newNames) == newName)
+            return &name;
+    return nullptr;
 }
 
 std::string MoveNewConsole::chooseTarget(const TargetQuestion& question)
 {
     const std::string& newName = question.newName;
-    m_asked.insert(newName);
-    const auto given = m_answers.find(newName);
-    if (given != m_answers.end()) {
-        const std::vector<std::string>& choices = question.choices;
-        if (std::find(choices.begin(), choices.end(), given->second) != choices.end())
-            return given->second;
-        m_refused = true;
+    if (const std::string* name = answerFor(newName)) {
+        m_used.insert(*name);
+        const std::string& given = m_answers.at(*name);
+        if (const auto chosen = choiceNamed(given, question.choices))
+            return *chosen;
         std::string offered;
-        for (const std::string& choice : choices)
+        for (const std::string& choice : question.choices)
             offered += (offered.empty() ? "" : ", ") + choice;
-        return leaveUnchanged(newName, "--choose answers " + given->second +
-                                           ", which is not among the entries offered (" + offered + ")");
+        return leaveUnchanged(newName, "--choose answers " + given + ", which is not among the entries offered (" +
+                                           offered + ")");
     }
     if (!m_askOnTerminal)
-        return leaveUnchanged(newName,
-                              "no answer given with --choose " + newName + "=ANSWER, and no terminal to ask on");
+        return leaveUnchanged(newName, "no answer given with --choose " + printable(newName) +
+                                           "=ANSWER, and no terminal to ask on");
     if (const auto chosen = askOnTerminal(question.text, question.choices, std::cin))
         return *chosen;
     return leaveUnchanged(newName, "no answer read");
@@ -74,7 +83,7 @@ std::vector<std::string> MoveNewConsole::unaskedNames() const
 {
     std::vector<std::string> names;
     for (const auto& [name, answer] : m_answers) {
-        if (!m_asked.contains(name))
+        if (!m_used.contains(name))
             names.push_back(name);
     }
     return names;

@@ -1,10 +1,15 @@
+#include "cli/CommandFiles.h"
+#include "cli/CommandOutputs.h"
 #include "cli/CommandParser.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
+#include "cli/RunConsole.h"
 #include "core/common/ChannelTable.h"
 #include "core/pick/PickReport.h"
 #include "core/pick/PickRun.h"
+#include "core/pick/PickSelection.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +19,10 @@ namespace {
 
 // Pick's messages, and with --verbose each row of "Items selected" as it is
 // added, shown as the window shows it.
-class PickConsole : public PickReport {
+class PickConsole : public ConsoleReport<PickReport> {
 public:
-    explicit PickConsole(bool verbose) : m_verbose(verbose) {}
+    PickConsole(RunConsole& console, bool verbose) : ConsoleReport(console), m_verbose(verbose) {}
 
-    void message(const RunMessage& message) override { printMessage(message); }
     void addListEntry(std::string_view entry) override
     {
         if (m_verbose)
@@ -33,34 +37,58 @@ private:
 
 int runPickCommand(const QStringList& words)
 {
-    CommandParser parser(kPickUsage,
+    CommandParser parser("pick", kPickUsage,
                          QStringLiteral("Writes Pikitems beside ITEMS: the items chosen by number, in the order\n"
                                         "asked. Each LINE is taken as a line typed in keyboard mode and Entered,\n"
                                         "then the selection is Finished; or the numbers come from FILE, as in\n"
                                         "file mode. Give -- before a LINE that begins with a minus sign."));
-    parser.addOption({QStringLiteral("numbers-file"), QStringLiteral("The file of item numbers (file mode)."),
+    parser.addOption({QStringLiteral("numbers-file"),
+                      QStringLiteral("The file of item numbers (file mode), read once from its start: a file, "
+                                     "a pipe, or - for standard input."),
                       QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("verbose"), QStringLiteral("Prints each row of the list of items selected.")});
+    parser.addOption(CommandParser::outputOption(QStringLiteral("the items taken")));
+    parser.addOption(CommandParser::quietOption());
+    parser.addOption(CommandParser::strictOption());
     parser.addArgument(QStringLiteral("ITEMS"), QStringLiteral("The Items file."));
     parser.addArgument(QStringLiteral("LINE"), QStringLiteral("A line of item numbers and ranges (1 3 5-9)."),
-                       QStringLiteral("[LINE...]"));
+                       QStringLiteral("LINE..."));
     if (!parser.parse(words, 1, -1))
         return kRunSucceeded;
 
-    const QStringList arguments = parser.arguments();
-    const std::string itemsPath = arguments.first().toStdString();
-    PickConsole console(parser.isSet(QStringLiteral("verbose")));
-    ChannelTable channels;
-    PickRun pick(channels, console);
-    if (parser.isSet(QStringLiteral("numbers-file"))) {
-        if (arguments.size() > 1)
-            parser.fail(QStringLiteral("LINE cannot be given with --numbers-file."));
-        return exitStatus(pick.runNumbersFile(itemsPath, parser.value(QStringLiteral("numbers-file")).toStdString()));
+    const std::vector<std::string> arguments = parser.arguments();
+    const std::string itemsPath = parser.pathArgument(0);
+    const bool fromFile = parser.isSet(QStringLiteral("numbers-file"));
+    if (fromFile && arguments.size() > 1)
+        parser.fail("LINE cannot be given with --numbers-file");
+    if (!fromFile && arguments.size() < 2)
+        parser.fail("LINE is missing: give the numbers to take, or --numbers-file FILE");
+    const std::string numbersPath = parser.pathValue(QStringLiteral("numbers-file"));
+
+    CommandOutputs outputs;
+    const std::string outputPath =
+        outputs.add(parser.pathValue(QStringLiteral("output")), PickSelection::kOutputName, itemsPath);
+    std::vector<std::string> inputs{itemsPath};
+    if (fromFile && !isStandardStream(numbersPath))
+        inputs.push_back(numbersPath);
+    outputs.checkAgainst(inputs);
+    RunConsole console("pick", {parser.isSet(QStringLiteral("quiet")), parser.isSet(QStringLiteral("strict")),
+                                outputs.anyToStandardOutput()});
+    console.setInputs({itemsPath});
+    outputs.showIn(console);
+    PickConsole report(console, parser.isSet(QStringLiteral("verbose")));
+    ChannelTable channels(PathForm::Literal);
+    PickRun pick(channels, report);
+    pick.setOutputPath(outputPath);
+    RunOutcome outcome;
+    if (fromFile) {
+        const ReadOnceInput numbers(numbersPath);
+        console.showPathAs(numbers.path(), numbersPath);
+        outcome = pick.runNumbersFile(itemsPath, numbers.path());
+    } else {
+        outcome = pick.runKeyboard(itemsPath, {arguments.begin() + 1, arguments.end()});
     }
-    std::vector<std::string> lines;
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        lines.push_back(arguments.at(i).toStdString());
-    return exitStatus(pick.runKeyboard(itemsPath, lines));
+    return endRun(console, outputs, outcome);
 }
 
 } // namespace ombrix

@@ -1,6 +1,7 @@
 #include "cli/TerminalChoice.h"
 
 #include "cli/ConsoleOutput.h"
+#include "core/movenew/NameRules.h"
 
 #include <unistd.h>
 
@@ -24,14 +25,30 @@ std::optional<std::string> pick(const std::string& typed, const std::vector<std:
     const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), number);
     if (error == std::errc() && end == typed.data() + typed.size() && number >= 1 && number <= choices.size())
         return choices[number - 1];
-    for (const std::string& choice : choices) {
-        if (choice == typed)
-            return choice;
-    }
-    return std::nullopt;
+    return choiceNamed(typed, choices);
 }
 
 } // namespace
+
+std::optional<std::string> choiceNamed(const std::string& given, const std::vector<std::string>& choices)
+{
+    for (const std::string& choice : choices)
+        if (choice == given)
+            return choice;
+    for (const std::string& choice : choices)
+        if (printable(choice) == given)
+            return choice;
+    const std::string folded = foldCase(given);
+    std::optional<std::string> found;
+    for (const std::string& choice : choices) {
+        if (foldCase(choice) != folded && foldCase(printable(choice)) != folded)
+            continue;
+        if (found)
+            return std::nullopt;
+        found = choice;
+    }
+    return found;
+}
 
 std::optional<std::string> askOnTerminal(const std::string& question, const std::vector<std::string>& choices,
                                          std::istream& input)

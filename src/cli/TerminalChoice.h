@@ -13,6 +13,11 @@ namespace ombrix {
 std::optional<std::string> askOnTerminal(const std::string& question, const std::vector<std::string>& choices,
                                          std::istream& input);
 
+// The entry that given names: the one spelt so, else the one shown so
+// (printable), else the one entry spelt so without regard to case. None
+// when no entry, or more than one without regard to case, fits.
+std::optional<std::string> choiceNamed(const std::string& given, const std::vector<std::string>& choices);
+
 // True when standard input is a terminal, on which a question can be asked.
 bool inputIsTerminal();
 

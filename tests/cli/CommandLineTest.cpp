@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 using namespace ombrix;
 using namespace ombrix::test;
@@ -22,29 +23,44 @@ TEST(CommandLine, UsageErrorsPrintTheUsageOnStandardErrorAndExitWithTwo)
     struct Case {
         const char* title;
         Words words;
-        const char* message;
+        std::string message;
         const char* usage;
     };
     const Case cases[] = {
-        {"an unknown option", {"names", "--bogus", "items"}, "Unknown option 'bogus'.", "ombrixutils names "},
-        {"a missing file argument", {"names"}, "ITEMS is missing.", "ombrixutils names "},
-        {"--per-column without a value", {"names", "items", "--per-column"}, "Missing value after '--per-column'.",
+        {"an unknown option", {"names", "--bogus", "items"}, "names: unknown option '--bogus'", "ombrixutils names "},
+        {"an unknown option with one dash, as itself", {"names", "-x.itm"}, "names: unknown option '-x.itm'",
          "ombrixutils names "},
-        {"a second path", {"twocol", "report", "other"}, "Unexpected argument 'other'.", "ombrixutils twocol "},
-        {"mix with one file", {"mix", "donor"}, "RECIPIENT is missing.", "ombrixutils mix "},
+        {"an unknown option with a value", {"twocol", "--title=Trees", "report"},
+         "twocol: unknown option '--title=Trees'", "ombrixutils twocol "},
+        {"a missing file argument", {"names"}, "names: ITEMS is missing", "ombrixutils names "},
+        {"an empty path", {"names", ""}, "names: ITEMS is an empty path", "ombrixutils names "},
+        {"an empty output path", {"names", "-o", "", "items"}, "names: --output is given an empty path",
+         "ombrixutils names "},
+        {"--per-column without a value", {"names", "items", "--per-column"},
+         "names: missing value after '--per-column'", "ombrixutils names "},
+        {"a second path", {"twocol", "report", "other"}, "twocol: unexpected argument 'other'",
+         "ombrixutils twocol "},
+        {"a heading of two lines", {"twocol", "--heading", "Trees\nof Europe", "report"},
+         "twocol: --heading takes one line, not 'Trees\\x0aof Europe'", "ombrixutils twocol "},
+        {"mix with one file", {"mix", "donor"}, "mix: RECIPIENT is missing", "ombrixutils mix "},
         {"typed lines beside a numbers file", {"pick", "--numbers-file", "numbers", "items", "1"},
-         "LINE cannot be given with --numbers-file.", "ombrixutils pick "},
-        {"a line with a minus sign before --", {"pick", "items", "-3"}, "Unknown option '3'.", "ombrixutils pick "},
+         "pick: LINE cannot be given with --numbers-file", "ombrixutils pick "},
+        {"pick without a LINE", {"pick", "items"},
+         "pick: LINE is missing: give the numbers to take, or --numbers-file FILE", "ombrixutils pick "},
+        {"a line with a minus sign before --", {"pick", "items", "-3"}, "pick: unknown option '-3'",
+         "ombrixutils pick "},
         {"--choose without an answer", {"movenew", "--choose", "A.NEW", "folder"},
-         "--choose takes NAME=ANSWER, not 'A.NEW'.", "ombrixutils movenew "},
+         "movenew: --choose takes NAME=ANSWER, not 'A.NEW'", "ombrixutils movenew "},
         {"--choose twice for one file", {"movenew", "--choose=A.NEW=A", "--choose=A.NEW=A.NEW", "folder"},
-         "--choose answers A.NEW twice.", "ombrixutils movenew "},
-        {"an unknown command", {"list", "items"}, "Unknown command 'list'.", "ombrixutils names "},
-        {"no command", {"--"}, "No command given.", "ombrixutils names "},
-        {"an unknown option before the command", {"--verbose", "names", "items"}, "Unknown option 'verbose'.",
+         "movenew: --choose answers A.NEW twice", "ombrixutils movenew "},
+        {"an unknown command", {"list", "items"}, "unknown command 'list'", "ombrixutils names "},
+        {"no command", {"--"}, "no command given", "ombrixutils names "},
+        {"an unknown option before the command", {"--verbose", "names", "items"}, "unknown option '--verbose'",
          "ombrixutils movenew "},
-        {"--open with a command", {"--open", "items", "names", "items"}, "--open takes no command.",
+        {"--open with a command", {"--open", "items", "names", "items"}, "--open takes no command",
          "ombrixutils --open FILE"},
+        {"an escape sequence in an unknown option is not sent to the terminal", {"names", "--\x1b]0;pwned\x07"},
+         "names: unknown option '--\\x1b]0;pwned\\x07'", "ombrixutils names "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -52,8 +68,14 @@ TEST(CommandLine, UsageErrorsPrintTheUsageOnStandardErrorAndExitWithTwo)
         const ProgramResult result = runProgram(c.words, ProgramOptions::in(dir.path()));
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
-        EXPECT_TRUE(result.err.starts_with("ombrixutils: " + std::string(c.message) + "\nUsage: ")) << result.err;
+        EXPECT_TRUE(result.err.starts_with("ombrixutils: " + c.message + "\nUsage: ")) << result.err;
         EXPECT_NE(result.err.find(c.usage), std::string::npos) << result.err;
+        std::string command;
+        for (const char* name : {"names", "twocol", "pick", "mix", "movenew"})
+            if (c.message.starts_with(std::string(name) + ": "))
+                command = name;
+        EXPECT_TRUE(result.err.ends_with("Try 'ombrixutils" + (command.empty() ? "" : " " + command) + " --help'\n"))
+            << result.err;
         EXPECT_TRUE(folderIsEmpty(dir.path()));
     }
 }
@@ -63,13 +85,14 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput)
     const ProgramResult help = runProgram({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* usage : {"ombrixutils names [--straight-list] [--per-column N] ITEMS",
-                              "ombrixutils twocol [--heading TEXT] [--per-column N] REPORT",
-                              "ombrixutils pick [--verbose] ITEMS [LINE...]",
-                              "ombrixutils pick [--verbose] --numbers-file FILE ITEMS",
-                              "ombrixutils mix [--verbose] DONOR RECIPIENT",
-                              "ombrixutils movenew [--verbose] [--choose NAME=ANSWER]... FOLDER",
-                              "ombrixutils --help | --version | COMMAND --help"})
+    for (const char* usage :
+         {"ombrixutils names [--straight-list] [--per-column N] [-o FILE] [--quiet] ITEMS",
+          "ombrixutils twocol [--heading TEXT] [--per-column N] [-o FILE] [--quiet] REPORT",
+          "ombrixutils pick [--verbose] [-o FILE] [--quiet] [--strict] ITEMS LINE...",
+          "ombrixutils pick [--verbose] [-o FILE] [--quiet] [--strict] --numbers-file FILE ITEMS",
+          "ombrixutils mix [--verbose] [--output FILE] [--remainder FILE] [--quiet] [--strict] DONOR RECIPIENT",
+          "ombrixutils movenew [--verbose] [--strict] [--choose NAME=ANSWER]... FOLDER",
+          "ombrixutils --help | --version | COMMAND --help", "  3  with --strict, a run that succeeded"})
         EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
 
     struct Case {
@@ -77,11 +100,11 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput)
         std::vector<const char*> options;
     };
     const Case commands[] = {
-        {"names", {"--straight-list", "--per-column <N>"}},
-        {"twocol", {"--heading <TEXT>", "--per-column <N>"}},
-        {"pick", {"--numbers-file <FILE>", "--verbose"}},
-        {"mix", {"--verbose"}},
-        {"movenew", {"--choose <NAME=ANSWER>", "--verbose"}},
+        {"names", {"--straight-list", "--per-column <N>", "-o, --output <FILE>", "--quiet"}},
+        {"twocol", {"--heading <TEXT>", "--per-column <N>", "-o, --output <FILE>", "--quiet"}},
+        {"pick", {"--numbers-file <FILE>", "--verbose", "-o, --output <FILE>", "--quiet", "--strict"}},
+        {"mix", {"--verbose", "--output <FILE>", "--remainder <FILE>", "--quiet", "--strict"}},
+        {"movenew", {"--choose <NAME=ANSWER>", "--verbose", "--strict"}},
     };
     for (const Case& c : commands) {
         SCOPED_TRACE(c.command);
@@ -151,4 +174,105 @@ TEST(CommandLine, OpenHandsTheFileToTheWindows)
         // Qt's own options are not passed on: the file is the program's.
         EXPECT_EQ(argcSeen, 1);
     }
+}
+
+TEST(CommandLine, OptionValuesAreCheckedStrictly)
+{
+    struct Case {
+        const char* title;
+        Words words;
+        // Empty: the value is taken and the run succeeds.
+        std::string refusal;
+    };
+    const std::string perColumn = "--per-column takes a whole number from 1 to 100, not ";
+    const Case cases[] = {
+        {"letters", {"names", "--per-column", "abc", "items"}, "names: " + perColumn + "'abc'"},
+        {"zero", {"names", "--per-column", "0", "items"}, "names: " + perColumn + "'0'"},
+        {"a negative number", {"names", "--per-column=-5", "items"}, "names: " + perColumn + "'-5'"},
+        {"an empty value", {"names", "--per-column", "", "items"}, "names: " + perColumn + "''"},
+        {"a letter O for a zero", {"twocol", "--per-column", "6O", "items"}, "twocol: " + perColumn + "'6O'"},
+        {"one past the most", {"twocol", "--per-column", "101", "items"}, "twocol: " + perColumn + "'101'"},
+        {"past any integer", {"names", "--per-column", "99999999999", "items"},
+         "names: " + perColumn + "'99999999999'"},
+        {"a blank before the number", {"names", "--per-column", " 60", "items"}, "names: " + perColumn + "' 60'"},
+        {"an exponent", {"names", "--per-column", "1e1", "items"}, "names: " + perColumn + "'1e1'"},
+        {"the fewest", {"names", "--per-column", "1", "items"}, ""},
+        {"the most", {"twocol", "--per-column=100", "items"}, ""},
+        {"a leading zero", {"names", "--per-column", "060", "items"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        TempDir dir;
+        writeFile(dir.file("items"), "# Aaa bbb/ ~ x\r\n");
+        const ProgramResult result = runProgram(c.words, ProgramOptions::in(dir.path()));
+        if (c.refusal.empty()) {
+            EXPECT_EQ(result.status, 0) << result.err;
+            continue;
+        }
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.err.starts_with("ombrixutils: " + c.refusal + "\n")) << result.err;
+        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"items"});
+    }
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowsGiveOneLineAndStatusOne)
+{
+    const std::string line =
+        "ombrixutils: no display to show the windows on; the commands (ombrixutils --help) run without one\n";
+    struct Case {
+        const char* title;
+        Words words;
+        std::map<std::string, std::string> environment;
+    };
+    const Case cases[] = {
+        {"the launcher, env -i", {}, {}},
+        {"--open, env -i", {"--open", "trees.itm"}, {}},
+        {"X asked for without DISPLAY", {}, {{"QT_QPA_PLATFORM", "xcb"}}},
+        // Named, but there is no such server: Qt's own start fails.
+        {"a display that cannot be reached", {}, {{"DISPLAY", ":9999"}, {"QT_QPA_PLATFORM", "xcb"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ProgramOptions options;
+        options.onlyTheseVariables = true;
+        options.environment = c.environment;
+        const ProgramResult result = runProgram(c.words, options);
+        EXPECT_EQ(result.signal, 0);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, line);
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST(CommandLine, AFailedWriteToStandardOutputEndsWithStatusOne)
+{
+    TempDir dir;
+    writeFile(dir.file("items"), "# Aaa bbb/\r\n");
+    struct Case {
+        const char* title;
+        Words words;
+        const char* output;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full disk, closing message", {"names", dir.file("items")}, "/dev/full", "No space left on device"},
+        {"a full disk, help", {"--help"}, "/dev/full", "No space left on device"},
+        {"a full disk, an output on standard output", {"names", "-o", "-", dir.file("items")}, "/dev/full",
+         "No space left on device"},
+        {"a closed standard output", {"names", "--help"}, kClosedStream, "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ProgramOptions options;
+        options.output = c.output;
+        const ProgramResult result = runProgram(c.words, options);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(result.err.ends_with("ombrixutils: write error: " + std::string(c.reason) + "\n")) << result.err;
+    }
+    // Nothing written to a closed standard output is no failure.
+    ProgramOptions closed;
+    closed.output = kClosedStream;
+    EXPECT_EQ(runProgram({"names", "--quiet", dir.file("items")}, closed).status, 0);
+    // The files a run opens never take the missing stream's place.
+    EXPECT_EQ(readFile(dir.file("Names.txt")).find("Your output"), std::string::npos);
 }

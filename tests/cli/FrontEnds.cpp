@@ -78,8 +78,20 @@ void expectSameThroughBothFrontEnds(const FrontEndCase& c)
     std::string err;
     for (const std::string& message : shown)
         err += messageLines(message);
+    if (!c.failureLine.empty()) {
+        std::string line = c.failureLine;
+        for (std::size_t at = line.find("<dir>"); at != std::string::npos; at = line.find("<dir>", at))
+            line.replace(at, 5, dir.path());
+        err += line + "\n";
+    }
     EXPECT_BYTES_EQ(out, command.out);
     EXPECT_BYTES_EQ(err, command.err);
+}
+
+FrontEndCase failingWith(FrontEndCase c, std::string failureLine)
+{
+    c.failureLine = std::move(failureLine);
+    return c;
 }
 
 std::string rowLines(QWidget& window, const char* list)

@@ -28,11 +28,18 @@ struct FrontEndCase {
     std::function<std::string(ToolRuns& runs)> rows;
     // A successful run ends with a closing message (every tool but MoveNew).
     bool closes = true;
+    // The line a failed run adds on the command line after the window's
+    // messages ("<dir>" in it stands for the test folder); none when empty.
+    std::string failureLine;
 };
+
+// The case with the line its failed run adds on the command line.
+FrontEndCase failingWith(FrontEndCase c, std::string failureLine);
 
 // The same files come out of both, byte for byte and with the same access;
 // the command prints the window's messages in the same order, the closing
-// one on standard output and every other on standard error, and its rows.
+// one on standard output and every other on standard error, then the failure
+// line where the run failed, and its rows.
 void expectSameThroughBothFrontEnds(const FrontEndCase& c);
 
 // Each row of a list box as a line.

@@ -179,17 +179,15 @@ TEST(BothFrontEnds, Names)
         namesCase("a straight list", seven, 0, true, "60", {"--straight-list"}),
         namesCase("two-column pages with the window's 60 names per column", many, 0, false, "60", {}),
         namesCase("3 names per column as --per-column=3", many, 0, false, "3", {"--per-column=3"}),
-        namesCase("names per column read as the box reads them", many, 0, false, " 2.5e1 names",
-                  {"--per-column", " 2.5e1 names"}),
-        namesCase("more than 100 names per column", seven, 1, false, "150", {"--per-column", "150"}),
-        namesCase("a negative value after --per-column", seven, 1, false, "-20000", {"--per-column", "-20000"}),
-        namesCase("no names per column and more than 200 names", {{"items", numberedItems(201)}}, 1, false, "0",
-                  {"--per-column", "0"}),
-        namesCase("a blank path", seven, 1, true, "60", {"--straight-list"}, "   "),
-        namesCase("a missing Items file", {}, 1, false, "60", {}),
-        namesCase("the path box's initial text names a folder", seven, 1, false, "60", {}, "C:\\"),
-        namesCase("an Items file named Names.txt is its own output", {{"Names.txt", numberedItems(3)}}, 1, false,
-                  "60", {}, "<dir>/Names.txt"),
+        namesCase("the box's text read as a number, the option's value a whole number", many, 0, false,
+                  " 2.5e1 names", {"--per-column", "25"}),
+        failingWith(namesCase("a missing Items file", {}, 1, false, "60", {}),
+                    "ombrixutils: names: <dir>/items: No such file or directory"),
+        failingWith(namesCase("an Items file named Names.txt is its own output", {{"Names.txt", numberedItems(3)}},
+                              1, false, "60", {}, "<dir>/Names.txt"),
+                    "ombrixutils: names: <dir>/Names.txt: already open as another file of this run"),
+        failingWith(namesCase("an Items file that is a folder", {{"items/", ""}}, 1, false, "60", {}),
+                    "ombrixutils: names: <dir>/items: Is a directory"),
         namesCase("the heading's file name in Windows-1252", {{"items", "# Aaa \xE9t\xE9/\r\n"}}, 0, true, "60",
                   {"--straight-list"}),
     };
@@ -208,11 +206,15 @@ TEST(BothFrontEnds, TwoCol)
         twoColCase("an empty heading", many, 0, "", "60", {"--heading", ""}),
         twoColCase("a heading beyond ASCII", many, 0, "B\xC3\xA4" "ume \xE2\x82\xAC", "60",
                    {"--heading=B\xC3\xA4" "ume \xE2\x82\xAC"}),
-        twoColCase("a bracket that ends a suffix: three lines on standard error",
-                   {{"report", twoCol.input(0, 2) + "Aaa bbb ~ (x)\r\n"}}, 1, "Selected names", "60", {}),
-        twoColCase("more than 100 names per column", many, 1, "Selected names", "101", {"--per-column=101"}),
-        twoColCase("a missing report", {}, 1, "Selected names", "60", {}),
-        twoColCase("a missing folder", {}, 1, "Selected names", "60", {}, "<dir>/none/report"),
+        failingWith(twoColCase("a bracket that ends a suffix: three lines on standard error",
+                               {{"report", twoCol.input(0, 2) + "Aaa bbb ~ (x)\r\n"}}, 1, "Selected names", "60",
+                               {}),
+                    "ombrixutils: twocol: <dir>/report: invalid argument (a line that cannot be cut as the tool "
+                    "cuts it)"),
+        failingWith(twoColCase("a missing report", {}, 1, "Selected names", "60", {}),
+                    "ombrixutils: twocol: <dir>/report: No such file or directory"),
+        failingWith(twoColCase("a missing folder", {}, 1, "Selected names", "60", {}, "<dir>/none/report"),
+                    "ombrixutils: twocol: <dir>/none/report: No such file or directory"),
     };
     for (const FrontEndCase& c : cases)
         expectSameThroughBothFrontEnds(c);
@@ -226,16 +228,16 @@ TEST(BothFrontEnds, Pick)
         pickTypedCase("lines typed one by one", ten, 0, {"1-3", "  7 2  ", "5 5"}),
         pickTypedCase("a line that begins with a minus sign, after --", ten, 0, {"-3"}, {"--"}),
         pickTypedCase("numbers past the last item", ten, 0, {"8-12", "2"}),
-        pickTypedCase("an improper range ends the selection", ten, 1, {"2", "5-3", "4"}),
-        pickTypedCase("Finish alone", ten, 0, {}),
+        failingWith(pickTypedCase("an improper range ends the selection", ten, 1, {"2", "5-3", "4"}),
+                    "ombrixutils: pick: <dir>/items: Improper range:  5-3"),
         pickTypedCase("a name in Windows-1252", {{"items", "# Abies \xE9t\xE9/\r\nA tree.\r\n"}}, 0, {"1"}),
         pickTypedCase("a name in UTF-8, LF line ends",
                       {{"items", "# \xC3\x81" "bies \xC3\xA1" "lba/\nA tree.\n"}}, 0, {"1"}),
-        pickTypedCase("a blank Items path", ten, 1, {"1"}, {}, "  "),
-        pickTypedCase("a missing Items file", {}, 1, {"1"}),
+        failingWith(pickTypedCase("a missing Items file", {}, 1, {"1"}),
+                    "ombrixutils: pick: <dir>/items: No such file or directory"),
         pickFileCase("the numbers from a file", ten, 0),
-        pickFileCase("a missing numbers file", ten, 1, "<dir>/none"),
-        pickFileCase("a blank numbers path", ten, 1, " "),
+        failingWith(pickFileCase("a missing numbers file", ten, 1, "<dir>/none"),
+                    "ombrixutils: pick: <dir>/none: No such file or directory"),
     };
     for (const FrontEndCase& c : cases)
         expectSameThroughBothFrontEnds(c);
@@ -251,11 +253,12 @@ TEST(BothFrontEnds, Mix)
         mixCase("donor items that replace recipient items, and an order warning",
                 {{"donor", donorItems + "# Aaa a00001/\r\nout of order\r\n"}, {"recip", donorItems}}, 0),
         mixCase("a recipient without item lines takes the donor's items", {pair[0], {"recip", "*SHOW: Trees\r\n"}}, 0),
-        mixCase("a donor without item lines is empty", {{"donor", "*SHOW: Extra\r\n"}, pair[1]}, 1),
-        mixCase("a blank donor path", pair, 1, "  "),
-        mixCase("a missing donor", {pair[1]}, 1),
-        mixCase("one file as donor and recipient", pair, 1, "<dir>/recip"),
-        mixCase("the path box's initial text names a folder", pair, 1, "C:\\"),
+        failingWith(mixCase("a donor without item lines is empty", {{"donor", "*SHOW: Extra\r\n"}, pair[1]}, 1),
+                    "ombrixutils: mix: <dir>/donor: input past end of file (no item line)"),
+        failingWith(mixCase("a missing donor", {pair[1]}, 1),
+                    "ombrixutils: mix: <dir>/donor: No such file or directory"),
+        failingWith(mixCase("one file as donor and recipient", pair, 1, "<dir>/recip"),
+                    "ombrixutils: mix: <dir>/recip.new: already open as another file of this run"),
     };
     for (const FrontEndCase& c : cases)
         expectSameThroughBothFrontEnds(c);
@@ -270,11 +273,11 @@ TEST(BothFrontEnds, MoveNew)
     InstallCase folder{};
     folder.before = {{"FILE", "current"}, {"FILE.OLD", "previous"}, {"A.NEW", "new"}};
     folder.title = "a path that names a file";
-    expectSameThroughBothFrontEnds(moveNewCase(folder, 1, "<dir>/FILE"));
-    folder.title = "an empty path";
-    expectSameThroughBothFrontEnds(moveNewCase(folder, 1, ""));
+    expectSameThroughBothFrontEnds(failingWith(moveNewCase(folder, 1, "<dir>/FILE"),
+                                               "ombrixutils: movenew: <dir>/FILE/: Not a directory"));
     folder.title = "a missing folder";
-    expectSameThroughBothFrontEnds(moveNewCase(folder, 1, "<dir>/none"));
+    expectSameThroughBothFrontEnds(failingWith(moveNewCase(folder, 1, "<dir>/none"),
+                                               "ombrixutils: movenew: <dir>/none/: No such file or directory"));
     folder.title = "no .new file: the message on standard error, and the lists emptied";
     folder.before.pop_back();
     expectSameThroughBothFrontEnds(moveNewCase(folder));

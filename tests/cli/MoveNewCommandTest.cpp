@@ -86,18 +86,85 @@ TEST(MoveNewCommand, WithoutATerminalOrAnAnswerTheNewFileStays)
     // As the dialog's answer FILE.NEW itself: FILE.OLD is gone all the same.
     EXPECT_EQ(run.folder, describe({{"FILE.NEW", "new"}, {"FILE.txt", "text"}}));
     EXPECT_EQ(run.result.out, "FILE.NEW\t----\t----\n");
-    EXPECT_EQ(run.result.err, "ombrixutils: FILE.NEW left unchanged: no answer given with --choose "
+    EXPECT_EQ(run.result.err, "ombrixutils: movenew: FILE.NEW: left unchanged: no answer given with --choose "
                               "FILE.NEW=ANSWER, and no terminal to ask on\n");
 }
 
 TEST(MoveNewCommand, AnAnswerThatIsNotOfferedInstallsNothing)
 {
     const MoveNewResult run = moveNew({"--choose", "FILE.NEW=FILE.OLD", "--choose=OTHER.NEW=OTHER"});
-    EXPECT_EQ(run.result.status, 1);
+    // A file left unchanged is a warning, whichever way it was left.
+    EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(run.folder, describe({{"FILE.NEW", "new"}, {"FILE.txt", "text"}}));
-    EXPECT_EQ(run.result.err, "ombrixutils: FILE.NEW left unchanged: --choose answers FILE.OLD, which is not among "
-                              "the entries offered (FILE, FILE.NEW, FILE.txt)\n"
-                              "ombrixutils: --choose OTHER.NEW: no question was asked about OTHER.NEW\n");
+    EXPECT_EQ(run.result.err, "ombrixutils: movenew: FILE.NEW: left unchanged: --choose answers FILE.OLD, which is "
+                              "not among the entries offered (FILE, FILE.NEW, FILE.txt)\n"
+                              "ombrixutils: movenew: --choose OTHER.NEW: no .new file of that name was asked about\n");
+}
+
+TEST(MoveNewCommand, AFileLeftUnchangedEndsWithThreeUnderStrictWhicheverWayItWasLeft)
+{
+    struct Case {
+        const char* title;
+        Words options;
+        std::string input;
+        int status;
+    };
+    const Case cases[] = {
+        {"no terminal and no answer", {}, kOpenPipe, 3},
+        {"an answer that is not offered", {"--choose=FILE.NEW=FILE.OLD"}, "", 3},
+        {"the terminal's input ends", {}, "<terminal>", 3},
+        {"the .new file itself chosen: nothing was left for want of an answer", {"--choose=FILE.NEW=FILE.NEW"}, "", 0},
+        {"installed", {"--choose=FILE.NEW=FILE"}, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const Terminal terminal("", true);
+        Words options{"--strict"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        const MoveNewResult run = moveNew(options, c.input == "<terminal>" ? terminal.device() : c.input);
+        EXPECT_EQ(run.result.status, c.status) << run.result.err;
+    }
+}
+
+TEST(MoveNewCommand, ChooseNamesAFileAsMoveNewMatchesNamesOrAsMessagesShowIt)
+{
+    struct Case {
+        const char* title;
+        std::vector<FixtureFile> before;
+        std::string choose;
+        std::vector<FixtureFile> after;
+    };
+    const Case cases[] = {
+        {"the name in another case", kFolder, "file.new=FILE", {{"FILE", "new"}, {"FILE.txt", "text"}}},
+        {"the answer in another case", kFolder, "FILE.NEW=file.TXT", {{"FILE.txt", "new"}, {"FILE.old", "text"}}},
+        {"a name that is not UTF-8, as given", {{"lone\xE9.new", "new"}}, "lone\xE9.new=lone\xE9",
+         {{"lone\xE9", "new"}}},
+        {"a name that is not UTF-8, as shown", {{"lone\xE9.new", "new"}}, "lone\\xe9.new=lone\\xe9",
+         {{"lone\xE9", "new"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        TempDir dir;
+        buildFolder(dir.path(), c.before);
+        const ProgramResult result = runProgram({"movenew", "--strict", "--choose", c.choose, dir.path()});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(describeFolder(dir.path()), describe(c.after));
+    }
+}
+
+TEST(MoveNewCommand, TheAdviceForANameThatIsNotUtf8GivesAChooseThatWorks)
+{
+    TempDir dir;
+    buildFolder(dir.path(), {{"lone\xE9.new", "new"}});
+    const ProgramResult left = runProgram({"movenew", dir.path()});
+    EXPECT_EQ(left.status, 0);
+    const std::string advice = "--choose lone\\xe9.new=ANSWER";
+    ASSERT_NE(left.err.find(advice), std::string::npos) << left.err;
+    EXPECT_EQ(left.err.find('\xE9'), std::string::npos) << "printed raw";
+    const ProgramResult taken = runProgram({"movenew", "--choose", "lone\\xe9.new=lone\\xe9.new", dir.path()});
+    EXPECT_EQ(taken.status, 0);
+    EXPECT_EQ(taken.err, "");
 }
 
 TEST(MoveNewCommand, TheQuestionIsAskedOnATerminal)
@@ -115,7 +182,7 @@ TEST(MoveNewCommand, TheQuestionIsAskedOnATerminal)
         {"no entry, then one", "\n7\n2\n", false, {{"FILE.NEW", "new"}, {"FILE.txt", "text"}},
          kQuestion + "Choose 1-3: You must choose a file\nChoose 1-3: You must choose a file\nChoose 1-3: "},
         {"the input ends", "", true, {{"FILE.NEW", "new"}, {"FILE.txt", "text"}},
-         kQuestion + "Choose 1-3: \nombrixutils: FILE.NEW left unchanged: no answer read\n"},
+         kQuestion + "Choose 1-3: \nombrixutils: movenew: FILE.NEW: left unchanged: no answer read\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

@@ -25,7 +25,7 @@ inline void checkNumber(int channel)
 
 } // namespace
 
-ChannelTable::ChannelTable() = default;
+ChannelTable::ChannelTable(PathForm form) : m_pathForm(form) {}
 
 ChannelTable::~ChannelTable() { closeAll(); }
 
@@ -59,12 +59,12 @@ bool ChannelTable::isOpen(int channel) const
 }
 
 // One file may be read on two channels; any other sharing is refused.
-void ChannelTable::refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode) const
+void ChannelTable::refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode, const std::string& native) const
 {
     for (int other = 1; other <= kHighestChannel; ++other) {
         const OutputChannel* out = m_outputs[other].get();
         if (other != channel && out && out->place().holds(device, inode))
-            throw Failure(ErrorKind::FileAlreadyOpen);
+            throw Failure(ErrorKind::FileAlreadyOpen, native);
     }
 }
 
@@ -76,7 +76,7 @@ void ChannelTable::refuseIfOpenElsewhere(int channel, const OutputChannel::Place
         const InputChannel* in = m_inputs[other].get();
         const OutputChannel* out = m_outputs[other].get();
         if ((in && place.holds(in->device(), in->inode())) || (out && out->place().sameAs(place)))
-            throw Failure(ErrorKind::FileAlreadyOpen);
+            throw Failure(ErrorKind::FileAlreadyOpen, place.native);
     }
 }
 
@@ -84,8 +84,9 @@ void ChannelTable::openInput(int channel, std::string_view typedPath)
 {
     if (inUse(channel))
         throw Failure(ErrorKind::FileAlreadyOpen);
-    auto in = std::make_unique<InputChannel>(nativePath(typedPath));
-    refuseIfOpenElsewhere(channel, in->device(), in->inode());
+    const std::string native = nativePath(typedPath, m_pathForm);
+    auto in = std::make_unique<InputChannel>(native);
+    refuseIfOpenElsewhere(channel, in->device(), in->inode(), native);
     m_inputs[channel] = std::move(in);
 }
 
@@ -95,9 +96,16 @@ void ChannelTable::openOutput(int channel, std::string_view typedPath, LineEnd l
         throw Failure(ErrorKind::FileAlreadyOpen);
     // Looked at before anything is created: a file open on another channel
     // must stay as it is.
-    OutputChannel::Place place = OutputChannel::lookUp(nativePath(typedPath));
+    OutputChannel::Place place = OutputChannel::lookUp(nativePath(typedPath, m_pathForm));
     refuseIfOpenElsewhere(channel, place);
-    auto out = std::make_unique<OutputChannel>(std::move(place), lineEnd);
+    const std::string native = place.native;
+    std::unique_ptr<OutputChannel> out;
+    try {
+        out = std::make_unique<OutputChannel>(std::move(place), lineEnd);
+    } catch (const Failure& failure) {
+        // The temporary file is the run's own affair: what failed is the output.
+        throw Failure(failure.kind(), native, failure.systemError());
+    }
     if (form.byteOrderMark)
         out->writeByteOrderMark();
     m_outputs[channel] = std::move(out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/FilePaths.h"
 #include "core/common/InputChannel.h"
 #include "core/common/OutputChannel.h"
 
@@ -24,14 +25,20 @@ namespace ombrix {
 // use, or an output file that is already open on another channel, gives 55,
 // found out before anything is created; a channel that is not open, or not
 // open that way, gives 52.
+//
+// Paths are given in form: as typed in a window, or literally.
 class ChannelTable {
 public:
     static constexpr int kHighestChannel = 9;
 
-    ChannelTable();
+    explicit ChannelTable(PathForm form = PathForm::Typed);
     ~ChannelTable();
     ChannelTable(const ChannelTable&) = delete;
     ChannelTable& operator=(const ChannelTable&) = delete;
+
+    // How the paths given to this table are read; the tools derive their
+    // output names in the same form.
+    PathForm pathForm() const { return m_pathForm; }
 
     void openInput(int channel, std::string_view typedPath);
     // Every line written to an output ends with lineEnd; lineEnd(input)
@@ -115,9 +122,10 @@ private:
     InputChannel& input(int channel);
     OutputChannel& output(int channel);
     bool inUse(int channel) const;
-    void refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode) const;
+    void refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode, const std::string& native) const;
     void refuseIfOpenElsewhere(int channel, const OutputChannel::Place& place) const;
 
+    PathForm m_pathForm;
     std::array<std::unique_ptr<InputChannel>, kHighestChannel + 1> m_inputs;
     std::array<std::unique_ptr<OutputChannel>, kHighestChannel + 1> m_outputs;
 };

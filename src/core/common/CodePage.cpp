@@ -1,5 +1,6 @@
 #include "core/common/CodePage.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -145,6 +146,13 @@ std::size_t cutCharacterTail(std::string_view utf8)
     const auto lead = static_cast<unsigned char>(utf8[i - 1]);
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     return length > continuations + 1 ? continuations + 1 : 0;
+}
+
+std::string givenTextToUtf8(std::string_view bytes)
+{
+    if (QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8())
+        return std::string(bytes);
+    return cp1252ToUtf8(bytes);
 }
 
 } // namespace ombrix

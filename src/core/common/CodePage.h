@@ -30,6 +30,11 @@ std::string_view asUtf8(std::string_view bytes, TextEncoding encoding, std::stri
 // cannot hold becomes "?".
 std::string utf8ToText(std::string_view text, TextEncoding encoding);
 
+// Text given by the user as bytes (a path or a heading from the command
+// line) as UTF-8: bytes that are valid UTF-8 are taken as that, any others as
+// Windows-1252, the two encodings the program knows.
+std::string givenTextToUtf8(std::string_view bytes);
+
 // The text in the other encoding, into out; false, with out unspecified,
 // when a character has no form there.
 bool convertText(std::string_view bytes, TextEncoding from, TextEncoding to, std::string& out);

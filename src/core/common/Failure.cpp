@@ -10,14 +10,21 @@ Failure::Failure(int kind)
 {
 }
 
-int handledFailureKind()
+Failure::Failure(int kind, std::string path, int systemError)
+    : Failure(kind)
+{
+    m_path = std::move(path);
+    m_systemError = systemError;
+}
+
+Failure handledFailure()
 {
     try {
         throw;
     } catch (const Failure& failure) {
-        return failure.kind();
+        return failure;
     } catch (const std::bad_alloc&) {
-        return ErrorKind::OutOfMemory;
+        return Failure(ErrorKind::OutOfMemory);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace ombrix {
 
@@ -22,20 +23,31 @@ constexpr int PathNotFound = 76;
 
 // The one failure type of a run. It is thrown where the failure happens and
 // caught once, at the run's boundary, by the tool's failure report.
+//
+// Where a file is concerned it carries its path (as the system was given it)
+// and the system's error number, when the system gave one, so that a front
+// end can say which file failed and why; the tools' messages show the kind.
 class Failure : public std::runtime_error {
 public:
     explicit Failure(int kind);
+    Failure(int kind, std::string path, int systemError = 0);
     int kind() const { return m_kind; }
+    // Empty when no file is concerned.
+    const std::string& path() const { return m_path; }
+    // The errno of the failed call, or 0.
+    int systemError() const { return m_systemError; }
 
 private:
     int m_kind;
+    std::string m_path;
+    int m_systemError = 0;
 };
 
-// Inside a catch (...) at a run's boundary: the kind of the failure being
-// handled. A Failure gives its own kind; memory refused (std::bad_alloc) gives
+// Inside a catch (...) at a run's boundary: the failure being handled. A
+// Failure is itself; memory refused (std::bad_alloc) gives one of kind
 // OutOfMemory, so that the run ends with its failure report, its channels
 // closed and its temporary files removed, and the program goes on. Anything
 // else is no failure of the run and is thrown on.
-int handledFailureKind();
+Failure handledFailure();
 
 } // namespace ombrix

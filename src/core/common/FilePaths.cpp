@@ -2,27 +2,35 @@
 
 #include "core/common/Failure.h"
 #include "core/common/SystemCalls.h"
+#include "core/common/TextRules.h"
 
 #include <cerrno>
 #include <sys/stat.h>
 
 namespace ombrix {
 
-std::size_t folderPartLength(std::string_view typedPath)
+std::size_t folderPartLength(std::string_view path, PathForm form)
 {
-    const std::size_t at = typedPath.find_last_of("\\/");
+    const std::size_t at = path.find_last_of(form == PathForm::Literal ? "/" : "\\/");
     return at == std::string_view::npos ? 0 : at + 1;
 }
 
-std::string siblingOutputPath(std::string_view typedPath, std::string_view fileName)
+std::string siblingOutputPath(std::string_view inputPath, std::string_view fileName, PathForm form)
 {
-    std::string path(typedPath.substr(0, folderPartLength(typedPath)));
+    std::string path(inputPath.substr(0, folderPartLength(inputPath, form)));
     path += fileName;
     return path;
 }
 
-std::string nativePath(std::string_view typedPath)
+bool pathMissing(std::string_view path, PathForm form)
 {
+    return form == PathForm::Literal ? path.empty() : isBlank(path);
+}
+
+std::string nativePath(std::string_view typedPath, PathForm form)
+{
+    if (form == PathForm::Literal)
+        return std::string(typedPath);
     if (typedPath.find_first_of(std::string_view("*?\"<>|\0", 7)) != std::string_view::npos)
         throw Failure(ErrorKind::BadFileName);
     std::string_view rest = typedPath;
@@ -50,6 +58,8 @@ std::string parentFolder(const std::string& native)
         return ".";
     return at == 0 ? "/" : path.substr(0, at);
 }
+
+Failure systemFailure(int err, const std::string& native) { return Failure(errorKindFor(err, native), native, err); }
 
 int errorKindFor(int err, const std::string& native)
 {

@@ -1,31 +1,45 @@
 #pragma once
 
+#include "core/common/Failure.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace ombrix {
 
-// Paths are kept as the user typed them (UTF-8) in messages and output names;
-// they are turned into a Linux path only at the file-system call.
+// How a path given to a run is read. The windows keep a path as the user
+// typed it (UTF-8) in messages and output names and translate it only at the
+// file-system call: both "\" and "/" separate folders, a leading drive such as
+// "C:" names the root folder, and a name holding * ? " < > or | is a bad file
+// name. The command line takes a path literally, as the bytes the shell
+// passed: "/" alone separates folders and every other byte is the name's own.
+enum class PathForm { Typed, Literal };
 
-// The text up to and including the last "\" or "/", counted in bytes; 0 when
-// the path holds neither.
-std::size_t folderPartLength(std::string_view typedPath);
+// The text up to and including the last separator, counted in bytes; 0 when
+// the path holds none.
+std::size_t folderPartLength(std::string_view path, PathForm form = PathForm::Typed);
 
 // The output path beside an input: the input's folder part followed by the
 // fixed file name (the file name alone when the input has no folder part).
-std::string siblingOutputPath(std::string_view typedPath, std::string_view fileName);
+std::string siblingOutputPath(std::string_view path, std::string_view fileName, PathForm form = PathForm::Typed);
 
-// The Linux path for a typed one: both separators name folders and a leading
-// drive such as "C:" names the root folder. A name holding a character that
-// a file name cannot hold fails with kind 52.
-std::string nativePath(std::string_view typedPath);
+// The Linux path for a path given in form. A typed name holding a character
+// that a file name cannot hold fails with kind 52.
+std::string nativePath(std::string_view path, PathForm form = PathForm::Typed);
+
+// True when a path gives nothing to open: a typed one that is blank (spaces
+// only, as a box may hold), a literal one that is empty.
+bool pathMissing(std::string_view path, PathForm form);
 
 // The folder that a Linux path lies in: "." for a bare name.
 std::string parentFolder(const std::string& native);
 
 // The error kind for a failed file-system call on a native path.
 int errorKindFor(int err, const std::string& native);
+
+// The failure of a file-system call on a native path: its kind, the path and
+// the system's error number.
+Failure systemFailure(int err, const std::string& native);
 
 } // namespace ombrix

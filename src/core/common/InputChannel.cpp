@@ -50,7 +50,7 @@ void InputChannel::readPass(unsigned long long offset, char* block,
     for (;;) {
         const long n = sys.readAt(m_fd, block, kReadBlock, static_cast<long long>(offset));
         if (n < 0)
-            throw Failure(errorKindFor(static_cast<int>(-n), m_native));
+            throw systemFailure(static_cast<int>(-n), m_native);
         if (n == 0 || !take(std::string_view(block, static_cast<std::size_t>(n))))
             return;
         offset += static_cast<unsigned long long>(n);
@@ -94,7 +94,7 @@ bool InputChannel::fill()
     forgetLineEnds();
     const long n = SystemCalls::current().read(m_fd, m_buffer.data(), m_buffer.size());
     if (n < 0)
-        throw Failure(errorKindFor(static_cast<int>(-n), m_native));
+        throw systemFailure(static_cast<int>(-n), m_native);
     if (n == 0) {
         m_exhausted = true;
         return false;
@@ -151,7 +151,7 @@ LineEnd InputChannel::firstLineEnd()
     while (at >= 0 && !found) {
         const long n = sys.read(m_fd, block.data(), block.size());
         if (n < 0)
-            throw Failure(errorKindFor(static_cast<int>(-n), m_native));
+            throw systemFailure(static_cast<int>(-n), m_native);
         if (n == 0)
             break;
         found = lineEndIn(block.data(), static_cast<std::size_t>(n));
@@ -159,7 +159,7 @@ LineEnd InputChannel::firstLineEnd()
     if (at >= 0)
         at = sys.seek(m_fd, static_cast<long long>(m_bufferStart + m_len));
     if (at < 0)
-        throw Failure(errorKindFor(static_cast<int>(-at), m_native));
+        throw systemFailure(static_cast<int>(-at), m_native);
     return found.value_or(LineEnd::CrLf);
 }
 
@@ -485,10 +485,10 @@ void InputChannel::seekLine(unsigned long long offset)
         const unsigned long long start = offset + kSeekAhead > kReadBlock ? offset + kSeekAhead - kReadBlock : 0;
         const long long at = sys.seek(m_fd, static_cast<long long>(start));
         if (at < 0)
-            throw Failure(errorKindFor(static_cast<int>(-at), m_native));
+            throw systemFailure(static_cast<int>(-at), m_native);
         const long n = sys.read(m_fd, m_buffer.data(), m_buffer.size());
         if (n < 0)
-            throw Failure(errorKindFor(static_cast<int>(-n), m_native));
+            throw systemFailure(static_cast<int>(-n), m_native);
         m_bufferStart = start;
         m_len = static_cast<std::size_t>(n);
         m_exhausted = false;
@@ -499,7 +499,7 @@ void InputChannel::seekLine(unsigned long long offset)
     }
     const long long at = sys.seek(m_fd, static_cast<long long>(offset));
     if (at < 0)
-        throw Failure(errorKindFor(static_cast<int>(-at), m_native));
+        throw systemFailure(static_cast<int>(-at), m_native);
     m_bufferStart = offset;
     m_pos = 0;
     m_len = 0;

@@ -43,19 +43,19 @@ OutputChannel::Place OutputChannel::lookUp(const std::string& native)
     int r = sys.stat(native, &info);
     if (r == 0) {
         if (!S_ISREG(info.st_mode))
-            throw Failure(ErrorKind::PathFileAccess);
+            throw Failure(ErrorKind::PathFileAccess, native, S_ISDIR(info.st_mode) ? EISDIR : 0);
         place.exists = true;
         place.device = info.st_dev;
         place.inode = info.st_ino;
     } else if (r != -ENOENT) {
-        throw Failure(errorKindFor(-r, native));
+        throw systemFailure(-r, native);
     }
     const std::string folder = parentFolder(native);
     r = sys.stat(folder, &info);
     if (r < 0)
-        throw Failure(errorKindFor(-r, native));
+        throw systemFailure(-r, native);
     if (!S_ISDIR(info.st_mode))
-        throw Failure(ErrorKind::PathNotFound);
+        throw Failure(ErrorKind::PathNotFound, native, ENOTDIR);
     place.folderDevice = info.st_dev;
     place.folderInode = info.st_ino;
     place.name = native.substr(native.find_last_of('/') + 1);
@@ -73,10 +73,10 @@ OutputChannel::OutputChannel(Place place, LineEnd lineEnd)
         struct stat info;
         const int r = sys.stat(m_place.native, &info);
         if (r == 0 && (info.st_mode & 0222) == 0)
-            throw Failure(ErrorKind::PathFileAccess);
+            throw Failure(ErrorKind::PathFileAccess, m_place.native, EACCES);
         const int fd = sys.open(m_place.native, O_WRONLY | O_NONBLOCK, 0);
         if (fd < 0)
-            throw Failure(errorKindFor(-fd, m_place.native));
+            throw systemFailure(-fd, m_place.native);
         sys.close(fd);
     }
     createTemporary();
@@ -175,7 +175,7 @@ void OutputChannel::makeReady()
     if (replacing) {
         const int synced = sys.fdatasync(m_fd);
         if (synced < 0 && synced != -EINVAL)
-            throw Failure(errorKindFor(-synced, m_place.native));
+            throw systemFailure(-synced, m_place.native);
     }
     if (m_temporary.empty()) {
         const std::string folder = parentFolder(m_place.native);
@@ -188,14 +188,14 @@ void OutputChannel::makeReady()
                 break;
             }
             if (r != -EEXIST || attempt >= 20)
-                throw Failure(errorKindFor(-r, m_place.native));
+                throw systemFailure(-r, m_place.native);
         }
     }
     // Some file systems report a failed write only when the file is closed.
     const int closed = sys.close(m_fd);
     m_fd = -1;
     if (closed < 0)
-        throw Failure(errorKindFor(-closed, m_place.native));
+        throw systemFailure(-closed, m_place.native);
     m_ready = true;
 }
 
@@ -206,7 +206,7 @@ void OutputChannel::takeName()
     makeReady();
     const int r = SystemCalls::current().renameReplacing(m_temporary, m_place.native);
     if (r < 0)
-        throw Failure(errorKindFor(-r, m_place.native));
+        throw systemFailure(-r, m_place.native);
     m_watched.stop();
     m_inPlace = true;
 }
@@ -231,7 +231,7 @@ void OutputChannel::writePending(std::size_t count)
     }
     if (err) {
         m_pending.clear();
-        throw Failure(errorKindFor(err, m_place.native));
+        throw systemFailure(err, m_place.native);
     }
 }
 

@@ -1,14 +1,12 @@
 #include "core/common/PageRunChecks.h"
 
-#include "core/common/TextRules.h"
-
 namespace ombrix {
 
-std::string pageRunCheckMessage(std::int16_t namesPerColumn, const std::string& inputPath)
+std::string pageRunCheckMessage(std::int16_t namesPerColumn, const std::string& inputPath, PathForm form)
 {
     if (namesPerColumn > 100)
         return "Names per column must not exceed 100";
-    if (isBlank(inputPath))
+    if (pathMissing(inputPath, form))
         return "Pathname required";
     return {};
 }

@@ -4,6 +4,7 @@
 #include "core/common/FilePaths.h"
 #include "core/common/SystemCalls.h"
 
+#include <cerrno>
 #include <fcntl.h>
 
 namespace ombrix {
@@ -13,11 +14,13 @@ int openRegularFile(const std::string& native, int flags, struct stat& info, mod
     SystemCalls& sys = SystemCalls::current();
     const int fd = sys.open(native, flags | O_NONBLOCK, mode);
     if (fd < 0)
-        throw Failure(errorKindFor(-fd, native));
+        throw systemFailure(-fd, native);
     const int r = sys.fstat(fd, &info);
     if (r < 0 || !S_ISREG(info.st_mode)) {
         sys.close(fd);
-        throw Failure(r < 0 ? errorKindFor(-r, native) : ErrorKind::PathFileAccess);
+        if (r < 0)
+            throw systemFailure(-r, native);
+        throw Failure(ErrorKind::PathFileAccess, native, S_ISDIR(info.st_mode) ? EISDIR : 0);
     }
     const int kept = ::fcntl(fd, F_GETFL);
     if (kept >= 0)

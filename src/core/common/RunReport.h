@@ -4,6 +4,8 @@
 
 namespace ombrix {
 
+class Failure;
+
 // How a tool's run ended: with the message that closes a successful run, or
 // with a failure (a check that stopped it, or a failure report).
 enum class RunOutcome { Succeeded, Failed };
@@ -16,6 +18,9 @@ struct RunMessage {
     bool beepFirst = false;
     // The message that closes a successful run ("Your output file is: ...").
     bool closesRun = false;
+    // A warning in a run that still succeeds (an item not found, an item out
+    // of order).
+    bool warning = false;
 };
 
 // What every tool's run tells its front end: each message, in order. Each
@@ -27,6 +32,8 @@ public:
     virtual ~RunReport() = default;
     // The run goes on when this returns (a window returns when OK is pressed).
     virtual void message(const RunMessage& message) = 0;
+    // The failure that the run reports next, with the file it concerns.
+    virtual void failed(const Failure& /*failure*/) {}
 };
 
 } // namespace ombrix

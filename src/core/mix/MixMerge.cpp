@@ -61,10 +61,11 @@ std::string MixMerge::encodingConflict()
            encodingName(merged);
 }
 
-void MixMerge::openOutputs()
+void MixMerge::openOutputs(const std::string& remainderPath, const std::string& mergedPath)
 {
-    m_remainderName = makeOutputName(m_donor.path);
-    m_mergedName = makeOutputName(m_recip.path);
+    const PathForm form = m_channels.pathForm();
+    m_remainderName = remainderPath.empty() ? makeOutputName(m_donor.path, form) : remainderPath;
+    m_mergedName = mergedPath.empty() ? makeOutputName(m_recip.path, form) : mergedPath;
     m_mergedEncoding = mergedEncoding(m_donor.form, m_recip.form);
     TextForm merged = m_recip.form;
     merged.encoding = m_mergedEncoding;
@@ -193,7 +194,7 @@ void MixMerge::copyItem(Input& in)
 void MixMerge::checkOrder(Input& in)
 {
     if (compareNameKeys(in.key, in.prevKey, m_mergedEncoding) <= 0) {
-        m_report.message({textToUtf8(in.key, m_mergedEncoding) + " out of order in " + in.path, true});
+        m_report.message({textToUtf8(in.key, m_mergedEncoding) + " out of order in " + in.path, true, false, true});
     }
     in.prevKey = in.key;
 }

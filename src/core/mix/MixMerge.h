@@ -36,12 +36,13 @@ public:
     // in the merged file's encoding, else the message that refuses the run
     // (naming both files and their encodings) before any output is opened.
     std::string encodingConflict();
-    // The donor remainder file, then the merged file, both named by
-    // makeOutputName; neither may be a file already open on another channel.
+    // The donor remainder file, then the merged file, at the paths given or,
+    // where a path is empty, named by makeOutputName; neither may be a file
+    // already open on another channel.
     // The remainder file takes the donor's form, the merged file the
     // recipient's; a recipient of plain ASCII (the same in either encoding)
     // takes the donor's encoding, so that its items need no conversion.
-    void openOutputs();
+    void openOutputs(const std::string& remainderPath = {}, const std::string& mergedPath = {});
     // The heading of each input goes to its output; the first item line of
     // each becomes pending. An input without an item line fails with kind 62.
     void copyHeadings();

@@ -23,7 +23,8 @@ RunOutcome MixRun::run(const MixSettings& settings)
                 break;
             return finishRun();
         } catch (...) {
-            if (!resumesAfterFailure(handledFailureKind()))
+            const Failure failure = handledFailure();
+            if (!resumesAfterFailure(failure))
                 break;
             atRemainder = true;
         }
@@ -35,13 +36,16 @@ RunOutcome MixRun::run(const MixSettings& settings)
 bool MixRun::openAndMerge(const MixSettings& settings)
 {
     m_merge.start();
-    m_donorPath = trimBlanks(settings.donorPath);
+    // A path typed into a box loses its blanks at the ends; a literal one is
+    // a name as it is.
+    const bool typed = m_channels.pathForm() == PathForm::Typed;
+    m_donorPath = typed ? std::string(trimBlanks(settings.donorPath)) : settings.donorPath;
     if (m_donorPath.empty()) {
         tell("Pathname required");
         return false;
     }
     m_merge.openDonor(m_donorPath);
-    const std::string recipPath(trimBlanks(settings.recipientPath));
+    const std::string recipPath = typed ? std::string(trimBlanks(settings.recipientPath)) : settings.recipientPath;
     if (recipPath.empty()) {
         tell("Pathname required");
         return false;
@@ -52,7 +56,7 @@ bool MixRun::openAndMerge(const MixSettings& settings)
         tell(conflict);
         return false;
     }
-    m_merge.openOutputs();
+    m_merge.openOutputs(settings.remainderPath, settings.mergedPath);
     m_report.outputsOpen();
     m_merge.copyHeadings();
     m_merge.merge();
@@ -69,26 +73,29 @@ RunOutcome MixRun::finishRun()
     return RunOutcome::Succeeded;
 }
 
-bool MixRun::resumesAfterFailure(int kind)
+bool MixRun::resumesAfterFailure(const Failure& failure)
 {
+    const int kind = failure.kind();
     m_beepPending = true;
     // A donor without an item line is told as empty whatever failure came;
     // going on with the remainder follows only a read past the end, so that
     // a failed write is never reported as success.
-    const bool pastEnd = kind == ErrorKind::InputPastEnd;
+    std::string text;
     if (kind == ErrorKind::BadFileName || kind == ErrorKind::FileNotFound || kind == ErrorKind::PathNotFound) {
-        tell("I cannot find an input file");
+        text = "I cannot find an input file";
     } else if (kind == ErrorKind::FileAlreadyOpen) {
-        tell("Input or output file already open and cannot be accessed");
+        text = "Input or output file already open and cannot be accessed";
     } else if (m_merge.donorGaveNoItem()) {
-        tell(m_donorPath + " is empty");
-    } else if (pastEnd && m_merge.recipientRunOut() && !m_resumed) {
+        text = m_donorPath + " is empty";
+    } else if (kind == ErrorKind::InputPastEnd && m_merge.recipientRunOut() && !m_resumed) {
         // A recipient without an item line: its heading is all it gives.
         m_resumed = true;
         return true;
     } else {
-        tell(errorNumberText(kind));
+        text = errorNumberText(kind);
     }
+    m_report.failed(m_merge.donorGaveNoItem() && failure.path().empty() ? Failure(kind, m_donorPath) : failure);
+    tell(text);
     return false;
 }
 

@@ -9,11 +9,15 @@
 namespace ombrix {
 
 class ChannelTable;
+class Failure;
 
 // The values of a Mix run as the window's controls hold them (UTF-8, as typed).
 struct MixSettings {
     std::string donorPath;
     std::string recipientPath;
+    // The outputs' paths; empty: named after the inputs, as the window names them.
+    std::string mergedPath;
+    std::string remainderPath;
 };
 
 // The whole of a Mix run, as OK starts it: the checks, the merge, the
@@ -38,7 +42,7 @@ private:
     bool openAndMerge(const MixSettings& settings);
     RunOutcome finishRun();
     // The failure handling; true when the run goes on with the remainder.
-    bool resumesAfterFailure(int kind);
+    bool resumesAfterFailure(const Failure& failure);
     void tell(const std::string& text, bool closesRun = false);
     void addOverwritten(const std::string& nameKey) override { m_report.addOverwritten(nameKey); }
     void message(const RunMessage& message) override;

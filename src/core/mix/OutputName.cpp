@@ -17,15 +17,15 @@ bool endsInNew(std::string_view filePart)
 
 } // namespace
 
-std::string makeOutputName(std::string_view path)
+std::string makeOutputName(std::string_view path, PathForm form)
 {
-    const std::string_view filePart = path.substr(folderPartLength(path));
+    const std::string_view filePart = path.substr(folderPartLength(path, form));
     const std::size_t point = filePart.find('.');
     if (point == std::string_view::npos)
-        return siblingOutputPath(path, std::string(filePart) + ".new");
+        return siblingOutputPath(path, std::string(filePart) + ".new", form);
     std::string newFilePart(filePart.substr(0, point + 1));
     newFilePart += endsInNew(filePart) ? "now" : "new";
-    return siblingOutputPath(path, newFilePart);
+    return siblingOutputPath(path, newFilePart, form);
 }
 
 } // namespace ombrix

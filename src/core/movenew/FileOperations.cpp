@@ -16,7 +16,7 @@ constexpr mode_t kPermissionBits = 07777;
 void check(int result, const std::string& native)
 {
     if (result < 0)
-        throw Failure(errorKindFor(-result, native));
+        throw systemFailure(-result, native);
 }
 
 mode_t modeOf(const std::string& path)

@@ -29,12 +29,12 @@ void FolderListing::setPattern(const std::string& pattern)
 void FolderListing::refresh()
 {
     m_names.clear();
-    const std::string native = nativePath(m_folder);
+    const std::string native = nativePath(m_folder, m_form);
     SystemCalls& calls = SystemCalls::current();
     std::vector<std::string> entries;
     const int r = calls.listFolder(native, entries);
     if (r < 0)
-        throw Failure(r == -ENOENT ? ErrorKind::PathNotFound : errorKindFor(-r, native));
+        throw Failure(r == -ENOENT ? ErrorKind::PathNotFound : errorKindFor(-r, native), native, -r);
 
     std::string prefix = native;
     if (!prefix.empty() && prefix.back() != '/')

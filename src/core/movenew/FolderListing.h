@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/FilePaths.h"
+
 #include <string>
 #include <vector>
 
@@ -17,7 +19,12 @@ class FolderListing {
 public:
     static constexpr const char* kInitialPattern = "*.*";
 
-    // folder is a typed path. A folder that does not exist fails with kind 76.
+    explicit FolderListing(PathForm form = PathForm::Typed) : m_form(form) {}
+
+    // How the folder's path is read.
+    PathForm pathForm() const { return m_form; }
+    // folder is a path in the listing's form. A folder that does not exist
+    // fails with kind 76.
     void setFolder(const std::string& folder);
     // Re-reads when a folder has been set.
     void setPattern(const std::string& pattern);
@@ -31,6 +38,7 @@ public:
     const std::vector<std::string>& names() const { return m_names; }
 
 private:
+    PathForm m_form;
     std::string m_folder;
     bool m_hasFolder = false;
     std::string m_pattern = kInitialPattern;

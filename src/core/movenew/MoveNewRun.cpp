@@ -12,8 +12,10 @@ namespace ombrix {
 
 MoveNewRun::MoveNewRun(FolderListing& files, MoveNewDisplay& display) : m_files(files), m_display(display) {}
 
-std::string MoveNewRun::folderPathFor(const std::string& typedPath)
+std::string MoveNewRun::folderPathFor(const std::string& typedPath, PathForm form)
 {
+    if (form == PathForm::Literal)
+        return typedPath.ends_with('/') ? typedPath : typedPath + "/";
     if (typedPath.ends_with('\\') || typedPath.ends_with('/'))
         return typedPath;
     return typedPath + "\\";
@@ -32,13 +34,16 @@ MoveNewRun::Outcome MoveNewRun::run(const std::string& typedPath)
         }
         return Outcome::Installed;
     } catch (...) {
-        reportFailure(handledFailureKind());
+        const Failure failure = handledFailure();
+        reportFailure(failure);
         return Outcome::Failed;
     }
 }
 
-void MoveNewRun::reportFailure(int kind)
+void MoveNewRun::reportFailure(const Failure& failure)
 {
+    const int kind = failure.kind();
+    m_display.failed(failure);
     // No beep, and what the run has done stays done.
     if (kind == ErrorKind::PathNotFound)
         m_display.message({"I cannot find the path"});
@@ -55,11 +60,11 @@ MoveNewRun::Outcome MoveNewRun::install(const std::string& typedPath)
     m_renamedAway.clear();
     m_oldCount = m_newCount = m_snapshotCount = 0;
 
-    m_folderPath = folderPathFor(typedPath);
+    m_folderPath = folderPathFor(typedPath, m_files.pathForm());
     m_files.setFolder(m_folderPath);
     // The typed folder is translated once; the names read from it are Linux
     // names already and are used as they are.
-    m_folder = nativePath(m_folderPath);
+    m_folder = nativePath(m_folderPath, m_files.pathForm());
     noteOldNames();
     m_files.setPattern("*.new");
     m_newCount = checkedInt16(m_files.count());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/FilePaths.h"
 #include "core/movenew/MoveNewDisplay.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 namespace ombrix {
 
+class Failure;
 class FolderListing;
 
 // The whole of a MoveNew run in one folder, as OK starts it: every FILE.OLD
@@ -23,11 +25,13 @@ public:
 
     MoveNewRun(FolderListing& files, MoveNewDisplay& display);
 
-    // typedPath is the folder as typed.
+    // typedPath is the folder as typed, or literally given where the
+    // listing's paths are literal.
     Outcome run(const std::string& typedPath);
 
-    // The typed folder with a "\" appended unless it already ends in a separator.
-    static std::string folderPathFor(const std::string& typedPath);
+    // The folder with a separator appended unless it already ends in one:
+    // "\" for a typed folder, "/" for a literal one.
+    static std::string folderPathFor(const std::string& typedPath, PathForm form = PathForm::Typed);
 
     std::int16_t oldCount() const { return m_oldCount; }
     std::int16_t newCount() const { return m_newCount; }
@@ -35,7 +39,7 @@ public:
 
 private:
     Outcome install(const std::string& typedPath);
-    void reportFailure(int kind);
+    void reportFailure(const Failure& failure);
     void noteOldNames();
     void noteNewNames();
     void deleteOldFiles();

@@ -41,13 +41,19 @@ std::optional<InputChannel::LeftOut> leftOutWithin(std::string_view part, std::s
 
 } // namespace
 
-std::string NamesList::outputPathFor(const std::string& inputPath)
+std::string NamesList::outputPathFor(const std::string& inputPath, PathForm form)
 {
-    return siblingOutputPath(inputPath, kOutputName);
+    return siblingOutputPath(inputPath, kOutputName, form);
 }
 
 void NamesList::write(ChannelTable& channels, const std::string& inputPath, int listFormat,
                       std::int16_t namesPerColumn)
+{
+    write(channels, inputPath, outputPathFor(inputPath, channels.pathForm()), listFormat, namesPerColumn);
+}
+
+void NamesList::write(ChannelTable& channels, const std::string& inputPath, const std::string& outputPath,
+                      int listFormat, std::int16_t namesPerColumn)
 {
     m_channels = &channels;
     m_listFormat = listFormat;
@@ -56,9 +62,8 @@ void NamesList::write(ChannelTable& channels, const std::string& inputPath, int 
     m_pageCount = 0;
     m_pageSeparator = 0;
 
-    const std::size_t p = folderPartLength(inputPath);
-    const std::string outputPath = outputPathFor(inputPath);
-    const std::string fileName = inputPath.substr(p);
+    const std::size_t p = folderPartLength(inputPath, channels.pathForm());
+    const std::string fileName = givenTextToUtf8(inputPath.substr(p));
 
     channels.openInput(kInput, inputPath);
     const TextForm& form = channels.inputForm(kInput);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/CodePage.h"
+#include "core/common/FilePaths.h"
 #include "core/common/InputChannel.h"
 #include "core/common/TwoColumnPage.h"
 
@@ -31,11 +32,14 @@ public:
     enum Format { StraightList = 1, TwoColumn = 2 };
     static constexpr const char* kOutputName = "Names.txt";
 
-    static std::string outputPathFor(const std::string& inputPath);
+    // Names.txt beside the Items file.
+    static std::string outputPathFor(const std::string& inputPath, PathForm form = PathForm::Typed);
 
     // Opens the files and writes the whole list. Failures are thrown.
-    void write(ChannelTable& channels, const std::string& inputPath, int listFormat,
-               std::int16_t namesPerColumn);
+    void write(ChannelTable& channels, const std::string& inputPath, const std::string& outputPath,
+               int listFormat, std::int16_t namesPerColumn);
+    // The same with Names.txt beside the Items file.
+    void write(ChannelTable& channels, const std::string& inputPath, int listFormat, std::int16_t namesPerColumn);
 
     std::int16_t nameCount() const { return m_nameCount; }
 

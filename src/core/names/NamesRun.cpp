@@ -21,18 +21,23 @@ RunOutcome NamesRun::run(const NamesSettings& settings)
         const int listFormat = settings.straightList ? NamesList::StraightList : NamesList::TwoColumn;
         const std::int16_t namesPerColumn = leadingNumberValue(settings.namesPerColumn);
         inputPath = settings.itemsPath;
-        if (const std::string problem = pageRunCheckMessage(namesPerColumn, inputPath); !problem.empty()) {
+        const PathForm form = m_channels.pathForm();
+        if (const std::string problem = pageRunCheckMessage(namesPerColumn, inputPath, form); !problem.empty()) {
             m_report.message({problem});
         } else {
+            const std::string outputPath =
+                settings.outputPath.empty() ? NamesList::outputPathFor(inputPath, form) : settings.outputPath;
             m_report.writingStarts();
-            list.write(m_channels, inputPath, listFormat, namesPerColumn);
+            list.write(m_channels, inputPath, outputPath, listFormat, namesPerColumn);
             m_channels.putOutputsInPlace();
             m_report.writingEnded();
-            m_report.message({"Your output file is: " + NamesList::outputPathFor(inputPath), false, true});
+            m_report.message({"Your output file is: " + outputPath, false, true});
             outcome = RunOutcome::Succeeded;
         }
     } catch (...) {
-        reportFailure(handledFailureKind(), inputPath);
+        const Failure failure = handledFailure();
+        m_report.failed(failure);
+        reportFailure(failure.kind(), inputPath);
     }
     m_channels.close(2);
     m_channels.close(1);

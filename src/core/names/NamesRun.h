@@ -25,11 +25,14 @@ struct NamesSettings {
     bool straightList = false;
     // txtNamesPerCol as typed.
     std::string namesPerColumn = "60";
+    // Names.txt's path; empty: beside the Items file, as the window writes it.
+    std::string outputPath;
 };
 
 // The whole of a Names run, as OK starts it: the checks, Names.txt written
-// beside the Items file, and the closing message or the failure report. The
-// run's channels (1 and 2) are closed when it returns.
+// beside the Items file (or where the settings say), and the closing message
+// or the failure report. Paths are read in the channels' form. The run's
+// channels (1 and 2) are closed when it returns.
 class NamesRun {
 public:
     NamesRun(ChannelTable& channels, NamesRunReport& report);

@@ -2,6 +2,7 @@
 
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
+#include "core/common/FilePaths.h"
 #include "core/common/TextRules.h"
 #include "core/pick/PickReport.h"
 
@@ -23,7 +24,9 @@ RunOutcome PickRun::enter(const std::string& itemsPath, const std::string& typed
     try {
         return takeTypedLine(itemsPath, typedLine) ? RunOutcome::Succeeded : endSelection();
     } catch (...) {
-        reportFailure(handledFailureKind());
+        const Failure failure = handledFailure();
+        m_report.failed(failure);
+        reportFailure(failure.kind());
         return endSelection();
     }
 }
@@ -37,7 +40,9 @@ RunOutcome PickRun::finish(const std::string& itemsPath, const std::string& type
         m_report.finishing();
         return closeSelection();
     } catch (...) {
-        reportFailure(handledFailureKind());
+        const Failure failure = handledFailure();
+        m_report.failed(failure);
+        reportFailure(failure.kind());
         return endSelection();
     }
 }
@@ -62,7 +67,9 @@ RunOutcome PickRun::runNumbersFile(const std::string& itemsPath, const std::stri
         m_report.takingEnded();
         return closeSelection();
     } catch (...) {
-        reportFailure(handledFailureKind());
+        const Failure failure = handledFailure();
+        m_report.failed(failure);
+        reportFailure(failure.kind());
         return endSelection();
     }
 }
@@ -84,13 +91,14 @@ bool PickRun::takeTypedLine(const std::string& itemsPath, const std::string& typ
 
 bool PickRun::openFiles(const std::string& itemsPath, const std::string* numbersPath)
 {
-    if (isBlank(itemsPath)) {
+    const PathForm form = m_channels.pathForm();
+    if (pathMissing(itemsPath, form)) {
         m_report.message({"Pathname required for items"});
         return false;
     }
-    m_selection.openItemsFile(itemsPath);
+    m_selection.openItemsFile(itemsPath, m_outputPath);
     if (numbersPath) {
-        if (isBlank(*numbersPath)) {
+        if (pathMissing(*numbersPath, form)) {
             m_report.message({"Pathname required for numbers"});
             return false;
         }

@@ -29,6 +29,10 @@ public:
     // OK in file mode.
     RunOutcome runNumbersFile(const std::string& itemsPath, const std::string& numbersPath);
 
+    // Where the selections write Pikitems; empty (as at the start): beside
+    // the Items file, as the window writes it.
+    void setOutputPath(const std::string& outputPath) { m_outputPath = outputPath; }
+
     // True when the next Enter opens the files (the open marker "0").
     bool filesNeedOpening() const { return m_needsOpening; }
     // A selection whose files are no longer open starts afresh at the next Enter.
@@ -48,6 +52,7 @@ private:
     ChannelTable& m_channels;
     PickReport& m_report;
     PickSelection m_selection;
+    std::string m_outputPath;
     bool m_needsOpening = true;
 };
 

@@ -25,7 +25,7 @@ bool startsWithDigit(std::string_view text) { return !text.empty() && text[0] >=
 
 PickSelection::PickSelection(ChannelTable& channels, PickReport& report) : m_channels(channels), m_report(report) {}
 
-void PickSelection::openItemsFile(const std::string& itemsPath)
+void PickSelection::openItemsFile(const std::string& itemsPath, const std::string& givenOutputPath)
 {
     m_pathOpenedLast = itemsPath;
     m_channels.openInput(kItems, itemsPath);
@@ -36,7 +36,9 @@ void PickSelection::openItemsFile(const std::string& itemsPath)
     m_itemOffsets.clear();
     m_countKnown = false;
 
-    const std::string outputPath = siblingOutputPath(itemsPath, kOutputName);
+    const std::string outputPath = givenOutputPath.empty()
+        ? siblingOutputPath(itemsPath, kOutputName, m_channels.pathForm())
+        : givenOutputPath;
     m_pathOpenedLast = outputPath;
     m_channels.openOutput(kPikitems, outputPath, m_channels.lineEnd(kItems), form);
     m_outputPath = outputPath;
@@ -112,7 +114,8 @@ void PickSelection::extractItem(std::int16_t n)
         return;
     if (!findItem(n)) {
         m_report.message({"Item number " + std::to_string(n) + " not found.\r\nFile only contains " +
-                          std::to_string(m_itemOffsets.size()) + " items."});
+                          std::to_string(m_itemOffsets.size()) + " items.",
+                          false, false, true});
         m_searchFromTop = true;
         return;
     }

@@ -29,8 +29,9 @@ public:
 
     PickSelection(ChannelTable& channels, PickReport& report);
 
-    // Opens the Items file on channel 1 and Pikitems beside it on channel 2.
-    void openItemsFile(const std::string& itemsPath);
+    // Opens the Items file on channel 1 and Pikitems on channel 2, at
+    // outputPath or, when that is empty, beside the Items file.
+    void openItemsFile(const std::string& itemsPath, const std::string& outputPath = {});
     void openNumbersFile(const std::string& numbersPath);
     // The five head lines of Pikitems.
     void writeHead();

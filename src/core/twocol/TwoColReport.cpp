@@ -27,13 +27,19 @@ void setText(std::string& text, std::string_view from)
 
 } // namespace
 
-std::string TwoColReport::outputPathFor(const std::string& inputPath)
+std::string TwoColReport::outputPathFor(const std::string& inputPath, PathForm form)
 {
-    return siblingOutputPath(inputPath, kOutputName);
+    return siblingOutputPath(inputPath, kOutputName, form);
 }
 
 void TwoColReport::writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& heading,
                                 std::int16_t namesPerColumn)
+{
+    writeHeading(channels, inputPath, outputPathFor(inputPath, channels.pathForm()), heading, namesPerColumn);
+}
+
+void TwoColReport::writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& outputPath,
+                                const std::string& heading, std::int16_t namesPerColumn)
 {
     m_channels = &channels;
     m_namesPerColumn = namesPerColumn;
@@ -41,11 +47,11 @@ void TwoColReport::writeHeading(ChannelTable& channels, const std::string& input
     channels.openInput(kInput, inputPath);
     const TextForm& form = channels.inputForm(kInput);
     m_encoding = form.encoding;
-    channels.openOutput(kOutput, outputPathFor(inputPath), channels.lineEnd(kInput), form);
+    channels.openOutput(kOutput, outputPath, channels.lineEnd(kInput), form);
 
     channels.writeLine(kOutput, "");
     channels.writeLine(kOutput, "");
-    channels.writeLine(kOutput, utf8ToText(heading, m_encoding) + "   " + utf8ToText(todayText(), m_encoding));
+    channels.writeLine(kOutput, utf8ToText(givenTextToUtf8(heading), m_encoding) + "   " + utf8ToText(todayText(), m_encoding));
     for (int i = 0; i < 3; ++i)
         channels.writeLine(kOutput, "");
 }

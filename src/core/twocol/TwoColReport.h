@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/CodePage.h"
+#include "core/common/FilePaths.h"
 #include "core/common/TwoColumnPage.h"
 
 #include <cstdint>
@@ -50,10 +51,15 @@ public:
     static constexpr const char* kOutputName = "TwoCol.txt";
     static constexpr const char* kNoneRead = "None read";
 
-    static std::string outputPathFor(const std::string& inputPath);
+    // TwoCol.txt beside the report.
+    static std::string outputPathFor(const std::string& inputPath, PathForm form = PathForm::Typed);
 
     // Opens the input, then the output, and writes the six heading lines:
-    // heading is the text as typed (UTF-8), written in the input's encoding.
+    // heading is the text as typed (UTF-8, or bytes as givenTextToUtf8 takes
+    // them), written in the input's encoding.
+    void writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& outputPath,
+                      const std::string& heading, std::int16_t namesPerColumn);
+    // The same with TwoCol.txt beside the report.
     void writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& heading,
                       std::int16_t namesPerColumn);
     // Reads the input to its end, writing each page as it fills.

@@ -18,19 +18,24 @@ RunOutcome TwoColRun::run(const TwoColSettings& settings)
     try {
         const std::int16_t namesPerColumn = leadingNumberValue(settings.namesPerColumn);
         inputPath = settings.reportPath;
-        if (const std::string problem = pageRunCheckMessage(namesPerColumn, inputPath); !problem.empty()) {
+        const PathForm form = m_channels.pathForm();
+        if (const std::string problem = pageRunCheckMessage(namesPerColumn, inputPath, form); !problem.empty()) {
             m_report.message({problem});
         } else {
-            report.writeHeading(m_channels, inputPath, settings.heading, namesPerColumn);
+            const std::string outputPath =
+                settings.outputPath.empty() ? TwoColReport::outputPathFor(inputPath, form) : settings.outputPath;
+            report.writeHeading(m_channels, inputPath, outputPath, settings.heading, namesPerColumn);
             report.readNameLines();
             m_report.readingEnded();
             report.writeClosingLines();
             m_channels.putOutputsInPlace();
-            m_report.message({"Your output file is: " + TwoColReport::outputPathFor(inputPath), false, true});
+            m_report.message({"Your output file is: " + outputPath, false, true});
             outcome = RunOutcome::Succeeded;
         }
     } catch (...) {
-        const int kind = handledFailureKind();
+        const Failure failure = handledFailure();
+        m_report.failed(failure);
+        const int kind = failure.kind();
         if (kind == ErrorKind::FileNotFound)
             m_report.message({"I cannot find input file " + inputPath, true});
         else if (kind == ErrorKind::FileAlreadyOpen)

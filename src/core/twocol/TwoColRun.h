@@ -23,10 +23,13 @@ struct TwoColSettings {
     std::string heading = "Selected names";
     // txtNamesPerCol as typed.
     std::string namesPerColumn = "60";
+    // TwoCol.txt's path; empty: beside the report, as the window writes it.
+    std::string outputPath;
 };
 
 // The whole of a TwoCol run, as OK starts it: the checks, TwoCol.txt written
-// beside the report, and the closing message or the failure report. The run's
+// beside the report (or where the settings say), and the closing message or
+// the failure report. Paths are read in the channels' form. The run's
 // channels (1 and 2) are closed when it returns.
 class TwoColRun {
 public:

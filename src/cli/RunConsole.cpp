@@ -1,0 +1,116 @@
+#include "cli/RunConsole.h"
+
+#include "cli/Commands.h"
+#include "cli/ConsoleOutput.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace ombrix {
+
+namespace {
+
+// The error kinds in the words of their names, for a failure the system gave
+// no reason for.
+std::string kindReason(int kind)
+{
+    switch (kind) {
+    case ErrorKind::InvalidArgument:
+        return "invalid argument (a line that cannot be cut as the tool cuts it)";
+    case ErrorKind::Overflow:
+        return "overflow (a count past 32767)";
+    case ErrorKind::SubscriptOutOfRange:
+        return "subscript out of range (more names than a page holds)";
+    case ErrorKind::BadFileName:
+        return "bad file name";
+    case ErrorKind::FileNotFound:
+        return "file not found";
+    case ErrorKind::FileAlreadyOpen:
+        return "already open as another file of this run";
+    case ErrorKind::DeviceIo:
+        return "input/output error";
+    case ErrorKind::DiskFull:
+        return "disk full";
+    case ErrorKind::InputPastEnd:
+        return "input past end of file (no item line)";
+    case ErrorKind::PathFileAccess:
+        return "path or file access error";
+    case ErrorKind::PathNotFound:
+        return "path not found";
+    default:
+        return "error number " + std::to_string(kind);
+    }
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); !from.empty() && at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+} // namespace
+
+RunConsole::RunConsole(std::string command, Choices choices) : m_command(std::move(command)), m_choices(choices) {}
+
+void RunConsole::showPathAs(std::string path, std::string shown)
+{
+    m_shownPaths.emplace_back(std::move(path), std::move(shown));
+}
+
+std::string RunConsole::shown(std::string text) const
+{
+    for (const auto& [path, shownAs] : m_shownPaths)
+        text = replaced(std::move(text), path, shownAs);
+    return text;
+}
+
+void RunConsole::message(const RunMessage& message)
+{
+    if (message.closesRun && m_choices.quiet)
+        return;
+    if (message.warning)
+        m_warned = true;
+    RunMessage printed = message;
+    printed.text = shown(message.text);
+    if (!message.closesRun)
+        m_lastMessage = printed.text;
+    printMessage(printed, m_choices.closingToError);
+}
+
+std::string RunConsole::reasonFor(const Failure& failure) const
+{
+    if (failure.systemError() != 0)
+        return std::strerror(failure.systemError());
+    struct stat info;
+    if (failure.kind() == ErrorKind::PathFileAccess && !failure.path().empty() &&
+        ::stat(failure.path().c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        if (std::find(m_inputs.begin(), m_inputs.end(), failure.path()) != m_inputs.end())
+            return "a pipe or a device, not a file: this input is read more than once";
+        return "not a regular file: an output is put in place under its name (-o - writes to standard output)";
+    }
+    return kindReason(failure.kind());
+}
+
+void RunConsole::printFailureLine(const std::string& path, const std::string& reason) const
+{
+    printError("ombrixutils: " + m_command + ": " + printable(shown(path)) + ": " + printable(reason) + "\n");
+}
+
+int RunConsole::finish(RunOutcome outcome)
+{
+    if (outcome == RunOutcome::Succeeded)
+        return m_choices.strict && m_warned ? kRunWarned : kRunSucceeded;
+    const std::string input = m_inputs.empty() ? std::string() : m_inputs.front();
+    if (m_failure) {
+        printFailureLine(m_failure->path().empty() ? input : m_failure->path(), reasonFor(*m_failure));
+    } else if (!m_lastMessage.empty()) {
+        // A check that stopped the run: its message says why.
+        printFailureLine(input, m_lastMessage.substr(0, m_lastMessage.find_first_of("\r\n")));
+    }
+    return kRunFailed;
+}
+
+} // namespace ombrix
