@@ -276,3 +276,27 @@ TEST(CommandLine, AFailedWriteToStandardOutputEndsWithStatusOne)
     // The files a run opens never take the missing stream's place.
     EXPECT_EQ(readFile(dir.file("Names.txt")).find("Your output"), std::string::npos);
 }
+
+TEST(CommandLine, TheManualPageListsEveryOptionOfEveryCommand)
+{
+    const std::string page = readFile(OMBRIX_MANUAL_PAGE);
+    const std::size_t from = page.find("\n.SH OPTIONS\n");
+    ASSERT_NE(from, std::string::npos);
+    const std::string options = page.substr(from, page.find("\n.SH ", from + 1) - from);
+    for (const char* command : {"names", "twocol", "pick", "mix", "movenew"}) {
+        SCOPED_TRACE(command);
+        const ProgramResult help = runProgram({command, "--help"});
+        std::size_t listed = 0;
+        for (std::size_t at = help.out.find("\n  -"); at != std::string::npos; at = help.out.find("\n  -", at + 1)) {
+            // "  -o, --output <FILE>": the long name of each option.
+            const std::size_t dashes = help.out.find("--", at);
+            const std::string name = help.out.substr(dashes, help.out.find_first_of(" \n", dashes) - dashes);
+            std::string written;
+            for (char c : name)
+                written += c == '-' ? std::string("\\-") : std::string(1, c);
+            EXPECT_NE(options.find(written), std::string::npos) << name;
+            ++listed;
+        }
+        EXPECT_GE(listed, 2u);
+    }
+}
