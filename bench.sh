@@ -15,8 +15,8 @@ for arg in "$@"; do
   if [ "$arg" = "--record" ]; then record=1; else args+=("$arg"); fi
 done
 
-cmake -S . -B bench-build -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF -DOMBRIX_BUILD_BENCH=ON >/dev/null
-cmake --build bench-build --target bench_all -j4 >/dev/null
+cmake --preset bench >/dev/null
+cmake --build bench-build --target bench_all -j"$(nproc)" >/dev/null
 
 corpus=$(mktemp -d)
 xvfb=

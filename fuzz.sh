@@ -23,9 +23,7 @@ else
 fi
 scripts/install-packages.sh --test
 
-flags="-g -O1 -Wno-unknown-warning-option -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DOMBRIX_BUILD_TESTS=OFF -DOMBRIX_BUILD_FUZZ=ON \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+cmake --preset fuzz >/dev/null
 if ! cmake --build build-fuzz --target fuzzers -j"$(nproc)" >build-fuzz/build.log 2>&1; then
   tail -n 40 build-fuzz/build.log
   exit 1

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF >/dev/null
+cmake --preset release >/dev/null
 cmake --build build --target ombrixutils -j"$(nproc)" >/dev/null
 exec build/src/app/ombrixutils "$@"

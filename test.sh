@@ -72,7 +72,7 @@ setup() { scripts/install-packages.sh --test; }
 # The benchmarks are built too, so that they cannot break unnoticed; they run
 # only through bench.sh.
 build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=ON -DOMBRIX_BUILD_BENCH=ON >/dev/null &&
+  cmake --preset tests >/dev/null &&
     cmake --build build -j"$jobs" >/dev/null
 }
 unit() {

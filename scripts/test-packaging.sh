@@ -17,7 +17,7 @@ build=build-packaging
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF >/dev/null
+cmake --preset packaging >/dev/null
 cmake --build "$build" --target ombrixutils -j"$(nproc)" >/dev/null
 
 # Installed into a prefix of its own.

@@ -4,10 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
-flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DOMBRIX_BUILD_TESTS=ON \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+cmake --preset asan-ubsan >/dev/null
 cmake --build build-asan -j"$jobs" >/dev/null
 
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8

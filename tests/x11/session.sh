@@ -24,7 +24,7 @@ trap session_cleanup EXIT
 build_driver() {
   local build=$1
   if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=ON >/dev/null
+    cmake --preset tests -B "$build" >/dev/null
   fi
   cmake --build "$build" --target ombrix-window-driver -j"$(nproc)" >/dev/null
   DRIVER_BIN=$build/tests/x11/ombrix-window-driver
