@@ -34,6 +34,7 @@ public:
     bool has(const std::string& path) const { return m_files.count(path) != 0; }
     mode_t mode(const std::string& path) const;
     void setChunk(std::size_t chunk) { m_chunk = chunk ? chunk : 1; }
+    std::size_t chunk() const { return m_chunk; }
     // Files opened and not closed yet.
     std::size_t openFiles() const { return m_open.size(); }
     // Files there are.

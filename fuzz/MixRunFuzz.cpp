@@ -5,7 +5,9 @@
 // remainder file holds the donor's heading. Every other message before the
 // last is an order warning, and the inputs are never changed. The donor's
 // items come out in the merged file's encoding; a donor that cannot be
-// written in it is refused before anything is made.
+// written in it is refused before anything is made. Killed at any call and
+// run again, it leaves each earlier output whole or the complete new one, and
+// the second run's outputs right.
 #include "FuzzBytes.h"
 #include "FuzzCheck.h"
 #include "FuzzRuns.h"
@@ -76,6 +78,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t chunk = bytes.byte();
     const std::string donor = bytes.part();
     const std::string recipient = bytes.rest();
+
+    // Killed and run again, with earlier outputs of both names in place.
+    fuzz::CrashThenRerun crash(chunk ? chunk : size + 1, fuzz::seedOf(data, size));
+    crash.putInput("/f/EXTRA.ITM", donor);
+    crash.putInput("/f/TREES.ITM", recipient);
+    crash.putEarlierOutput("/f/EXTRA.new", "an earlier remainder\r\n");
+    crash.putEarlierOutput("/f/TREES.new", "an earlier merged file\r\n");
+    crash.check([] {
+        ChannelTable channels;
+        Merge report;
+        MixRun(channels, report).run({"/f/EXTRA.ITM", "/f/TREES.ITM"});
+        return report.messages;
+    });
 
     fuzz::WholeRun run(chunk ? chunk : size + 1);
     run.putInput("/f/EXTRA.ITM", donor);

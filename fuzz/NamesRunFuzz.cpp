@@ -1,6 +1,8 @@
 // A whole Names run, as OK starts it, on any Items file and any names per
 // column: it ends in its closing message, having counted exactly the item
-// lines, or in one failure report; the input is never changed.
+// lines, or in one failure report; the input is never changed. Killed at any
+// call and run again, it leaves an earlier Names.txt whole or the complete
+// new one, and the second run's right.
 #include "FuzzBytes.h"
 #include "FuzzCheck.h"
 #include "WholeRun.h"
@@ -26,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WholeRun run(chunk ? chunk : file.size() + 1);
     RunOutcome outcome;
     const RunMessage message =
-        fuzz::runOnOneFile<NamesRun, NamesRunReport>(run, names.itemsPath, file, names, outcome);
+        fuzz::runOnOneFile<NamesRun, NamesRunReport>(run, names.itemsPath, file, "/f/Names.txt", names,
+                                                     fuzz::seedOf(data, size), outcome);
 
     if (outcome == RunOutcome::Failed) {
         const bool checked = message.text == "Names per column must not exceed 100";

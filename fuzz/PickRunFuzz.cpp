@@ -2,7 +2,9 @@
 // Finish, or read from a numbers file: Pikitems holds exactly the items asked
 // for that exist, each whole and in the order asked, every number past the
 // last item is told as not found, an improper range ends the selection, and
-// the inputs are never changed.
+// the inputs are never changed. Killed at any call and run again, it leaves
+// an earlier Pikitems whole or the complete new one, and the second run's
+// right.
 #include "FuzzBytes.h"
 #include "FuzzCheck.h"
 #include "FuzzRuns.h"
@@ -76,11 +78,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Lines lines = numberLines(bytes);
     const std::string items = bytes.rest();
 
-    fuzz::WholeRun run(chunk ? chunk : items.size() + 1);
-    run.putInput("/f/items", items);
     std::string numbers;
     for (const std::string& line : lines)
         numbers += line + "\r\n";
+    const auto pickOnce = [&] {
+        ChannelTable channels;
+        Selection report;
+        PickRun pick(channels, report);
+        fromFile ? pick.runNumbersFile("/f/items", "/f/numbers") : pick.runKeyboard("/f/items", lines);
+        return report.messages;
+    };
+    // Killed and run again, with an earlier Pikitems in place.
+    fuzz::CrashThenRerun crash(chunk ? chunk : items.size() + 1, fuzz::seedOf(data, size));
+    crash.putInput("/f/items", items);
+    if (fromFile)
+        crash.putInput("/f/numbers", numbers);
+    crash.putEarlierOutput("/f/Pikitems", "an earlier selection\r\n");
+    crash.check(pickOnce);
+
+    fuzz::WholeRun run(chunk ? chunk : items.size() + 1);
+    run.putInput("/f/items", items);
     if (fromFile)
         run.putInput("/f/numbers", numbers);
 

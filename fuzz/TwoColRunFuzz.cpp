@@ -1,7 +1,9 @@
 // A whole TwoCol run, as OK starts it, on any exported report, heading and
 // names per column: it ends in its closing message, having counted exactly
 // the lines that hold a "~", or in one failure report that names a name line
-// read before; the input is never changed.
+// read before; the input is never changed. Killed at any call and run again,
+// it leaves an earlier TwoCol.txt whole or the complete new one, and the
+// second run's right.
 #include "FuzzBytes.h"
 #include "FuzzCheck.h"
 #include "WholeRun.h"
@@ -29,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WholeRun run(chunk ? chunk : file.size() + 1);
     RunOutcome outcome;
     const RunMessage message =
-        fuzz::runOnOneFile<TwoColRun, TwoColRunReport>(run, twocol.reportPath, file, twocol, outcome);
+        fuzz::runOnOneFile<TwoColRun, TwoColRunReport>(run, twocol.reportPath, file, "/f/TwoCol.txt", twocol,
+                                                       fuzz::seedOf(data, size), outcome);
 
     if (outcome == RunOutcome::Failed) {
         if (message.text == "Names per column must not exceed 100") {

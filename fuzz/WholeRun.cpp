@@ -4,6 +4,9 @@
 
 #include "core/common/TodayText.h"
 
+#include <string_view>
+#include <tuple>
+
 namespace ombrix::fuzz {
 
 WholeRun::WholeRun(std::size_t readChunk)
@@ -36,6 +39,67 @@ void WholeRun::checkEnd(RunOutcome outcome, const std::vector<RunMessage>& messa
     } else {
         FUZZ_CHECK(closing == 0 && !messages.empty());
     }
+}
+
+} // namespace ombrix::fuzz
+
+namespace ombrix::fuzz {
+
+namespace {
+
+bool sameMessages(const std::vector<RunMessage>& a, const std::vector<RunMessage>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tie(a[i].text, a[i].beepFirst, a[i].closesRun) != std::tie(b[i].text, b[i].beepFirst, b[i].closesRun))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::uint64_t seedOf(const std::uint8_t* data, std::size_t size)
+{
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+void CrashThenRerun::putFiles(MemoryFiles& files) const
+{
+    files.setChunk(m_chunk);
+    if (m_seed & 1)
+        files.refuseUnnamed();
+    for (const auto& [path, bytes] : m_inputs)
+        files.put(path, bytes);
+    for (const auto& [path, bytes] : m_outputs)
+        files.put(path, bytes);
+}
+
+void CrashThenRerun::check(const std::function<std::vector<RunMessage>()>& run) const
+{
+    setTodayTextForTesting("1/2/2003");
+    std::vector<RunMessage> shown;
+    std::map<std::string, std::string> left;
+    std::size_t changes;
+    {
+        MemoryFiles reference;
+        putFiles(reference);
+        shown = run();
+        left = reference.contents();
+        changes = reference.changes();
+    }
+    MemoryFiles files;
+    putFiles(files);
+    files.crashAt(static_cast<std::size_t>((m_seed >> 1) % (changes + 1)));
+    run();
+    files.crashEnds();
+    for (const auto& [path, bytes] : m_inputs)
+        FUZZ_CHECK(files.get(path) == bytes);
+    for (const auto& [path, bytes] : m_outputs)
+        FUZZ_CHECK(files.get(path) == bytes || files.get(path) == left.at(path));
+    FUZZ_CHECK(sameMessages(run(), shown));
+    FUZZ_CHECK(files.contents() == left);
+    FUZZ_CHECK(files.openFiles() == 0);
 }
 
 } // namespace ombrix::fuzz

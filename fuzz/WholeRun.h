@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,39 @@ private:
     std::map<std::string, std::string> m_inputs;
 };
 
+// A tool's run killed at a crash point, then run again as a user would. The
+// run is made three times on the same files, each time with earlier outputs
+// in place: once whole, for reference; once stopped at a crash point, chosen
+// by seed among the calls of the whole run that change something, so that
+// the files are left as a killed process leaves them; and once more, whole,
+// on what the killed one left. After the kill every input is unchanged and
+// every output holds either its earlier bytes or all of the reference run's;
+// the second run shows the reference run's messages and leaves exactly the
+// files it left, no temporary file of the killed run among them. Half the
+// seeds take a file system that cannot make unnamed files.
+class CrashThenRerun {
+public:
+    CrashThenRerun(std::size_t readChunk, std::uint64_t seed) : m_chunk(readChunk), m_seed(seed) {}
+
+    void putInput(const std::string& path, const std::string& bytes) { m_inputs[path] = bytes; }
+    void putEarlierOutput(const std::string& path, const std::string& bytes) { m_outputs[path] = bytes; }
+
+    // run makes one whole run of the tool on the files in force and gives
+    // its messages.
+    void check(const std::function<std::vector<RunMessage>()>& run) const;
+
+private:
+    void putFiles(MemoryFiles& files) const;
+
+    std::size_t m_chunk;
+    std::uint64_t m_seed;
+    std::map<std::string, std::string> m_inputs;
+    std::map<std::string, std::string> m_outputs;
+};
+
+// A seed made of every byte of a fuzz input.
+std::uint64_t seedOf(const std::uint8_t* data, std::size_t size);
+
 // A report that keeps every message of the run.
 template <typename Report>
 class MessageRecord : public Report {
@@ -50,10 +84,24 @@ std::string namesPerColumnText(std::uint8_t setting, FuzzBytes& bytes);
 
 // The one message of a run of a page tool (Run, with its Report) on the one
 // input file at inputPath: its closing message or its one failure report.
+// The same run, on the same file and with an earlier output at outputPath,
+// is also killed and run again (CrashThenRerun, by seed).
 template <typename Run, typename Report, typename Settings>
 RunMessage runOnOneFile(WholeRun& run, const std::string& inputPath, const std::string& file,
-                        const Settings& settings, RunOutcome& outcome)
+                        const std::string& outputPath, const Settings& settings, std::uint64_t seed,
+                        RunOutcome& outcome)
 {
+    const auto runOnce = [&] {
+        ChannelTable channels;
+        MessageRecord<Report> report;
+        Run(channels, report).run(settings);
+        return report.messages;
+    };
+    CrashThenRerun crash(run.files().chunk(), seed);
+    crash.putInput(inputPath, file);
+    crash.putEarlierOutput(outputPath, "an earlier output\r\n");
+    crash.check(runOnce);
+
     run.putInput(inputPath, file);
     ChannelTable channels;
     MessageRecord<Report> report;
