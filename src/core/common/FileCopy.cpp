@@ -61,7 +61,7 @@ private:
 void check(long r, const std::string& native)
 {
     if (r < 0)
-        throw Failure(errorKindFor(static_cast<int>(-r), native));
+        throw systemFailure(static_cast<int>(-r), native);
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void copyToNewFile(const std::string& from, const std::string& to, mode_t mode)
             const long w = sys.write(files.out(), block.data() + done, static_cast<unsigned long>(n - done));
             check(w, to);
             if (w == 0)
-                throw Failure(ErrorKind::DiskFull);
+                throw systemFailure(ENOSPC, to);
             done += w;
         }
     }

@@ -37,7 +37,7 @@ public:
             if (r == -EEXIST && attempt < 20)
                 continue;
             if (r != -EPERM && r != -EOPNOTSUPP && r != -EMLINK && r != -ENOSYS)
-                throw Failure(errorKindFor(-r, native));
+                throw systemFailure(-r, native);
             copyToNewFile(native, path, info.st_mode & 0777);
             keep(path);
             return;
