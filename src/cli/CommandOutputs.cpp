@@ -16,10 +16,10 @@ CommandOutputs::CommandOutputs() = default;
 
 CommandOutputs::~CommandOutputs() = default;
 
-std::string CommandOutputs::add(const std::string& given, const std::string& fileName, const std::string& input)
+std::string CommandOutputs::add(const std::string& given, const std::string& input)
 {
     if (isStandardStream(given)) {
-        m_spools.push_back(std::make_unique<StandardOutputSpool>(fileName));
+        m_spools.push_back(std::make_unique<StandardOutputSpool>());
         return m_spools.back()->path();
     }
     if (given.empty() && liesAmongDevices(input))

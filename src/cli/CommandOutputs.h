@@ -20,10 +20,10 @@ public:
     CommandOutputs();
     ~CommandOutputs();
 
-    // given: the option's value, empty when it is not given; fileName: the
-    // output's usual name; input: the path beside which it is otherwise
-    // derived. Gives the path the run is to write, empty to derive it.
-    std::string add(const std::string& given, const std::string& fileName, const std::string& input);
+    // given: the option's value, empty when it is not given; input: the path
+    // beside which it is otherwise derived. Gives the path the run is to
+    // write, empty to derive it.
+    std::string add(const std::string& given, const std::string& input);
     bool anyToStandardOutput() const { return !m_spools.empty(); }
     // Refuses standard output where it is one of the inputs (names -o - f >>f).
     void checkAgainst(const std::vector<std::string>& inputs) const;

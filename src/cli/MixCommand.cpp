@@ -6,7 +6,6 @@
 #include "core/common/ChannelTable.h"
 #include "core/mix/MixReport.h"
 #include "core/mix/MixRun.h"
-#include "core/mix/OutputName.h"
 
 namespace ombrix {
 
@@ -27,13 +26,6 @@ public:
 private:
     bool m_verbose;
 };
-
-// The file part of the output Mix names after an input.
-std::string outputFileName(const std::string& input)
-{
-    const std::string name = makeOutputName(input, PathForm::Literal);
-    return name.substr(folderPartLength(name, PathForm::Literal));
-}
 
 } // namespace
 
@@ -64,10 +56,8 @@ int runMixCommand(const QStringList& words)
     settings.donorPath = parser.pathArgument(0);
     settings.recipientPath = parser.pathArgument(1);
     CommandOutputs outputs;
-    settings.mergedPath = outputs.add(parser.pathValue(QStringLiteral("output")),
-                                      outputFileName(settings.recipientPath), settings.recipientPath);
-    settings.remainderPath = outputs.add(parser.pathValue(QStringLiteral("remainder")),
-                                         outputFileName(settings.donorPath), settings.donorPath);
+    settings.mergedPath = outputs.add(parser.pathValue(QStringLiteral("output")), settings.recipientPath);
+    settings.remainderPath = outputs.add(parser.pathValue(QStringLiteral("remainder")), settings.donorPath);
     outputs.checkAgainst({settings.donorPath, settings.recipientPath});
     RunConsole console("mix", {parser.isSet(QStringLiteral("quiet")), parser.isSet(QStringLiteral("strict")),
                                outputs.anyToStandardOutput()});

@@ -1,7 +1,6 @@
 #include "cli/CommandOutputs.h"
 #include "cli/CommandParser.h"
 #include "cli/Commands.h"
-#include "core/names/NamesList.h"
 #include "core/names/NamesRun.h"
 
 namespace ombrix {
@@ -25,7 +24,7 @@ int runNamesCommand(const QStringList& words)
     parser.takeWholeNumber(QStringLiteral("per-column"), 1, 100, settings.namesPerColumn);
     CommandOutputs outputs;
     settings.outputPath =
-        outputs.add(parser.pathValue(QStringLiteral("output")), NamesList::kOutputName, settings.itemsPath);
+        outputs.add(parser.pathValue(QStringLiteral("output")), settings.itemsPath);
     outputs.checkAgainst({settings.itemsPath});
     RunConsole console("names", {parser.isSet(QStringLiteral("quiet")), false, outputs.anyToStandardOutput()});
     console.setInputs({settings.itemsPath});

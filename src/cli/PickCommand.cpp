@@ -7,7 +7,6 @@
 #include "core/common/ChannelTable.h"
 #include "core/pick/PickReport.h"
 #include "core/pick/PickRun.h"
-#include "core/pick/PickSelection.h"
 
 #include <optional>
 #include <string>
@@ -67,7 +66,7 @@ int runPickCommand(const QStringList& words)
 
     CommandOutputs outputs;
     const std::string outputPath =
-        outputs.add(parser.pathValue(QStringLiteral("output")), PickSelection::kOutputName, itemsPath);
+        outputs.add(parser.pathValue(QStringLiteral("output")), itemsPath);
     std::vector<std::string> inputs{itemsPath};
     if (fromFile && !isStandardStream(numbersPath))
         inputs.push_back(numbersPath);

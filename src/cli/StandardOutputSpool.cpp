@@ -1,7 +1,7 @@
 #include "cli/StandardOutputSpool.h"
 
-#include "cli/ConsoleOutput.h"
 #include "cli/CommandRefusal.h"
+#include "cli/ConsoleOutput.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,28 +12,39 @@
 
 namespace ombrix {
 
-StandardOutputSpool::StandardOutputSpool(const std::string& fileName)
+namespace {
+
+std::string temporaryFolder()
 {
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string base = tmp && *tmp ? tmp : "/tmp";
-    std::string folder = base + "/ombrixutils-XXXXXX";
-    if (!::mkdtemp(folder.data()))
-        throw CommandRefusal::ofSystemError(base, errno);
-    m_folder = folder;
-    m_path = folder + "/" + fileName;
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
+}
+
+} // namespace
+
+StandardOutputSpool::StandardOutputSpool()
+{
+    const std::string folder = temporaryFolder();
+    removeLeftoverTemporaryFiles(folder);
+    m_path = newTemporaryPath(folder);
+    // From here on a signal that ends the program removes it, once it exists.
+    m_watched.start(m_path);
 }
 
 StandardOutputSpool::~StandardOutputSpool()
 {
     ::unlink(m_path.c_str());
-    ::rmdir(m_folder.c_str());
+    m_watched.stop();
 }
 
-void StandardOutputSpool::copyToStandardOutput() const
+void StandardOutputSpool::copyToStandardOutput()
 {
     const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw CommandRefusal::ofSystemError(m_path, errno);
+    // Gone from the folder before the copy, which a closed pipe may cut short.
+    ::unlink(m_path.c_str());
+    m_watched.stop();
     std::vector<char> block(1 << 20);
     for (;;) {
         const ssize_t n = ::read(fd, block.data(), block.size());

@@ -1,7 +1,6 @@
 #include "cli/CommandOutputs.h"
 #include "cli/CommandParser.h"
 #include "cli/Commands.h"
-#include "core/twocol/TwoColReport.h"
 #include "core/twocol/TwoColRun.h"
 
 namespace ombrix {
@@ -32,7 +31,7 @@ int runTwoColCommand(const QStringList& words)
 
     CommandOutputs outputs;
     settings.outputPath =
-        outputs.add(parser.pathValue(QStringLiteral("output")), TwoColReport::kOutputName, settings.reportPath);
+        outputs.add(parser.pathValue(QStringLiteral("output")), settings.reportPath);
     outputs.checkAgainst({settings.reportPath});
     RunConsole console("twocol", {parser.isSet(QStringLiteral("quiet")), false, outputs.anyToStandardOutput()});
     console.setInputs({settings.reportPath});

@@ -116,6 +116,26 @@ TEST(CommandOutputs, OutputsGoWhereTheyAreNamed)
     }
 }
 
+TEST(CommandOutputs, StandardOutputThatIsGoneLeavesNothingBehind)
+{
+    TempDir dir;
+    TempDir spools;
+    std::string items = "*SHOW: Trees\r\n";
+    for (int i = 0; i < 5000; ++i)
+        items += "# Aaa b" + std::to_string(i) + "/\r\n";
+    writeFile(dir.file("trees.itm"), items);
+    for (const char* output : {kBrokenPipe, "/dev/full"}) {
+        SCOPED_TRACE(output);
+        ProgramOptions options = ProgramOptions::in(dir.path());
+        options.environment = {{"TMPDIR", spools.path()}};
+        options.output = output;
+        const ProgramResult result = runProgram({"names", "-o", "-", "trees.itm"}, options);
+        EXPECT_NE(result.status, 0);
+        EXPECT_TRUE(std::filesystem::is_empty(spools.path()));
+        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"trees.itm"});
+    }
+}
+
 TEST(CommandOutputs, ANamedOutputIsCheckedAgainstTheInputs)
 {
     const Outcome same = runIn({{"trees.itm", kItems}}, {"names", "-o", "trees.itm", "trees.itm"});

@@ -71,6 +71,9 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const Progra
     makePipe(out);
     makePipe(err);
     makePipe(in);
+    int broken[2];
+    makePipe(broken);
+    ::close(broken[0]);
     const pid_t child = ::fork();
     if (child < 0)
         throw std::runtime_error("no child");
@@ -87,6 +90,8 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const Progra
         ::dup2(input, 0);
         if (options.output == kClosedStream)
             ::close(1);
+        else if (options.output == kBrokenPipe)
+            ::dup2(broken[1], 1);
         else
             ::dup2(options.output.empty() ? out[1] : ::open(options.output.c_str(), O_WRONLY), 1);
         ::dup2(err[1], 2);
@@ -96,6 +101,7 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const Progra
     ::close(out[1]);
     ::close(err[1]);
     ::close(in[0]);
+    ::close(broken[1]);
     if (!options.inputBytes.empty()) {
         // Small inputs only: the pipe holds them before the child reads.
         if (::write(in[1], options.inputBytes.data(), options.inputBytes.size()) < 0 && errno != EPIPE)

@@ -17,8 +17,10 @@ struct ProgramResult {
 };
 
 inline constexpr const char* kOpenPipe = "<open pipe>";
-// As ProgramOptions::output: the child starts with its standard output closed.
+// As ProgramOptions::output: the child starts with its standard output
+// closed, or writing to a pipe whose reader has gone.
 inline constexpr const char* kClosedStream = "<closed>";
+inline constexpr const char* kBrokenPipe = "<broken pipe>";
 
 struct ProgramOptions {
     static ProgramOptions in(std::string folder)
@@ -43,7 +45,7 @@ struct ProgramOptions {
     // in place of input when not empty.
     std::string inputBytes;
     // The file its standard output writes (such as /dev/full); empty: a pipe
-    // the test reads; kClosedStream: none.
+    // the test reads; kClosedStream, kBrokenPipe.
     std::string output;
     // Set in the child's environment besides the test's own.
     std::map<std::string, std::string> environment;
