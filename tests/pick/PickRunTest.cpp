@@ -51,6 +51,10 @@ TEST(PickRun, AWholeSelectionReportsItsStepsAndClosesItsFiles)
          {"taking", "taken", "taking", "message Improper range:  4-3"}},
         {"the numbers file: every line starting with a digit", {"2-3", "x 5", " 1"}, true, RunOutcome::Succeeded,
          {2, 3, 1}, {"taking", "taken", "message Your output file is:  <dir>/Pikitems"}},
+        // The middle of a line longer than a read keeps holds numbers too.
+        {"a numbers line of 300 KB", {"1" + std::string(150000, ' ') + "3 4-5" + std::string(150000, ' ') + "2"},
+         true, RunOutcome::Succeeded, {1, 3, 4, 5, 2}, {"taking", "taken", "message Your output file is:  <dir>/Pikitems"}},
+
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -79,6 +83,34 @@ TEST(PickRun, AWholeSelectionReportsItsStepsAndClosesItsFiles)
         // A failure leaves the open marker as it was, as the window shows it.
         EXPECT_EQ(run.filesNeedOpening(), c.outcome == RunOutcome::Succeeded);
     }
+}
+
+// An improper range in the middle of a numbers line longer than a read keeps
+// ends the selection there, as it does in a short line.
+TEST(PickRun, AnImproperRangeInTheMiddleOfALongNumbersLine)
+{
+    const ItemsFixture fixture = ItemsFixture::numbered(5);
+    const std::string blanks(150000, ' ');
+    Lines logs[2];
+    Lines rows[2];
+    RunOutcome outcomes[2];
+    for (int i = 0; i < 2; ++i) {
+        TempDir dir;
+        writeFile(dir.file("items.txt"), fixture.bytes());
+        writeFile(dir.file("numbers.txt"), i == 0 ? "1 4-3 2\r\n" : "1" + blanks + "4-3" + blanks + "2\r\n");
+        ChannelTable channels;
+        PickReportLog report;
+        PickRun run(channels, report);
+        outcomes[i] = run.runNumbersFile(dir.file("items.txt"), dir.file("numbers.txt"));
+        logs[i] = report.log;
+        rows[i] = report.rows;
+        EXPECT_FALSE(fileExists(dir.file("Pikitems")));
+    }
+    EXPECT_EQ(outcomes[0], RunOutcome::Failed);
+    EXPECT_EQ(outcomes[1], RunOutcome::Failed);
+    EXPECT_EQ(logs[1], logs[0]);
+    EXPECT_EQ(logs[0], (Lines{"taking", "message Improper range:  4-3"}));
+    EXPECT_EQ(rows[1], fixture.rows({1}));
 }
 
 TEST(PickRun, ChecksAndFailuresEndTheSelectionWithTheirMessage)

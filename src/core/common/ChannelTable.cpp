@@ -181,6 +181,12 @@ std::optional<InputChannel::LeftOut> ChannelTable::leftOut(int channel, unsigned
     return input(channel).leftOut(lineStart);
 }
 
+void ChannelTable::readLeftOut(int channel, const InputChannel::LeftOut& middle,
+                               const std::function<void(std::string_view)>& piece)
+{
+    input(channel).readMiddle(middle, piece);
+}
+
 void ChannelTable::writeLineAround(int to, int from, std::string_view before, const InputChannel::LeftOut& middle,
                                    std::string_view after)
 {

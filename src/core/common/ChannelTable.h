@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +101,10 @@ public:
     // What the read of the line that starts at lineStart on the input
     // channel left out of it, if anything (known for the last long line read).
     std::optional<InputChannel::LeftOut> leftOut(int channel, unsigned long long lineStart);
+    // Hands the bytes left out of a line read on the input channel to piece,
+    // block by block, without moving the reading position.
+    void readLeftOut(int channel, const InputChannel::LeftOut& middle,
+                     const std::function<void(std::string_view)>& piece);
     // Writes before, the bytes left out of a line read on the input channel
     // from, and after, as one line of the output channel to.
     void writeLineAround(int to, int from, std::string_view before, const InputChannel::LeftOut& middle,

@@ -417,17 +417,24 @@ void InputChannel::writeText(std::string_view text, std::optional<TextEncoding> 
     out.writeLines(m_converted.data(), m_converted.size());
 }
 
-// The bytes left out, block by block, in a pass that does not move the
-// reading position. They start and end on whole characters; one that two
-// blocks share is converted with the second.
-void InputChannel::writeMiddle(const LeftOut& middle, std::optional<TextEncoding> into, OutputChannel& out)
+void InputChannel::readMiddle(const LeftOut& middle, const std::function<void(std::string_view)>& piece)
 {
     std::vector<char> block(kReadBlock);
-    std::string held;
     unsigned long long at = middle.from;
     readPass(at, block.data(), [&](std::string_view bytes) {
         bytes = bytes.substr(0, static_cast<std::size_t>(std::min<unsigned long long>(bytes.size(), middle.to - at)));
         at += bytes.size();
+        piece(bytes);
+        return at < middle.to;
+    });
+}
+
+// The bytes left out start and end on whole characters; one that two blocks
+// share is converted with the second.
+void InputChannel::writeMiddle(const LeftOut& middle, std::optional<TextEncoding> into, OutputChannel& out)
+{
+    std::string held;
+    readMiddle(middle, [&](std::string_view bytes) {
         if (into && m_form.encoding == TextEncoding::Utf8) {
             held.append(bytes);
             const std::size_t whole = held.size() - cutCharacterTail(held);
@@ -436,7 +443,6 @@ void InputChannel::writeMiddle(const LeftOut& middle, std::optional<TextEncoding
         } else {
             writeText(bytes, into, out);
         }
-        return at < middle.to;
     });
     // Bytes at the very end that begin no whole character are no text of
     // the encoding: their conversion fails as the whole line's would.

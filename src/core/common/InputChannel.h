@@ -90,6 +90,9 @@ public:
     // on the way; a character without a form there fails with kind 5.
     void writeWholeLine(std::string_view line, unsigned long long lineStart, OutputChannel& out,
                         std::optional<TextEncoding> into = std::nullopt);
+    // Hands the bytes that a read left out of a line to piece, block by
+    // block, in a pass that does not move the reading position.
+    void readMiddle(const LeftOut& middle, const std::function<void(std::string_view)>& piece);
     // Writes before, what a read left out of a line, and after, as one line.
     void writeLineAround(std::string_view before, const LeftOut& middle, std::string_view after, OutputChannel& out,
                          std::optional<TextEncoding> into = std::nullopt);

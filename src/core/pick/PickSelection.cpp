@@ -100,12 +100,45 @@ bool PickSelection::takeNumbersFile()
 {
     std::string line;
     while (!m_channels.atEnd(kNumbers)) {
+        const unsigned long long lineStart = m_channels.linePosition(kNumbers);
         m_channels.readLine(kNumbers, line);
         const std::string_view numbers = trimBlanks(line);
-        if (startsWithDigit(numbers) && !takeNumberLine(numbers, m_numbersEncoding))
+        if (!startsWithDigit(numbers))
+            continue;
+        const std::optional<InputChannel::LeftOut> middle = m_channels.leftOut(kNumbers, lineStart);
+        if (!(middle ? takeLongNumberLine(line, *middle) : takeNumberLine(numbers, m_numbersEncoding)))
             return false;
     }
     return true;
+}
+
+// Every number of a line counts, also in the middle that its read left out:
+// the line is taken again in parts that end at a blank, which name what the
+// whole line names. Of a word longer than kKeptToken, only its start is read.
+bool PickSelection::takeLongNumberLine(std::string_view line, const InputChannel::LeftOut& middle)
+{
+    constexpr std::size_t kKeptToken = 64 * 1024;
+    std::string pending;
+    bool going = true;
+    const auto take = [&](std::string_view piece) {
+        if (!going)
+            return;
+        pending.append(piece);
+        const std::size_t blank = pending.rfind(' ');
+        if (blank == std::string::npos) {
+            if (pending.size() > kKeptToken)
+                pending.resize(kKeptToken);
+            return;
+        }
+        const std::string_view part = trimBlanks(std::string_view(pending).substr(0, blank));
+        going = part.empty() || takeNumberLine(part, m_numbersEncoding);
+        pending.erase(0, blank + 1);
+    };
+    take(line.substr(0, middle.at));
+    m_channels.readLeftOut(kNumbers, middle, take);
+    take(line.substr(middle.at));
+    const std::string_view last = trimBlanks(pending);
+    return going && (last.empty() || takeNumberLine(last, m_numbersEncoding));
 }
 
 void PickSelection::extractItem(std::int16_t n)

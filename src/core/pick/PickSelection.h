@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/CodePage.h"
+#include "core/common/InputChannel.h"
 
 #include <cstdint>
 #include <string>
@@ -52,6 +53,7 @@ public:
     const std::string& pathOpenedLast() const { return m_pathOpenedLast; }
 
 private:
+    bool takeLongNumberLine(std::string_view line, const InputChannel::LeftOut& middle);
     void extractItem(std::int16_t n);
     bool findItem(std::int16_t n);
     bool readToNextItemLine();
