@@ -113,6 +113,29 @@ void runPick(const CorpusLayout& corpus, const std::string& numberLine, const st
 
 std::vector<std::string> itemsFile(const CorpusLayout& corpus) { return {corpus.itemsFile()}; }
 
+std::function<std::vector<std::string>(const CorpusLayout&)> outputNamed(const std::string& name)
+{
+    return [name](const CorpusLayout& corpus) { return std::vector<std::string>{corpus.folder + "/" + name}; };
+}
+
+// The outputs made ready as the case asks, outside the time taken.
+void prepareOutputs(const ToolCase& toolCase, const CorpusLayout& corpus)
+{
+    if (!toolCase.outputs)
+        return;
+    for (const std::string& path : toolCase.outputs(corpus)) {
+        if (!toolCase.earlierOutputs) {
+            std::filesystem::remove(path);
+        } else if (!std::filesystem::exists(path)) {
+            std::FILE* file = std::fopen(path.c_str(), "wb");
+            if (!file)
+                throw std::runtime_error("cannot write " + path);
+            std::fputs("an earlier output\r\n", file);
+            std::fclose(file);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<ToolCase> toolCases()
@@ -123,6 +146,7 @@ std::vector<ToolCase> toolCases()
     names.tool = "Names";
     names.floorInputs = itemsFile;
     names.ioTargets = true;
+    names.outputs = outputNamed("Names.txt");
 
     names.name = "names straight list";
     names.run = [](const CorpusLayout& corpus) { runNames(corpus, true); };
@@ -137,6 +161,7 @@ std::vector<ToolCase> toolCases()
     ToolCase pick;
     pick.tool = "Pick";
     pick.floorInputs = itemsFile;
+    pick.outputs = outputNamed("Pikitems");
 
     pick.name = "pick ascending";
     pick.run = [](const CorpusLayout& corpus) { runPick(corpus, corpus.allItemsRange(), ""); };
@@ -159,6 +184,17 @@ std::vector<ToolCase> toolCases()
     pick.peerArguments = [](const CorpusLayout& corpus) { return pickPeer(corpus.randomNumbers(), corpus.itemsFile()); };
     cases.push_back(pick);
 
+    // The largest output: what syncing its data before it replaces an
+    // earlier Pikitems costs, beside the same run making a new one.
+    pick.name = "pick ascending, earlier output";
+    pick.run = [](const CorpusLayout& corpus) { runPick(corpus, corpus.allItemsRange(), ""); };
+    pick.peerArguments = nullptr;
+    pick.floorInputs = nullptr;
+    pick.relativeTo.clear();
+    pick.relativeLimit = 0;
+    pick.earlierOutputs = true;
+    cases.push_back(pick);
+
     ToolCase twocol;
     twocol.name = "twocol";
     twocol.tool = "TwoCol";
@@ -166,6 +202,7 @@ std::vector<ToolCase> toolCases()
     twocol.floorInputs = [](const CorpusLayout& corpus) { return std::vector<std::string>{corpus.report()}; };
     twocol.peerArguments = twoColPeer;
     twocol.ioTargets = true;
+    twocol.outputs = outputNamed("TwoCol.txt");
     cases.push_back(twocol);
 
     ToolCase mix;
@@ -177,6 +214,18 @@ std::vector<ToolCase> toolCases()
     };
     mix.peerArguments = mixPeer;
     mix.ioTargets = true;
+    mix.outputs = [](const CorpusLayout& corpus) {
+        return std::vector<std::string>{corpus.folder + "/donor.new", corpus.folder + "/recip.new"};
+    };
+    cases.push_back(mix);
+
+    // Two earlier outputs, each synced before it is replaced, the first
+    // kept under a hidden name until the second is in place.
+    mix.name = "mix, earlier outputs";
+    mix.peerArguments = nullptr;
+    mix.floorInputs = nullptr;
+    mix.ioTargets = false;
+    mix.earlierOutputs = true;
     cases.push_back(mix);
 
     // The same count of names replaced in a short merge: what the window's
@@ -185,6 +234,9 @@ std::vector<ToolCase> toolCases()
     shortMix.name = "mix short items";
     shortMix.tool = "Mix";
     shortMix.run = [](const CorpusLayout& corpus) { runMix(corpus.shortDonor(), corpus.shortRecipient()); };
+    shortMix.outputs = [](const CorpusLayout& corpus) {
+        return std::vector<std::string>{corpus.folder + "/donor-short.new", corpus.folder + "/recip-short.new"};
+    };
     cases.push_back(shortMix);
 
     ToolCase movenew;
@@ -209,6 +261,7 @@ int timeOneRun(const ToolCase& toolCase, const std::string& size, const std::str
 {
     const CorpusLayout corpus = CorpusLayout::named(size, root);
     try {
+        prepareOutputs(toolCase, corpus);
         BenchClock::begin();
         toolCase.run(corpus);
         std::printf("%lld\n", BenchClock::elapsedNs());

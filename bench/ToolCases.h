@@ -29,6 +29,13 @@ struct ToolCase {
     std::string allowance;
     // Why the flat-memory target does not apply; empty: it applies.
     std::string memoryNote;
+    // The files a run writes. Before the clock starts they are removed, so
+    // that every run makes new files, which need no sync before their
+    // rename; with earlierOutputs an earlier file stands under each name
+    // instead (the last run's, or a short one), so that the run pays for
+    // handing its data to the disk before it replaces it.
+    std::function<std::vector<std::string>(const CorpusLayout&)> outputs;
+    bool earlierOutputs = false;
 };
 
 // The tools' cores alone, each case a whole run as a window or the command

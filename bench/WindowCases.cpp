@@ -227,6 +227,9 @@ ToolCase windowCase(const char* name, const char* tool, std::function<void(const
     c.relativeTo = core;
     c.relativeLimit = 1.5;
     c.allowance = "message box";
+    // Each run makes new outputs, as the case it is set beside does.
+    if (const ToolCase* base = findToolCase(core))
+        c.outputs = base->outputs;
     return c;
 }
 
