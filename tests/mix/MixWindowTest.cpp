@@ -3,6 +3,7 @@
 #include "windows/common/Navigator.h"
 #include "core/common/SystemCalls.h"
 #include "windows/mix/MixWindow.h"
+#include "support/FaultySystemCalls.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -379,4 +381,27 @@ TEST_F(MixWindowTest, LargePairListsEveryReplacedNameAndWritesTheMerge)
     EXPECT_GE(paints, 1);
     EXPECT_LT(paints, 100);
     expectFinished();
+}
+
+// Through the window: the merged file's name has become a
+// folder by the time it is to be put in place. The run fails with 75 and
+// both earlier outputs are as they were, nothing else left beside them.
+TEST_F(MixWindowTest, AFailedSecondRenameLeavesBothEarlierOutputs)
+{
+    put({{"EXTRA.ITM", kDonor}, {"TREES.ITM", kRecip}, {"EXTRA.new", "earlier remainder\r\n"},
+         {"TREES.new", "earlier merged\r\n"}});
+    FaultySystemCalls calls;
+    calls.beforeRenameTo(dir.file("TREES.new"), [&] {
+        std::filesystem::remove(dir.file("TREES.new"));
+        std::filesystem::create_directory(dir.file("TREES.new"));
+    });
+    runWith("@/EXTRA.ITM", "@/TREES.ITM");
+    EXPECT_EQ(messages.take(), (Lines{kBeep, "Error number   75"}));
+    expectBackAtLauncher();
+    EXPECT_BYTES_EQ("earlier remainder\r\n", readFile(dir.file("EXTRA.new")));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Lines{"EXTRA.ITM", "EXTRA.new", "TREES.ITM", "TREES.new"}));
 }
