@@ -48,11 +48,19 @@ public:
             throw std::runtime_error("no pipe");
         m_rows = ends[0];
         std::vector<std::string> environment;
-        for (char** entry = environ; *entry; ++entry)
-            if (std::strncmp(*entry, "LD_PRELOAD=", 11) != 0)
+        std::string sanitizerOptions = "ASAN_OPTIONS=";
+        for (char** entry = environ; *entry; ++entry) {
+            if (std::strncmp(*entry, "ASAN_OPTIONS=", 13) == 0)
+                sanitizerOptions = std::string(*entry) + ":";
+            else if (std::strncmp(*entry, "LD_PRELOAD=", 11) != 0)
                 environment.emplace_back(*entry);
-        if (named)
+        }
+        if (named) {
             environment.push_back(std::string("LD_PRELOAD=") + OMBRIX_NO_UNNAMED_FILES);
+            // A program built with AddressSanitizer wants its runtime loaded first.
+            sanitizerOptions += "verify_asan_link_order=0";
+        }
+        environment.push_back(sanitizerOptions);
         std::vector<std::string> arguments = {OMBRIX_PROGRAM, "pick", "--verbose", dir.file("items"),
                                               "1-" + std::to_string(kItems)};
         std::vector<char*> argv = pointers(arguments);
