@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 using namespace ombrix;
 using namespace ombrix::test;
@@ -104,15 +107,27 @@ TEST(CommandPaths, NumbersComeFromAPipeOrStandardInput)
         {"-", {"pick", "--numbers-file", "-", "items"}},
         {"/dev/stdin", {"pick", "--numbers-file=/dev/stdin", "items"}},
     };
+    const std::string pikitems =
+        "\r\n*SHOW:  Selected items.\r\n\r\n*ITEM DESCRIPTIONS\r\n\r\n# Ccc ddd/\r\n# Aaa bbb/\r\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         ProgramOptions options = ProgramOptions::in(dir.path());
         options.inputBytes = "2\n1\n";
         const ProgramResult result = runProgram(c.words, options);
         EXPECT_EQ(result.status, 0) << result.err;
-        EXPECT_BYTES_EQ(readFile(dir.file("Pikitems")),
-                        "\r\n*SHOW:  Selected items.\r\n\r\n*ITEM DESCRIPTIONS\r\n\r\n# Ccc ddd/\r\n# Aaa bbb/\r\n");
+        EXPECT_BYTES_EQ(readFile(dir.file("Pikitems")), pikitems);
+        std::filesystem::remove(dir.file("Pikitems"));
     }
+    // A named pipe, as a process substitution gives one: its writer comes and goes once.
+    ASSERT_EQ(::mkfifo(dir.file("numbers").c_str(), 0600), 0);
+    std::thread writer([&] { writeFile(dir.file("numbers"), "2\n1\n"); });
+    const ProgramResult result = runProgram({"pick", "--numbers-file", "numbers", "items"}, ProgramOptions::in(dir.path()));
+    // A child that never opened the pipe must not leave the writer waiting.
+    const int release = ::open(dir.file("numbers").c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    ::close(release);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_BYTES_EQ(readFile(dir.file("Pikitems")), pikitems);
 }
 
 TEST(CommandPaths, AFileReadMoreThanOnceMustNotBeAPipe)
