@@ -30,7 +30,7 @@ struct FrontEndCase {
     bool closes = true;
     // The line a failed run adds on the command line after the window's
     // messages ("<dir>" in it stands for the test folder); none when empty.
-    std::string failureLine;
+    std::string failureLine = {};
 };
 
 // The case with the line its failed run adds on the command line.

@@ -16,8 +16,8 @@ struct MixSettings {
     std::string donorPath;
     std::string recipientPath;
     // The outputs' paths; empty: named after the inputs, as the window names them.
-    std::string mergedPath;
-    std::string remainderPath;
+    std::string mergedPath = {};
+    std::string remainderPath = {};
 };
 
 // The whole of a Mix run, as OK starts it: the checks, the merge, the

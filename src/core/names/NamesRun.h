@@ -26,7 +26,7 @@ struct NamesSettings {
     // txtNamesPerCol as typed.
     std::string namesPerColumn = "60";
     // Names.txt's path; empty: beside the Items file, as the window writes it.
-    std::string outputPath;
+    std::string outputPath = {};
 };
 
 // The whole of a Names run, as OK starts it: the checks, Names.txt written

@@ -24,7 +24,7 @@ struct TwoColSettings {
     // txtNamesPerCol as typed.
     std::string namesPerColumn = "60";
     // TwoCol.txt's path; empty: beside the report, as the window writes it.
-    std::string outputPath;
+    std::string outputPath = {};
 };
 
 // The whole of a TwoCol run, as OK starts it: the checks, TwoCol.txt written
