@@ -173,6 +173,4 @@ void printMessage(const RunMessage& message, bool closingToError)
         printError(messageLines(message.text));
 }
 
-int exitStatus(RunOutcome outcome) { return outcome == RunOutcome::Succeeded ? kRunSucceeded : kRunFailed; }
-
 } // namespace ombrix

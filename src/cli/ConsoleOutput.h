@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/common/ChannelTable.h"
 #include "core/common/RunReport.h"
 
 #include <string>
@@ -42,8 +41,5 @@ std::string messageLines(const std::string& text);
 // standard output (or on standard error where closingToError), every other
 // on standard error. A beep is not sounded.
 void printMessage(const RunMessage& message, bool closingToError = false);
-
-// The exit status of a run that ended so.
-int exitStatus(RunOutcome outcome);
 
 } // namespace ombrix

@@ -50,7 +50,8 @@ TEST(CommandPaths, APathIsTakenAsTheBytesGiven)
         EXPECT_EQ(result.out, "Your output file is: " + c.shown + "\n");
         const std::string name = c.items.substr(c.items.rfind('/') + 1);
         // The heading shows the name as text: bytes that are not UTF-8 as Windows-1252.
-        EXPECT_TRUE(readFile(dir.file(c.output)).starts_with("\r\n\r\nTaxon list   " + name)) << escaped(readFile(dir.file(c.output)));
+        const std::string list = readFile(dir.file(c.output));
+        EXPECT_TRUE(list.starts_with("\r\n\r\nTaxon list   " + name)) << escaped(list);
     }
 }
 
@@ -81,7 +82,8 @@ TEST(CommandPaths, AFailureSaysWhichFileAndWhy)
          "Error number   75\nombrixutils: names: Names.txt.d: Is a directory\n"},
         {"Mix names the input it cannot find", {"mix", "items", "none.itm"},
          "I cannot find an input file\nombrixutils: mix: none.itm: No such file or directory\n"},
-        {"a missing folder", {"movenew", "none"}, "I cannot find the path\nombrixutils: movenew: none/: No such file or directory\n"},
+        {"a missing folder", {"movenew", "none"},
+         "I cannot find the path\nombrixutils: movenew: none/: No such file or directory\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -121,7 +123,8 @@ TEST(CommandPaths, NumbersComeFromAPipeOrStandardInput)
     // A named pipe, as a process substitution gives one: its writer comes and goes once.
     ASSERT_EQ(::mkfifo(dir.file("numbers").c_str(), 0600), 0);
     std::thread writer([&] { writeFile(dir.file("numbers"), "2\n1\n"); });
-    const ProgramResult result = runProgram({"pick", "--numbers-file", "numbers", "items"}, ProgramOptions::in(dir.path()));
+    const ProgramResult result =
+        runProgram({"pick", "--numbers-file", "numbers", "items"}, ProgramOptions::in(dir.path()));
     // A child that never opened the pipe must not leave the writer waiting.
     const int release = ::open(dir.file("numbers").c_str(), O_RDONLY | O_NONBLOCK);
     writer.join();
@@ -196,5 +199,6 @@ TEST(CommandPaths, NoFileCanSendEscapeSequencesToTheTerminal)
     EXPECT_EQ(names.status, 0) << names.err;
     EXPECT_EQ(names.out, "Your output file is: Names.txt\n");
     const ProgramResult missing = runProgram({"names", "x\x1b[2J"}, ProgramOptions::in(dir.path()));
-    EXPECT_EQ(missing.err, "I cannot find input file x\\x1b[2J\nombrixutils: names: x\\x1b[2J: No such file or directory\n");
+    EXPECT_EQ(missing.err,
+              "I cannot find input file x\\x1b[2J\nombrixutils: names: x\\x1b[2J: No such file or directory\n");
 }

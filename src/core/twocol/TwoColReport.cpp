@@ -51,7 +51,8 @@ void TwoColReport::writeHeading(ChannelTable& channels, const std::string& input
 
     channels.writeLine(kOutput, "");
     channels.writeLine(kOutput, "");
-    channels.writeLine(kOutput, utf8ToText(givenTextToUtf8(heading), m_encoding) + "   " + utf8ToText(todayText(), m_encoding));
+    channels.writeLine(kOutput,
+                       utf8ToText(givenTextToUtf8(heading), m_encoding) + "   " + utf8ToText(todayText(), m_encoding));
     for (int i = 0; i < 3; ++i)
         channels.writeLine(kOutput, "");
 }
