@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,8 +66,6 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const Progra
     std::vector<char*> argv = pointersTo(words);
     std::vector<char*> envp = pointersTo(environment);
 
-    // A child that ends before it reads its input must not end the test.
-    ::signal(SIGPIPE, SIG_IGN);
     int out[2], err[2], in[2];
     makePipe(out);
     makePipe(err);
@@ -79,7 +78,6 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const Progra
         throw std::runtime_error("no child");
     if (child == 0) {
         // Only calls that are safe after fork in a threaded program.
-        ::signal(SIGPIPE, SIG_DFL);
         if (options.unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(126);
         if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0)
@@ -103,8 +101,21 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const Progra
     ::close(in[0]);
     ::close(broken[1]);
     if (!options.inputBytes.empty()) {
-        // Small inputs only: the pipe holds them before the child reads.
-        if (::write(in[1], options.inputBytes.data(), options.inputBytes.size()) < 0 && errno != EPIPE)
+        // Small inputs only: the pipe holds them before the child reads. A
+        // child that ends before it reads them must not end the test: the
+        // broken pipe's signal is held back and taken here, and the test's
+        // own handling of it (which its children inherit) stays as it was.
+        sigset_t pipeSignal, before;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        ::pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+        const ssize_t written = ::write(in[1], options.inputBytes.data(), options.inputBytes.size());
+        const int err = errno;
+        const timespec none{0, 0};
+        while (::sigtimedwait(&pipeSignal, nullptr, &none) == SIGPIPE) {
+        }
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        if (written < 0 && err != EPIPE)
             throw std::runtime_error("cannot write the child's input");
     }
     if (options.input != kOpenPipe)
