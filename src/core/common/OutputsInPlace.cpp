@@ -107,9 +107,12 @@ void putInPlaceTogether(const std::vector<OutputChannel*>& outputs)
     } catch (const Failure&) {
         for (std::size_t i = done; i-- > 0;)
             kept[i]->putBack();
+        kept.clear();
         syncFolders(outputs);
         throw;
     }
+    // Removed before the sync, so that the sync covers that too.
+    kept.clear();
     syncFolders(outputs);
 }
 
