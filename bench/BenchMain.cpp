@@ -176,18 +176,22 @@ CaseResult measureCase(const ToolCase& toolCase, const ChildOptions& toolOptions
     const std::string self = selfPath();
 
     CaseResult result;
+    // gawk holds a line whole, and cat's copy of a hole is no floor.
+    const bool withFloorAndPeer = size != CorpusLayout::kLongLine;
     Samples floor;
     floor.options.stdoutPath = corpus.folder + "/cat.out";
     if (toolCase.floorInputs) {
-        floor.args = {"cat"};
-        for (const std::string& input : toolCase.floorInputs(corpus)) {
-            floor.args.push_back(input);
+        for (const std::string& input : toolCase.floorInputs(corpus))
             result.inputMb += fileMb(input);
-        }
+    }
+    if (toolCase.floorInputs && withFloorAndPeer) {
+        floor.args = {"cat"};
+        for (const std::string& input : toolCase.floorInputs(corpus))
+            floor.args.push_back(input);
     }
     // The same inputs through the program's own memory, as a tool must.
     Samples readWrite;
-    if (toolCase.floorInputs) {
+    if (toolCase.floorInputs && withFloorAndPeer) {
         readWrite.args = {siblingProgram("ombrix_rw_floor"), corpus.folder + "/rw.out"};
         for (const std::string& input : toolCase.floorInputs(corpus))
             readWrite.args.push_back(input);
@@ -195,7 +199,7 @@ CaseResult measureCase(const ToolCase& toolCase, const ChildOptions& toolOptions
     Samples peer;
     peer.options.stdoutPath = corpus.folder + "/peer.out";
     peer.options.environment = {{"LC_ALL", "C"}};
-    if (toolCase.peerArguments) {
+    if (toolCase.peerArguments && withFloorAndPeer) {
         peer.args = {"gawk"};
         for (const std::string& arg : toolCase.peerArguments(corpus))
             peer.args.push_back(arg);
@@ -394,6 +398,8 @@ std::vector<std::string> corpusSizes(const ToolCase& toolCase)
 {
     if (toolCase.tool == "MoveNew")
         return {"small", "large"};
+    if (toolCase.longLine)
+        return {"small", "large", "large UTF-8", CorpusLayout::kLongLine};
     return {"small", "large", "large UTF-8"};
 }
 
@@ -427,7 +433,9 @@ int runAll(const Options& options)
         for (const std::string& size : corpusSizes(toolCase)) {
             const bool isLarge = size != "small";
             std::map<std::string, CaseResult>& large = results[size];
-            const std::string label = size == "large UTF-8" ? variant.label + " (UTF-8)" : variant.label;
+            const std::string label = size == "large UTF-8"            ? variant.label + " (UTF-8)"
+                                      : size == CorpusLayout::kLongLine ? variant.label + " (2 GB line)"
+                                                                        : variant.label;
             const CaseResult& r = large[variant.label];
             std::vector<std::string> targets;
             std::string catMs = "-", xCat = "-", rwMs = "-", xRw = "-", peerMs = "-", peerRatio = "-", overSmall = "";
@@ -458,6 +466,12 @@ int runAll(const Options& options)
                     targets.push_back("memory " + verdict(flat));
                     if (!flat)
                         table.missed.push_back(label + ": peak memory +" + overSmall + " KB over small");
+                }
+                if (size == CorpusLayout::kLongLine) {
+                    const bool under = r.tool.peakKb < 64 * 1024;
+                    targets.push_back("peak < 64 MB " + verdict(under));
+                    if (!under)
+                        table.missed.push_back(label + ": peak memory " + std::to_string(r.tool.peakKb) + " KB");
                 }
                 if (toolCase.ioTargets && r.floor && r.peer) {
                     const bool nearFloor = r.tool.ms <= 2 * r.floor->ms;

@@ -146,6 +146,7 @@ std::vector<ToolCase> toolCases()
     names.tool = "Names";
     names.floorInputs = itemsFile;
     names.ioTargets = true;
+    names.longLine = true;
     names.outputs = outputNamed("Names.txt");
 
     names.name = "names straight list";
@@ -167,9 +168,11 @@ std::vector<ToolCase> toolCases()
     pick.run = [](const CorpusLayout& corpus) { runPick(corpus, corpus.allItemsRange(), ""); };
     pick.peerArguments = [](const CorpusLayout& corpus) { return pickPeer(corpus.rangeNumbers(), corpus.itemsFile()); };
     pick.ioTargets = true;
+    pick.longLine = true;
     cases.push_back(pick);
 
     pick.ioTargets = false;
+    pick.longLine = false;
     pick.relativeTo = "pick ascending";
     pick.relativeLimit = 2;
     pick.name = "pick descending";
@@ -202,6 +205,7 @@ std::vector<ToolCase> toolCases()
     twocol.floorInputs = [](const CorpusLayout& corpus) { return std::vector<std::string>{corpus.report()}; };
     twocol.peerArguments = twoColPeer;
     twocol.ioTargets = true;
+    twocol.longLine = true;
     twocol.outputs = outputNamed("TwoCol.txt");
     cases.push_back(twocol);
 
@@ -214,6 +218,7 @@ std::vector<ToolCase> toolCases()
     };
     mix.peerArguments = mixPeer;
     mix.ioTargets = true;
+    mix.longLine = true;
     mix.outputs = [](const CorpusLayout& corpus) {
         return std::vector<std::string>{corpus.folder + "/donor.new", corpus.folder + "/recip.new"};
     };
@@ -226,6 +231,7 @@ std::vector<ToolCase> toolCases()
     mix.floorInputs = nullptr;
     mix.ioTargets = false;
     mix.earlierOutputs = true;
+    mix.longLine = false;
     cases.push_back(mix);
 
     // The same count of names replaced in a short merge: what the window's

@@ -36,6 +36,9 @@ struct ToolCase {
     // handing its data to the disk before it replaces it.
     std::function<std::vector<std::string>(const CorpusLayout&)> outputs;
     bool earlierOutputs = false;
+    // Also run on the inputs that end in a 2 GB line, in the same flat
+    // memory and under 64 MB (without floor or peer: gawk holds a line whole).
+    bool longLine = false;
 };
 
 // The tools' cores alone, each case a whole run as a window or the command

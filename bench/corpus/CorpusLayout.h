@@ -15,13 +15,21 @@ struct CorpusLayout {
     // The large corpus in UTF-8, with accented letters and curly quotes in
     // its names and descriptions.
     static CorpusLayout largeUtf8(const std::string& root) { return {root + "/large-utf8", 32000}; }
-    // By the size names the benchmark uses: "small", "large", "large UTF-8".
+    // Inputs of a few items whose last line, without a line end, is 2 GiB
+    // long: a hole of a sparse file, which takes no disk and reads fast.
+    static constexpr const char* kLongLine = "2 GB line";
+    static constexpr unsigned long long kLongLineBytes = 2ULL * 1024 * 1024 * 1024;
+    static CorpusLayout longLine(const std::string& root) { return {root + "/long-line", 3}; }
+    // By the size names the benchmark uses: "small", "large", "large UTF-8",
+    // "2 GB line".
     static CorpusLayout named(const std::string& size, const std::string& root)
     {
         if (size == "large")
             return large(root);
         if (size == "large UTF-8")
             return largeUtf8(root);
+        if (size == kLongLine)
+            return longLine(root);
         return small(root);
     }
 

@@ -2,11 +2,13 @@
 #include "corpus/CorpusLayout.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 using namespace ombrix::bench;
@@ -28,11 +30,32 @@ void writeCorpus(const CorpusLayout& layout, std::uint64_t seed, bool utf8 = fal
                            CorpusGenerator::kShortItems);
 }
 
+// text, then zero bytes up to the 2 GiB of the file.
+void writeEndingInLongLine(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+    if (::truncate(path.c_str(), static_cast<off_t>(CorpusLayout::kLongLineBytes)) != 0)
+        throw std::runtime_error("cannot make " + path + " 2 GiB long");
+}
+
+// The inputs that end in a 2 GiB line: an item line, a report's name line.
+void writeLongLineCorpus(const CorpusLayout& layout)
+{
+    ::mkdir(layout.folder.c_str(), 0777);
+    const std::string items = "*HEADING\r\n\r\n# Abies alba <fir>\r\ndescription\r\n# Larix decidua\r\n"
+                              "description\r\n# Picea ";
+    writeEndingInLongLine(layout.itemsFile(), items);
+    writeEndingInLongLine(layout.recipient(), items);
+    writeEndingInLongLine(layout.report(), "Aaa bbb ~ (fam) p. 1\r\nCcc ");
+    std::ofstream(layout.donor(), std::ios::binary) << "*DONOR\r\n# Abies balsamea\r\ndescription\r\n";
+}
+
 } // namespace
 
 // ombrix_corpus FOLDER [SEED]: writes the small and the large corpus into
-// FOLDER/small and FOLDER/large, and the large one in UTF-8 into
-// FOLDER/large-utf8.
+// FOLDER/small and FOLDER/large, the large one in UTF-8 into
+// FOLDER/large-utf8, and the inputs ending in a 2 GiB line into
+// FOLDER/long-line.
 int main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -45,6 +68,7 @@ int main(int argc, char** argv)
         writeCorpus(CorpusLayout::small(root), seed);
         writeCorpus(CorpusLayout::large(root), seed + 1);
         writeCorpus(CorpusLayout::largeUtf8(root), seed + 1, true);
+        writeLongLineCorpus(CorpusLayout::longLine(root));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
