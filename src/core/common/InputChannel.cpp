@@ -398,8 +398,9 @@ bool InputChannel::readLineHolding(char mark, std::string& line, unsigned long l
         }
         lineStart = m_bufferStart + m_pos;
         readLine(line);
-        // The mark counts where a long line's text is kept.
-        if (line.find(mark) != std::string::npos)
+        // A mark found in the buffer lies in the line; in a long one it counts
+        // only where the text is kept.
+        if ((hit && m_leftOutLine != lineStart) || line.find(mark) != std::string::npos)
             return true;
         if (out)
             writeWholeLine(line, lineStart, *out);
@@ -459,19 +460,15 @@ void InputChannel::writeLineAround(std::string_view before, const LeftOut& middl
     out.writeLine({});
 }
 
-void InputChannel::writeWholeLine(std::string_view line, unsigned long long lineStart, OutputChannel& out,
-                                  std::optional<TextEncoding> into)
+void InputChannel::writeLineLeftOutOrConverted(std::string_view line, unsigned long long lineStart,
+                                               OutputChannel& out, std::optional<TextEncoding> into)
 {
-    if (const std::optional<LeftOut> middle = leftOut(lineStart)) [[unlikely]] {
+    if (const std::optional<LeftOut> middle = leftOut(lineStart)) {
         writeLineAround(line.substr(0, middle->at), *middle, line.substr(middle->at), out, into);
         return;
     }
-    if (into) {
-        writeText(line, into, out);
-        out.writeLine({});
-    } else {
-        out.writeLine(line);
-    }
+    writeText(line, into, out);
+    out.writeLine({});
 }
 
 void InputChannel::seekLine(unsigned long long offset)

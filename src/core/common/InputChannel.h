@@ -2,6 +2,7 @@
 
 #include "core/common/EncodingDetector.h"
 #include "core/common/LineEnd.h"
+#include "core/common/OutputChannel.h"
 
 #include <sys/types.h>
 
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace ombrix {
-
-class OutputChannel;
 
 // A text file opened for reading on a channel, read in blocks. A line read is
 // the bytes up to a line end: CR LF, a lone CR or a lone LF. A last line
@@ -44,6 +43,10 @@ public:
         unsigned long long from = 0;
         unsigned long long to = 0;
     };
+    // True when the read cannot have left anything out of the line it kept as
+    // line (which then holds at least kKeptLine - 6 bytes): a test that spares
+    // the look-up below for nearly every line.
+    static bool keptWhole(std::string_view line) { return line.size() < kKeptLine / 2; }
     // What the read of the line that starts at lineStart left out, if
     // anything; known for the last long line read.
     std::optional<LeftOut> leftOut(unsigned long long lineStart) const
@@ -89,7 +92,13 @@ public:
     // block, in its place. With into, the line is carried into that encoding
     // on the way; a character without a form there fails with kind 5.
     void writeWholeLine(std::string_view line, unsigned long long lineStart, OutputChannel& out,
-                        std::optional<TextEncoding> into = std::nullopt);
+                        std::optional<TextEncoding> into = std::nullopt)
+    {
+        if (m_leftOutLine == lineStart || into) [[unlikely]]
+            writeLineLeftOutOrConverted(line, lineStart, out, into);
+        else
+            out.writeLine(line);
+    }
     // Hands the bytes that a read left out of a line to piece, block by
     // block, in a pass that does not move the reading position.
     void readMiddle(const LeftOut& middle, const std::function<void(std::string_view)>& piece);
@@ -107,6 +116,8 @@ public:
 private:
     void readPass(unsigned long long offset, char* block, const std::function<bool(std::string_view)>& take);
     void leaveOutMiddle(std::string& line, unsigned long long lineStart, unsigned long long size);
+    void writeLineLeftOutOrConverted(std::string_view line, unsigned long long lineStart, OutputChannel& out,
+                                     std::optional<TextEncoding> into);
     void writeText(std::string_view text, std::optional<TextEncoding> into, OutputChannel& out);
     void writeMiddle(const LeftOut& middle, std::optional<TextEncoding> into, OutputChannel& out);
     void decideForm();

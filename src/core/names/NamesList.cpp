@@ -85,7 +85,11 @@ void NamesList::write(ChannelTable& channels, const std::string& inputPath, cons
         const std::string_view currentLine = trimBlanks(line);
         m_nameCount = checkedInt16(m_nameCount + 1);
         m_pageCount = checkedInt16(m_pageCount + 1);
-        addTaxonName(std::string(currentLine), leftOutWithin(currentLine, line, channels.leftOut(kInput, lineStart)));
+        // Two-column cells are cut long before any middle left out of a line.
+        std::optional<InputChannel::LeftOut> middle;
+        if (m_listFormat == StraightList && !InputChannel::keptWhole(line))
+            middle = leftOutWithin(currentLine, line, channels.leftOut(kInput, lineStart));
+        addTaxonName(std::string(currentLine), middle);
     }
     writeLastPage();
 
@@ -99,8 +103,7 @@ void NamesList::addTaxonName(const std::string& currentLine, std::optional<Input
     entry.numberText = padRight(signPlaceNumber(m_nameCount), 6);
 
     const std::string_view portion = namePortion(currentLine, m_encoding);
-    // Two-column cells are cut long before any middle left out.
-    entry.middle = m_listFormat == StraightList ? leftOutWithin(portion, currentLine, lineMiddle) : std::nullopt;
+    entry.middle = lineMiddle ? leftOutWithin(portion, currentLine, lineMiddle) : std::nullopt;
     std::string name(portion);
     if (m_listFormat == TwoColumn) {
         if (name.empty())
@@ -187,7 +190,7 @@ void NamesList::writeLastPage()
 {
     if (m_pageCount % 2 != 0) {
         NameEntry& padding = m_page.entry(m_pageCount + 1);
-        padding = NameEntry{" ", " ", " ", " "};
+        padding = NameEntry{" ", " ", " ", " ", std::nullopt};
         m_pageCount = checkedInt16(m_pageCount + 1);
     }
     if (m_pageCount < 5)
