@@ -2,9 +2,12 @@
 // them read-only, with any answers to the choose-target question: no file's
 // text is lost or made up except the .old files that belong to a .new file,
 // the first list names every .new file, and a run that installs leaves no
-// .new file but those answered with their own name.
+// .new file but those answered with their own name. An input whose first
+// byte is 0xC0 or more is a run killed at any instant and run again instead
+// (MoveNewCrashRun).
 #include "FuzzBytes.h"
 #include "FuzzCheck.h"
+#include "MoveNewCrashRun.h"
 #include "WholeRun.h"
 
 #include "core/movenew/FolderListing.h"
@@ -63,6 +66,8 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (size > 0 && data[0] >= 0xC0)
+        return fuzz::crashThenRunAgain(data + 1, size - 1);
     fuzz::FuzzBytes bytes(data, size);
     const char* const typed[] = {"/f", "/f/", "\\f\\", "/none"};
     const std::string folder = typed[bytes.byte() % 4];
@@ -102,16 +107,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               });
 
     // Every text is still there once, unless it was an .old file that a .new
-    // file's installation had to delete; nothing else appears.
+    // file's installation had to delete; nothing else appears. A run that
+    // failed in the middle of a file's step may have saved FILE as FILE.old
+    // already: that text is there twice, once under a name ending in ".old".
     std::multiset<std::string> texts;
-    for (const auto& [path, text] : after)
+    std::multiset<std::string> savedTexts;
+    for (const auto& [path, text] : after) {
         texts.insert(text);
+        if (path.ends_with(".old"))
+            savedTexts.insert(text);
+    }
+    const bool failed = outcome == MoveNewRun::Outcome::Failed;
     for (const auto& [path, text] : before) {
         const std::string name = path.substr(3);
         const bool deletable = endsWithFolded(name, ".old") && newStems.count(stemOf(name));
-        FUZZ_CHECK(texts.count(text) == 1 || (deletable && texts.count(text) == 0));
+        const bool savedTwice = failed && texts.count(text) == 2 && savedTexts.count(text) >= 1;
+        FUZZ_CHECK(texts.count(text) == 1 || (deletable && texts.count(text) == 0) || savedTwice);
     }
-    FUZZ_CHECK(after.size() <= before.size());
+    FUZZ_CHECK(after.size() <= before.size() + failed);
 
     if (outcome == MoveNewRun::Outcome::Failed) {
         FUZZ_CHECK(answers.messages.size() == 1 && !answers.messages.front().beepFirst);

@@ -22,9 +22,11 @@ const std::string kQuestion = "FILE does not exist, so do you wish to proceed?\n
                               "Otherwise select the intended target.\n"
                               "  1  FILE\n"
                               "  2  FILE.NEW\n"
-                              "  3  FILE.txt\n";
+                              "  3  FILE.OLD\n"
+                              "  4  FILE.txt\n";
 
-// FILE.NEW without FILE, and a file that shares its stem.
+// FILE.NEW without FILE, a FILE.OLD that is kept for that reason, and a file
+// that shares its stem.
 const std::vector<FixtureFile> kFolder = {{"FILE.NEW", "new"}, {"FILE.OLD", "previous"}, {"FILE.txt", "text"}};
 
 // The answers typed on a terminal: the child's standard input is a
@@ -83,21 +85,21 @@ TEST(MoveNewCommand, WithoutATerminalOrAnAnswerTheNewFileStays)
     // Standard input is a pipe that never ends: the command does not wait on it.
     const MoveNewResult run = moveNew({"--verbose"}, kOpenPipe);
     EXPECT_EQ(run.result.status, 0);
-    // As the dialog's answer FILE.NEW itself: FILE.OLD is gone all the same.
-    EXPECT_EQ(run.folder, describe({{"FILE.NEW", "new"}, {"FILE.txt", "text"}}));
-    EXPECT_EQ(run.result.out, "FILE.NEW\t----\t----\n");
+    // As the dialog's answer FILE.NEW itself; FILE.OLD is kept and named.
+    EXPECT_EQ(run.folder, describe(kFolder));
+    EXPECT_EQ(run.result.out, "FILE.NEW\t----\tFILE.OLD\n");
     EXPECT_EQ(run.result.err, "ombrixutils: movenew: FILE.NEW: left unchanged: no answer given with --choose "
                               "FILE.NEW=ANSWER, and no terminal to ask on\n");
 }
 
 TEST(MoveNewCommand, AnAnswerThatIsNotOfferedInstallsNothing)
 {
-    const MoveNewResult run = moveNew({"--choose", "FILE.NEW=FILE.OLD", "--choose=OTHER.NEW=OTHER"});
+    const MoveNewResult run = moveNew({"--choose", "FILE.NEW=FILE.BAK", "--choose=OTHER.NEW=OTHER"});
     // A file left unchanged is a warning, whichever way it was left.
     EXPECT_EQ(run.result.status, 0);
-    EXPECT_EQ(run.folder, describe({{"FILE.NEW", "new"}, {"FILE.txt", "text"}}));
-    EXPECT_EQ(run.result.err, "ombrixutils: movenew: FILE.NEW: left unchanged: --choose answers FILE.OLD, which is "
-                              "not among the entries offered (FILE, FILE.NEW, FILE.txt)\n"
+    EXPECT_EQ(run.folder, describe(kFolder));
+    EXPECT_EQ(run.result.err, "ombrixutils: movenew: FILE.NEW: left unchanged: --choose answers FILE.BAK, which is "
+                              "not among the entries offered (FILE, FILE.NEW, FILE.OLD, FILE.txt)\n"
                               "ombrixutils: movenew: --choose OTHER.NEW: no .new file of that name was asked about\n");
 }
 
@@ -111,7 +113,7 @@ TEST(MoveNewCommand, AFileLeftUnchangedEndsWithThreeUnderStrictWhicheverWayItWas
     };
     const Case cases[] = {
         {"no terminal and no answer", {}, kOpenPipe, 3},
-        {"an answer that is not offered", {"--choose=FILE.NEW=FILE.OLD"}, "", 3},
+        {"an answer that is not offered", {"--choose=FILE.NEW=FILE.BAK"}, "", 3},
         {"the terminal's input ends", {}, "<terminal>", 3},
         {"the .new file itself chosen: nothing was left for want of an answer", {"--choose=FILE.NEW=FILE.NEW"}, "", 0},
         {"installed", {"--choose=FILE.NEW=FILE"}, "", 0},
@@ -135,8 +137,10 @@ TEST(MoveNewCommand, ChooseNamesAFileAsMoveNewMatchesNamesOrAsMessagesShowIt)
         std::vector<FixtureFile> after;
     };
     const Case cases[] = {
-        {"the name in another case", kFolder, "file.new=FILE", {{"FILE", "new"}, {"FILE.txt", "text"}}},
-        {"the answer in another case", kFolder, "FILE.NEW=file.TXT", {{"FILE.txt", "new"}, {"FILE.old", "text"}}},
+        {"the name in another case", kFolder, "file.new=FILE",
+         {{"FILE", "new"}, {"FILE.OLD", "previous"}, {"FILE.txt", "text"}}},
+        {"the answer in another case", kFolder, "FILE.NEW=file.TXT",
+         {{"FILE.txt", "new"}, {"FILE.OLD", "previous"}, {"FILE.old", "text"}}},
         {"a name that is not UTF-8, as given", {{"lone\xE9.new", "new"}}, "lone\xE9.new=lone\xE9",
          {{"lone\xE9", "new"}}},
         {"a name that is not UTF-8, as shown", {{"lone\xE9.new", "new"}}, "lone\\xe9.new=lone\\xe9",
@@ -177,12 +181,14 @@ TEST(MoveNewCommand, TheQuestionIsAskedOnATerminal)
         std::string asked;
     };
     const Case cases[] = {
-        {"an entry's number", "3\n", false, {{"FILE.txt", "new"}, {"FILE.old", "text"}}, kQuestion + "Choose 1-3: "},
-        {"an entry's name", " FILE \n", false, {{"FILE", "new"}, {"FILE.txt", "text"}}, kQuestion + "Choose 1-3: "},
-        {"no entry, then one", "\n7\n2\n", false, {{"FILE.NEW", "new"}, {"FILE.txt", "text"}},
-         kQuestion + "Choose 1-3: You must choose a file\nChoose 1-3: You must choose a file\nChoose 1-3: "},
-        {"the input ends", "", true, {{"FILE.NEW", "new"}, {"FILE.txt", "text"}},
-         kQuestion + "Choose 1-3: \nombrixutils: movenew: FILE.NEW: left unchanged: no answer read\n"},
+        {"an entry's number", "4\n", false, {{"FILE.txt", "new"}, {"FILE.OLD", "previous"}, {"FILE.old", "text"}},
+         kQuestion + "Choose 1-4: "},
+        {"an entry's name", " FILE \n", false, {{"FILE", "new"}, {"FILE.OLD", "previous"}, {"FILE.txt", "text"}},
+         kQuestion + "Choose 1-4: "},
+        {"no entry, then one", "\n7\n2\n", false, kFolder,
+         kQuestion + "Choose 1-4: You must choose a file\nChoose 1-4: You must choose a file\nChoose 1-4: "},
+        {"the input ends", "", true, kFolder,
+         kQuestion + "Choose 1-4: \nombrixutils: movenew: FILE.NEW: left unchanged: no answer read\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -200,6 +206,6 @@ TEST(MoveNewCommand, AnAnswerGivenBeforehandIsNotAskedAgain)
     const Terminal terminal("2\n");
     const MoveNewResult run = moveNew({"--choose=FILE.NEW=FILE"}, terminal.device());
     EXPECT_EQ(run.result.status, 0);
-    EXPECT_EQ(run.folder, describe({{"FILE", "new"}, {"FILE.txt", "text"}}));
+    EXPECT_EQ(run.folder, describe({{"FILE", "new"}, {"FILE.OLD", "previous"}, {"FILE.txt", "text"}}));
     EXPECT_EQ(run.result.err, "");
 }

@@ -69,23 +69,57 @@ TEST(MoveNewRun, AsksForTheTargetWhenFileIsMissing)
         checkInstall(c);
 }
 
+// Some FUSE file systems have neither hard links nor renames that refuse an
+// existing target: FILE.old is then a flushed copy of FILE, and every
+// install comes out the same, with no temporary file left.
+TEST(MoveNewRun, InstallsTheSameWithoutLinksOrNoReplaceRenames)
+{
+    FaultySystemCalls faults;
+    faults.refuseLinks();
+    faults.refuseNoReplaceRenames();
+    for (const auto* cases : {&installCases(), &questionCases()}) {
+        for (const InstallCase& c : *cases)
+            checkInstall(c);
+    }
+    EXPECT_EQ(faults.openFiles(), 0);
+}
+
 // The file system tells case apart: names that differ only in case are
 // different files.
 TEST(MoveNewRun, NamesThatDifferOnlyInCase)
 {
     const InstallCase cases[] = {
-        {"data.new and DATA.NEW without FILE: both installed, their data.old deleted once",
+        {"data.new and DATA.NEW without FILE: both installed, data.old kept and named with data.new",
          {{"data.new", "lower"}, {"DATA.NEW", "upper"}, {"data.old", "previous"}},
          {"DATA", "data"},
-         {{"DATA", "upper"}, {"data", "lower"}},
-         {"DATA.NEW", "data.new"}, {"DATA", "data"}, {"----", "----"}, {"DATA", "data"},
-         {{"DATA", "DATA.NEW", "data.new"}, {"data", "DATA.NEW", "data.new"}}},
-        {"data.new and DATA.NEW over data: data is data.new's, DATA.NEW asks",
+         {{"DATA", "upper"}, {"data", "lower"}, {"data.old", "previous"}},
+         {"DATA.NEW", "data.new"}, {"DATA", "data"}, {"----", "data.old"}, {"DATA", "data"},
+         {{"DATA", "DATA.NEW", "data.new", "data.old"}, {"data", "DATA.NEW", "data.new", "data.old"}}},
+        {"data.new and DATA.NEW over data: data is data.new's, DATA.NEW asks and keeps DATA.OLD",
          {{"data.new", "lower"}, {"DATA.NEW", "upper"}, {"data", "current"}, {"DATA.OLD", "previous"}},
          {"DATA"},
-         {{"DATA", "upper"}, {"data", "lower"}, {"data.old", "current"}},
-         {"DATA.NEW", "data.new"}, {"DATA", "data"}, {"----", "data.old"}, {"DATA"},
-         {{"DATA", "data", "DATA.NEW", "data.new"}}},
+         {{"DATA", "upper"}, {"DATA.OLD", "previous"}, {"data", "lower"}, {"data.old", "current"}},
+         {"DATA.NEW", "data.new"}, {"DATA", "data"}, {"DATA.OLD", "data.old"}, {"DATA"},
+         {{"DATA", "data", "DATA.NEW", "data.new", "DATA.OLD"}}},
+        {"Report.txt.old is the backup of Report.txt, not of report.txt",
+         {{"Report.txt", "upper"}, {"Report.txt.old", "upper before"}, {"report.txt", "lower"},
+          {"report.txt.new", "lower next"}},
+         {},
+         {{"Report.txt", "upper"}, {"Report.txt.old", "upper before"}, {"report.txt", "lower next"},
+          {"report.txt.old", "lower"}},
+         {"report.txt.new"}, {"report.txt"}, {"report.txt.old"}, {}, {}},
+        {"report.txt.old of the same spelling is deleted, Report.txt.old kept",
+         {{"Report.txt", "upper"}, {"Report.txt.old", "upper before"}, {"report.txt", "lower"},
+          {"report.txt.new", "lower next"}, {"report.txt.old", "lower before"}},
+         {},
+         {{"Report.txt", "upper"}, {"Report.txt.old", "upper before"}, {"report.txt", "lower next"},
+          {"report.txt.old", "lower"}},
+         {"report.txt.new"}, {"report.txt"}, {"report.txt.old"}, {}, {}},
+        {"without an exact spelling any case matches: REPORT.TXT.OLD goes for report.txt.new",
+         {{"report.txt", "lower"}, {"report.txt.new", "lower next"}, {"REPORT.TXT.OLD", "before"}},
+         {},
+         {{"report.txt", "lower next"}, {"report.txt.old", "lower"}},
+         {"report.txt.new"}, {"report.txt"}, {"report.txt.old"}, {}, {}},
         {"data.new and DATA.NEW over data and DATA: each over its own spelling",
          {{"data.new", "lower2"}, {"DATA.NEW", "upper2"}, {"data", "lower1"}, {"DATA", "upper1"}},
          {},
@@ -195,11 +229,11 @@ TEST(MoveNewRun, AFailureStopsTheRunAndUndoesNothing)
         Rows oldRows;
     };
     const FailureCase cases[] = {
-        {"B.NEW vanishes: A installed, B saved, C untouched but for its C.OLD",
+        {"B.NEW vanishes: A installed, B saved and still there, C untouched but for its C.OLD",
          {{"A.NEW", "a2"}, {"A", "a1"}, {"A.OLD", "a0"}, {"B.NEW", "b2"}, {"B", "b1"}, {"B.OLD", "b0"},
           {"C.NEW", "c2"}, {"C", "c1"}, {"C.OLD", "c0"}},
          "B.NEW", false, {}, "Error number 53",
-         {{"A", "a2"}, {"A.old", "a1"}, {"B.old", "b1"}, {"C.NEW", "c2"}, {"C", "c1"}},
+         {{"A", "a2"}, {"A.old", "a1"}, {"B", "b1"}, {"B.old", "b1"}, {"C.NEW", "c2"}, {"C", "c1"}},
          {"A"}, {"A.old", "B.old"}},
         {"FILE.old exists as a folder: both files intact",
          {{"FILE.NEW", "new"}, {"FILE", "current"}, {"FILE.old/", ""}},

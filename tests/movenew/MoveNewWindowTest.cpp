@@ -193,7 +193,7 @@ TEST_F(MoveNewWindowTest, ARunAsksThroughTheDialogAndKeepsItsResultsUntilCancel)
     run(dir.path());
 
     EXPECT_EQ(answerer.unused(), 0u);
-    EXPECT_EQ(answerer.offered, (std::vector<Rows>{{"FILE", "FILE.NEW"},
+    EXPECT_EQ(answerer.offered, (std::vector<Rows>{{"FILE", "FILE.NEW", "FILE.OLD"},
                                                    {"REPORT", "report.bak", "REPORT.NEW", "REPORT.TXT"},
                                                    {"Z", "Z.NEW"}}));
     EXPECT_EQ(answerer.selected, (Rows{"FILE", "REPORT", "Z"}));
@@ -201,11 +201,11 @@ TEST_F(MoveNewWindowTest, ARunAsksThroughTheDialogAndKeepsItsResultsUntilCancel)
                                         "\n\nOtherwise select the intended target.");
     EXPECT_TRUE(messages.take().empty());
     EXPECT_EQ(describeFolder(dir.path()),
-              describe({{"FILE", "file2"}, {"REPORT.TXT", "report2"}, {"REPORT.old", "text"}, {"report.bak", "bak"},
-                        {"X", "x2"}, {"X.old", "x1"}, {"Z.NEW", "z2"}}));
+              describe({{"FILE", "file2"}, {"FILE.OLD", "file0"}, {"REPORT.TXT", "report2"}, {"REPORT.old", "text"},
+                        {"report.bak", "bak"}, {"X", "x2"}, {"X.old", "x1"}, {"Z.NEW", "z2"}}));
     EXPECT_EQ(rows("lstNew"), (Rows{"FILE.NEW", "REPORT.NEW", "X.NEW", "Z.NEW"}));
     EXPECT_EQ(rows("lstMid"), (Rows{"FILE", "REPORT.TXT", "X", "----"}));
-    EXPECT_EQ(rows("lstOld"), (Rows{"----", "REPORT.old", "X.old", "----"}));
+    EXPECT_EQ(rows("lstOld"), (Rows{"FILE.OLD", "REPORT.old", "X.old", "----"}));
     EXPECT_EQ(window->tag(), QStringLiteral("Z"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(ok()->isEnabled());
@@ -230,7 +230,7 @@ TEST_F(MoveNewWindowTest, AFailureMidRunIsReportedWithoutBeepAndTheWindowStays)
 
     EXPECT_EQ(messages.take(), (Rows{"Error number 53"}));
     EXPECT_EQ(describeFolder(dir.path()),
-              describe({{"A", "a2"}, {"A.old", "a1"}, {"B.old", "b1"}, {"C.NEW", "c2"}, {"C", "c1"}}));
+              describe({{"A", "a2"}, {"A.old", "a1"}, {"B", "b1"}, {"B.old", "b1"}, {"C.NEW", "c2"}, {"C", "c1"}}));
     EXPECT_EQ(rows("lstNew"), (Rows{"A.NEW", "B.NEW", "C.NEW"}));
     EXPECT_EQ(rows("lstMid"), (Rows{"A"}));
     EXPECT_EQ(rows("lstOld"), (Rows{"A.old", "B.old"}));

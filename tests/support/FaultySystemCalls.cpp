@@ -123,6 +123,8 @@ int FaultySystemCalls::renameReplacing(const std::string& from, const std::strin
 {
     if (denied(from) || denied(to))
         return -EACCES;
+    if (!m_vanishing.empty() && from == m_vanishing)
+        ::unlink(from.c_str());
     runBeforeRename(to);
     return SystemCalls::renameReplacing(from, to);
 }
@@ -149,6 +151,8 @@ int FaultySystemCalls::link(const std::string& from, const std::string& to)
 {
     if (denied(to))
         return -EACCES;
+    if (!m_vanishing.empty() && from == m_vanishing)
+        ::unlink(from.c_str());
     if (m_linkError)
         return -m_linkError;
     return SystemCalls::link(from, to);

@@ -35,7 +35,8 @@ public:
     // Creating, emptying, renaming, deleting or changing a file in `folder`
     // fails with EACCES, as in a folder without write permission.
     void denyWritesIn(const std::string& folder);
-    // The file at `path` is deleted just before the program renames it.
+    // The file at `path` is deleted just before the program renames it or
+    // gives it a second name.
     void vanishBeforeRename(const std::string& path);
     // action runs just before the program renames a file to `path`.
     void beforeRenameTo(const std::string& path, std::function<void()> action);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 namespace ombrix {
@@ -24,6 +26,27 @@ bool isReadOnly(const std::string& path);
 
 void deleteFile(const std::string& path);
 // Never replaces: a target that exists fails with kind 75 and both files stay.
+// Where the file system has no rename that refuses an existing target (some
+// FUSE file systems), the target is looked up first and the rename made only
+// where it is missing.
 void renameFile(const std::string& from, const std::string& to);
+
+// The permission bits of a file, and setting them back.
+mode_t permissionsOf(const std::string& path);
+void setPermissions(const std::string& path, mode_t mode);
+
+// Gives the file at from the second name to, which must not exist (kind 75):
+// a hard link where the file system makes them, else a copy of its data with
+// the permissions `copyMode`, written under a hidden temporary name, flushed
+// to the disk and only then named `to`, so that `to` is never a part of a
+// file. Returns true when `to` is a link, false when it is a copy.
+bool saveUnderSecondName(const std::string& from, const std::string& to, mode_t copyMode);
+
+// Puts the file at from in the place of the file at to in one step; its data
+// are flushed to the disk first, so that a power cut cannot leave to empty.
+void replaceFile(const std::string& from, const std::string& to);
+
+// Hands the names made and removed in folder to the disk.
+void syncFolder(const std::string& folder);
 
 } // namespace ombrix

@@ -3,10 +3,13 @@
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
 #include "core/common/Int16.h"
+#include "core/common/SystemCalls.h"
 #include "core/movenew/FileOperations.h"
 #include "core/movenew/FolderListing.h"
 #include "core/movenew/NameRules.h"
 #include "core/movenew/TargetChoices.h"
+
+#include <sys/stat.h>
 
 namespace ombrix {
 
@@ -27,13 +30,19 @@ MoveNewRun::Outcome MoveNewRun::run(const std::string& typedPath)
         m_display.message({"You must enter a path"});
         return Outcome::Failed;
     }
+    m_changed = false;
     try {
         if (install(typedPath) == Outcome::NoNewFiles) {
             m_display.message({"There are no *.New files"});
             return Outcome::NoNewFiles;
         }
+        if (m_changed)
+            syncFolder(m_folder);
         return Outcome::Installed;
     } catch (...) {
+        // What the run did before it failed is kept as well as the disk can.
+        if (m_changed)
+            SystemCalls::current().syncFolder(m_folder);
         const Failure failure = handledFailure();
         reportFailure(failure);
         return Outcome::Failed;
@@ -58,6 +67,8 @@ MoveNewRun::Outcome MoveNewRun::install(const std::string& typedPath)
     m_snapshotIndex.clear();
     m_baseNames.clear();
     m_renamedAway.clear();
+    m_plannedFile.clear();
+    m_keptOld.clear();
     m_oldCount = m_newCount = m_snapshotCount = 0;
 
     m_folderPath = folderPathFor(typedPath, m_files.pathForm());
@@ -73,11 +84,17 @@ MoveNewRun::Outcome MoveNewRun::install(const std::string& typedPath)
 
     m_display.installStarting();
     noteNewNames();
+    // Every count and check comes before the first change: a run that cannot
+    // go through fails while the folder is still as it was.
+    takeSnapshot();
+    planInstalls();
     deleteOldFiles();
     m_display.clearRows(MoveNewDisplay::List::Old);
+    // The snapshot the install pass and the question work on holds no
+    // deleted name.
     takeSnapshot();
-    for (const std::string& newName : m_newNames)
-        installNewFile(newName);
+    for (m_current = 0; m_current < m_newNames.size(); ++m_current)
+        installNewFile(m_newNames[m_current]);
     return Outcome::Installed;
 }
 
@@ -99,45 +116,98 @@ void MoveNewRun::noteNewNames()
     }
 }
 
-void MoveNewRun::deleteOldFiles()
-{
-    std::vector<std::string> oldKeys;
-    oldKeys.reserve(m_oldNames.size());
-    for (const std::string& name : m_oldNames)
-        oldKeys.push_back(foldCase(baseNameOf(name)));
-
-    // On a file system that tells case apart, data.new and DATA.NEW both own
-    // data.old: it is deleted once.
-    std::vector<bool> deleted(m_oldNames.size(), false);
-    for (const std::string& newName : m_newNames) {
-        const std::string key = foldCase(baseNameOf(newName));
-        for (std::size_t j = 0; j < m_oldNames.size(); ++j) {
-            if (oldKeys[j] != key || deleted[j])
-                continue;
-            deleted[j] = true;
-            const std::string path = m_folder + m_oldNames[j];
-            if (isReadOnly(path))
-                setFileAttributes(path, FileAttributes::Normal);
-            deleteFile(path);
-        }
-    }
-}
-
 void MoveNewRun::takeSnapshot()
 {
-    m_files.setPattern("*.*");
-    m_files.refresh();
+    m_snapshotIndex.clear();
+    if (m_files.pattern() == "*.*")
+        m_files.refresh();
+    else
+        m_files.setPattern("*.*");
     m_snapshotCount = checkedInt16(m_files.count());
     for (int i = 0; i < m_files.count(); ++i)
         m_snapshotIndex[foldCase(m_files.name(i))].push_back(i);
 }
 
-int MoveNewRun::findFile(const std::string& baseName) const
+void MoveNewRun::planInstalls()
+{
+    std::unordered_set<std::string> gone;
+    std::unordered_set<std::string> listedOld(m_oldNames.begin(), m_oldNames.end());
+    m_plannedFile.assign(m_newNames.size(), -1);
+    m_keptOld.assign(m_newNames.size(), std::string());
+    m_newByBase.clear();
+    m_newByFile.clear();
+    m_newByFoldedBase.clear();
+    for (std::size_t i = 0; i < m_newNames.size(); ++i) {
+        const std::string base = baseNameOf(m_newNames[i]);
+        m_newByBase[base].push_back(i);
+        m_newByFoldedBase[foldCase(base)].push_back(i);
+        const int found = findFile(base, gone);
+        m_plannedFile[i] = found;
+        if (found < 0)
+            continue;
+        const std::string& fileName = m_files.name(found);
+        if (fileName != base)
+            m_newByFile[fileName].push_back(i);
+        gone.insert(fileName);
+        // FILE.old is made beside FILE; only a listed .old file of that name
+        // goes out of its way (it belongs to this install). Anything else
+        // there, a folder say, would stop the run half-way.
+        struct stat info;
+        const std::string saved = fileName + ".old";
+        if (!listedOld.contains(saved) && SystemCalls::current().lstat(m_folder + saved, &info) == 0)
+            throw Failure(ErrorKind::PathFileAccess);
+    }
+}
+
+std::vector<std::size_t> MoveNewRun::ownersOf(const std::string& oldName) const
+{
+    const std::string base = baseNameOf(oldName);
+    std::vector<std::size_t> owners;
+    for (const auto* byName : {&m_newByBase, &m_newByFile}) {
+        const auto found = byName->find(base);
+        if (found != byName->end())
+            owners.insert(owners.end(), found->second.begin(), found->second.end());
+    }
+    if (!owners.empty())
+        return owners;
+    // Report.txt.old is Report.txt's backup, not report.txt.new's.
+    const std::string key = foldCase(base);
+    const auto sameFold = m_snapshotIndex.find(key);
+    if (sameFold != m_snapshotIndex.end()) {
+        for (const int i : sameFold->second) {
+            if (m_files.name(i) == base)
+                return owners;
+        }
+    }
+    const auto found = m_newByFoldedBase.find(key);
+    return found == m_newByFoldedBase.end() ? owners : found->second;
+}
+
+void MoveNewRun::deleteOldFiles()
+{
+    // A FILE.OLD goes only where its FILE is there to take its place; where
+    // FILE is missing it may be the one copy of FILE left by a run that was
+    // stopped between its steps, and it is kept.
+    for (const std::string& oldName : m_oldNames) {
+        const std::vector<std::size_t> owners = ownersOf(oldName);
+        bool fileThere = false;
+        for (const std::size_t i : owners)
+            fileThere = fileThere || m_plannedFile[i] >= 0;
+        if (fileThere) {
+            deleteFile(m_folder + oldName);
+            changed();
+        } else if (!owners.empty() && m_keptOld[owners.front()].empty()) {
+            m_keptOld[owners.front()] = oldName;
+        }
+    }
+}
+
+int MoveNewRun::findFile(const std::string& baseName, const std::unordered_set<std::string>& gone) const
 {
     const auto found = m_snapshotIndex.find(foldCase(baseName));
     if (found == m_snapshotIndex.end())
         return -1;
-    const auto present = [this](int i) { return !m_renamedAway.contains(m_files.name(i)); };
+    const auto present = [&](int i) { return !gone.contains(m_files.name(i)); };
     // The file system tells case apart: of FILE and file, file.new replaces
     // file. A spelling that is another .new file's own base name is that
     // file's target, never this one's, and a file already moved away by this
@@ -153,19 +223,53 @@ int MoveNewRun::findFile(const std::string& baseName) const
     return -1;
 }
 
-void MoveNewRun::clearReadOnly(const std::string& path)
+std::string MoveNewRun::keptOldRow(std::size_t newIndex) const
 {
-    if (isReadOnly(path)) {
-        setFileAttributes(path, FileAttributes::Normal);
-        m_readOnly = true;
+    return m_keptOld[newIndex].empty() ? "----" : m_keptOld[newIndex];
+}
+
+void MoveNewRun::installOver(const std::string& fileName, const std::string& savedName, const std::string& newName,
+                             const std::string& target)
+{
+    const std::string file = m_folder + fileName;
+    const std::string saved = m_folder + savedName;
+    const std::string next = m_folder + newName;
+    const mode_t fileMode = permissionsOf(file);
+    const mode_t newMode = permissionsOf(next);
+    constexpr mode_t writeBits = 0222;
+    const bool fileReadOnly = (fileMode & writeBits) == 0;
+    const bool readOnly = fileReadOnly || (newMode & writeBits) == 0;
+    // A read-only FILE is saved as a writable FILE.old.
+    const mode_t savedMode = fileReadOnly ? (fileMode | S_IWUSR) : fileMode;
+
+    changed();
+    const bool linked = saveUnderSecondName(file, saved, savedMode);
+    m_display.appendRow(MoveNewDisplay::List::Old, savedName);
+    // The installed file is read-only as soon as it has the name.
+    if (readOnly && (newMode & writeBits) != 0)
+        setPermissions(next, newMode & ~writeBits);
+    try {
+        if (target == fileName) {
+            replaceFile(next, file);
+        } else {
+            // FILE goes only once the new file has its name.
+            renameFile(next, m_folder + target);
+            deleteFile(file);
+        }
+    } catch (const Failure&) {
+        SystemCalls::current().chmod(next, newMode);
+        throw;
     }
+    m_renamedAway.insert(fileName);
+    m_display.appendRow(MoveNewDisplay::List::Mid, target);
+    if (linked && fileReadOnly)
+        setPermissions(saved, savedMode);
 }
 
 void MoveNewRun::installNewFile(const std::string& newName)
 {
-    m_readOnly = false;
     const std::string baseName = baseNameOf(newName);
-    const int found = findFile(baseName);
+    const int found = findFile(baseName, m_renamedAway);
     if (found < 0) {
         installToChosenTarget(baseName, m_folder, newName);
         return;
@@ -173,15 +277,7 @@ void MoveNewRun::installNewFile(const std::string& newName)
     // The file system tells case apart, so FILE and FILE.NEW are addressed by
     // their listed names; the installed file takes the base name.
     const std::string fileName = m_files.name(found);
-    clearReadOnly(m_folder + fileName);
-    renameFile(m_folder + fileName, m_folder + fileName + ".old");
-    m_renamedAway.insert(fileName);
-    m_display.appendRow(MoveNewDisplay::List::Old, fileName + ".old");
-    clearReadOnly(m_folder + newName);
-    renameFile(m_folder + newName, m_folder + baseName);
-    m_display.appendRow(MoveNewDisplay::List::Mid, baseName);
-    if (m_readOnly)
-        setFileAttributes(m_folder + baseName, FileAttributes::ReadOnly | FileAttributes::Archive);
+    installOver(fileName, fileName + ".old", newName, baseName);
 }
 
 void MoveNewRun::installToChosenTarget(const std::string& baseName, const std::string& folder,
@@ -191,25 +287,19 @@ void MoveNewRun::installToChosenTarget(const std::string& baseName, const std::s
         m_display.chooseTarget({baseName, targetQuestion(baseName), targetChoices(baseName, newName, m_files), newName});
     if (hasNewExtension(answer)) {
         m_display.appendRow(MoveNewDisplay::List::Mid, "----");
-        m_display.appendRow(MoveNewDisplay::List::Old, "----");
+        m_display.appendRow(MoveNewDisplay::List::Old, keptOldRow(m_current));
         return;
     }
-    m_readOnly = false;
     // The base name itself means "install as FILE", even when it holds a "."
     // (FILE.TXT from FILE.TXT.NEW); any other answer names an existing target.
     if (answer != baseName && answer.find('.') != std::string::npos) {
-        clearReadOnly(folder + answer);
-        renameFile(folder + answer, folder + baseName + ".old");
-        m_renamedAway.insert(answer);
-        m_display.appendRow(MoveNewDisplay::List::Old, baseName + ".old");
-    } else {
-        m_display.appendRow(MoveNewDisplay::List::Old, "----");
+        installOver(answer, baseName + ".old", newName, answer);
+        return;
     }
-    clearReadOnly(folder + newName);
+    m_display.appendRow(MoveNewDisplay::List::Old, keptOldRow(m_current));
+    changed();
     renameFile(folder + newName, folder + answer);
     m_display.appendRow(MoveNewDisplay::List::Mid, answer);
-    if (m_readOnly)
-        setFileAttributes(folder + answer, FileAttributes::ReadOnly | FileAttributes::Archive);
 }
 
 } // namespace ombrix
