@@ -87,7 +87,7 @@ int crashThenRunAgain(const std::uint8_t* data, std::size_t size)
     files.put("/f/z", "other");
     const std::map<std::string, std::string> before = files.contents();
 
-    files.crashAt(files.changes() + bytes.byte() % 48);
+    files.crashAt(files.changes() + bytes.byte() % 64);
     runOnce();
     files.crashEnds();
     const MoveNewRun::Outcome second = runOnce();
@@ -114,13 +114,8 @@ int crashThenRunAgain(const std::uint8_t* data, std::size_t size)
         const bool readOnly = (files.mode(folder + set.file) & 0222) == 0;
         FUZZ_CHECK(readOnly == (set.fileReadOnly || set.newReadOnly));
     }
-    std::map<std::string, std::string> after = files.contents();
-    // A copy that the kill stopped half-way stays under its hidden name.
-    for (auto at = after.begin(); at != after.end();) {
-        const bool temporary = at->first.starts_with("/f/.ombrix-") && at->first.ends_with(".tmp");
-        FUZZ_CHECK(!temporary || (setting & 1));
-        at = temporary ? after.erase(at) : std::next(at);
-    }
+    // A copy that the kill stopped half-way is removed by the second run.
+    const std::map<std::string, std::string> after = files.contents();
     FUZZ_CHECK(after == expected);
     return 0;
 }

@@ -1,14 +1,14 @@
 #include "core/movenew/FileOperations.h"
 
 #include "core/common/Failure.h"
+#include "core/common/FileCopy.h"
 #include "core/common/FilePaths.h"
 #include "core/common/SystemCalls.h"
+#include "core/common/TemporaryFiles.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
-#include <vector>
 
 namespace ombrix {
 
@@ -62,78 +62,18 @@ bool refusedByFileSystem(int err)
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.find_last_of('/') + 1); }
 
-// A hidden name, so that the folder listing never shows it, which carries the
-// process id and is new in the folder.
-std::string temporaryPathBeside(const std::string& path, int attempt)
-{
-    static std::mt19937 random(std::random_device{}());
-    return folderOf(path) + ".ombrix-" + std::to_string(SystemCalls::current().processId()) + "-"
-        + std::to_string(random() % 1000000 + static_cast<unsigned>(attempt)) + ".tmp";
-}
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            SystemCalls::current().close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return m_fd; }
-    // Closes now, so that a failure to close is seen.
-    int close()
-    {
-        const int r = SystemCalls::current().close(m_fd);
-        m_fd = -1;
-        return r;
-    }
-
-private:
-    int m_fd;
-};
-
-void copyData(const std::string& from, int to, const std::string& toPath)
-{
-    SystemCalls& sys = SystemCalls::current();
-    Descriptor in(sys.open(from, O_RDONLY, 0));
-    check(in.fd(), from);
-    std::vector<char> block(1 << 16);
-    for (;;) {
-        const long n = sys.read(in.fd(), block.data(), block.size());
-        check(static_cast<int>(n < 0 ? n : 0), from);
-        if (n == 0)
-            break;
-        for (long done = 0; done < n;) {
-            const long w = sys.write(to, block.data() + done, static_cast<unsigned long>(n - done));
-            check(static_cast<int>(w < 0 ? w : 0), toPath);
-            done += w;
-        }
-    }
-}
-
+// The copy is written under a hidden temporary name and named `to` only once
+// it is whole and on the disk.
 void copyThroughTemporary(const std::string& from, const std::string& to, mode_t mode)
 {
-    SystemCalls& sys = SystemCalls::current();
-    std::string temporary;
-    int fd = -EEXIST;
-    for (int attempt = 0; fd == -EEXIST && attempt < 20; ++attempt) {
-        temporary = temporaryPathBeside(to, attempt);
-        fd = sys.open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0600);
-    }
-    check(fd, temporary);
-    Descriptor out(fd);
+    const std::string temporary = newTemporaryPath(folderOf(to));
+    WatchedTemporary watched;
+    copyToNewFile(from, temporary, mode);
+    watched.start(temporary);
     try {
-        copyData(from, out.fd(), temporary);
-        check(sys.fchmod(out.fd(), mode), temporary);
-        check(sys.fdatasync(out.fd()), temporary);
-        check(out.close(), temporary);
         renameFile(temporary, to);
     } catch (const Failure&) {
-        if (out.fd() >= 0)
-            out.close();
-        sys.unlink(temporary);
+        SystemCalls::current().unlink(temporary);
         throw;
     }
 }
@@ -182,11 +122,14 @@ bool saveUnderSecondName(const std::string& from, const std::string& to, mode_t 
 void replaceFile(const std::string& from, const std::string& to)
 {
     SystemCalls& sys = SystemCalls::current();
-    {
-        Descriptor data(sys.open(from, O_RDONLY, 0));
-        check(data.fd(), from);
-        check(sys.fdatasync(data.fd()), from);
-    }
+    const int fd = sys.open(from, O_RDONLY, 0);
+    check(fd, from);
+    const int synced = sys.fdatasync(fd);
+    sys.close(fd);
+    // A file system that cannot flush says so with EINVAL; nothing is lost
+    // there by going on.
+    if (synced != -EINVAL)
+        check(synced, from);
     check(sys.renameReplacing(from, to), from);
 }
 

@@ -4,6 +4,7 @@
 #include "core/common/FilePaths.h"
 #include "core/common/Int16.h"
 #include "core/common/SystemCalls.h"
+#include "core/common/TemporaryFiles.h"
 #include "core/movenew/FileOperations.h"
 #include "core/movenew/FolderListing.h"
 #include "core/movenew/NameRules.h"
@@ -88,6 +89,8 @@ MoveNewRun::Outcome MoveNewRun::install(const std::string& typedPath)
     // go through fails while the folder is still as it was.
     takeSnapshot();
     planInstalls();
+    // A copy that a killed run left half-made goes with the first change.
+    removeLeftoverTemporaryFiles(m_folder);
     deleteOldFiles();
     m_display.clearRows(MoveNewDisplay::List::Old);
     // The snapshot the install pass and the question work on holds no
