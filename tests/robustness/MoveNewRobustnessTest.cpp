@@ -90,6 +90,8 @@ TEST(MoveNewRobustness, AFailureLosesNoFile)
              calls.vanishBeforeRename(dir.file("B.NEW"));
          }, {"Error number 53"}, {"A.OLD", "B.OLD", "B.NEW"}},
         {"a saved file vanishes", [](FaultySystemCalls& calls, const TempDir& dir) {
+             // Writable, so that its FILE.old is a link made through the seam.
+             ::chmod(dir.file("B").c_str(), 0644);
              calls.vanishBeforeRename(dir.file("B"));
          }, {"Error number 53"}, {"A.OLD", "B.OLD", "B"}},
         {"the folder may not be written", [](FaultySystemCalls& calls, const TempDir& dir) {

@@ -104,18 +104,22 @@ void setPermissions(const std::string& path, mode_t mode)
     check(SystemCalls::current().chmod(path, mode & kPermissionBits), path);
 }
 
-bool saveUnderSecondName(const std::string& from, const std::string& to, mode_t copyMode)
+bool saveUnderSecondName(const std::string& from, const std::string& to, mode_t mode)
 {
     SystemCalls& sys = SystemCalls::current();
-    const int r = sys.link(from, to);
-    if (r == 0)
-        return true;
-    if (!refusedByFileSystem(-r))
-        check(r, from);
+    // A link shares the file's permissions: a second name that needs others
+    // is a copy, so that it has them from its first instant.
+    if (permissionsOf(from) == (mode & kPermissionBits)) {
+        const int r = sys.link(from, to);
+        if (r == 0)
+            return true;
+        if (!refusedByFileSystem(-r))
+            check(r, from);
+    }
     struct stat info;
     if (sys.lstat(to, &info) == 0)
         throw Failure(ErrorKind::PathFileAccess);
-    copyThroughTemporary(from, to, copyMode);
+    copyThroughTemporary(from, to, mode);
     return false;
 }
 

@@ -35,12 +35,13 @@ void renameFile(const std::string& from, const std::string& to);
 mode_t permissionsOf(const std::string& path);
 void setPermissions(const std::string& path, mode_t mode);
 
-// Gives the file at from the second name to, which must not exist (kind 75):
-// a hard link where the file system makes them, else a copy of its data with
-// the permissions `copyMode`, written under a hidden temporary name, flushed
-// to the disk and only then named `to`, so that `to` is never a part of a
-// file. Returns true when `to` is a link, false when it is a copy.
-bool saveUnderSecondName(const std::string& from, const std::string& to, mode_t copyMode);
+// Gives the file at from the second name to, which must not exist (kind 75),
+// with the permissions `mode`: a hard link where the file system makes them
+// and the file has those permissions already, else a copy of its data with
+// them, written under a hidden temporary name, flushed to the disk and only
+// then named `to`, so that `to` is never a part of a file. Returns true when
+// `to` is a link, false when it is a copy.
+bool saveUnderSecondName(const std::string& from, const std::string& to, mode_t mode);
 
 // Puts the file at from in the place of the file at to in one step; its data
 // are flushed to the disk first, so that a power cut cannot leave to empty.

@@ -242,11 +242,11 @@ void MoveNewRun::installOver(const std::string& fileName, const std::string& sav
     constexpr mode_t writeBits = 0222;
     const bool fileReadOnly = (fileMode & writeBits) == 0;
     const bool readOnly = fileReadOnly || (newMode & writeBits) == 0;
-    // A read-only FILE is saved as a writable FILE.old.
+    // A read-only FILE is saved as a writable FILE.old (a copy, then).
     const mode_t savedMode = fileReadOnly ? (fileMode | S_IWUSR) : fileMode;
 
     changed();
-    const bool linked = saveUnderSecondName(file, saved, savedMode);
+    saveUnderSecondName(file, saved, savedMode);
     m_display.appendRow(MoveNewDisplay::List::Old, savedName);
     // The installed file is read-only as soon as it has the name.
     if (readOnly && (newMode & writeBits) != 0)
@@ -265,8 +265,6 @@ void MoveNewRun::installOver(const std::string& fileName, const std::string& sav
     }
     m_renamedAway.insert(fileName);
     m_display.appendRow(MoveNewDisplay::List::Mid, target);
-    if (linked && fileReadOnly)
-        setPermissions(saved, savedMode);
 }
 
 void MoveNewRun::installNewFile(const std::string& newName)
