@@ -71,6 +71,12 @@ public:
             // No core file from SIGQUIT in the test's folder.
             const struct rlimit none = {0, 0};
             ::setrlimit(RLIMIT_CORE, &none);
+            // As a shell starts it, whatever this test process does with them.
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
+                ::signal(signal, SIG_DFL);
+            sigset_t all;
+            sigfillset(&all);
+            ::sigprocmask(SIG_UNBLOCK, &all, nullptr);
             ::dup2(devNull, 0);
             ::dup2(ends[1], 1);
             ::dup2(devNull, 2);
