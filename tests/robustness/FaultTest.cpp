@@ -26,7 +26,9 @@ Outputs outputsOf(const ChannelTool& tool, const TempDir& dir)
 // Every fault ends in the tool's own report, leaves the inputs as they were
 // and every file closed, and leaves no output of its own: an earlier output
 // stays byte for byte, where there was none there is none, and no temporary
-// file is left in the folder. The next run writes everything.
+// file is left in the folder, whether the outputs were written unnamed or,
+// on a file system that cannot make such files, under hidden names. The next
+// run writes everything.
 class Faults : public ::testing::Test {
 protected:
     // Arms the fault; `at` is an input's path, or the folder of the inputs.
@@ -48,8 +50,10 @@ protected:
             for (const auto& [name, bytes] : whole)
                 wholeSize += bytes.size();
             for (const std::string& at : where == Where::Folder ? ChannelTool::Paths{dir.path()} : inputs)
-            for (const bool earlier : {false, true}) {
-                SCOPED_TRACE(std::string(tool.name) + ", fault at " + at + (earlier ? ", earlier outputs" : ""));
+            for (const bool earlier : {false, true})
+            for (const bool named : {false, true}) {
+                SCOPED_TRACE(std::string(tool.name) + ", fault at " + at + (earlier ? ", earlier outputs" : "") +
+                             (named ? ", no unnamed files" : ""));
                 Outputs before;
                 for (const std::string& name : tool.outputs) {
                     std::filesystem::remove(dir.file(name));
@@ -62,6 +66,8 @@ protected:
                 InputsUnchanged unchanged(inputs);
                 {
                     FaultySystemCalls calls;
+                    if (named)
+                        calls.refuseUnnamed();
                     arm(calls, at, wholeSize);
                     EXPECT_TRUE(reportMatches(tool.failure(kind, inputs[0]), tool.run(runs, inputs)));
                     EXPECT_EQ(calls.openFiles(), 0);
