@@ -14,10 +14,12 @@ cd "$(dirname "$0")/.."
 source scripts/checks.sh
 build=${OMBRIX_BUILD_DIR:-build}
 cmake --build "$build" --target ombrixutils -j"$(nproc)" >/dev/null
-program=$PWD/$build/src/app/ombrixutils
-[[ $build = /* ]] && program=$build/src/app/ombrixutils
+build=$(cd "$build" && pwd)
+program=$build/src/app/ombrixutils
 
-work=$(mktemp -d)
+# In the build folder, not /tmp: two of the outputs are 2 GB of data, which a
+# /tmp in memory (tmpfs) would hold in memory.
+work=$(mktemp -d "$build/test-memory.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 # The program's own start takes about 60 MB of address space (its libraries).
 limit_kb=$((256 * 1024))
