@@ -68,16 +68,16 @@ same() {
 # the command in both folders, the long one under the limit, and compares
 # OUTPUT; WHOLE 1 when the tool writes the line whole.
 long_line_case() {
-  local inputs=$1 output=$2 whole=$3 spec file before after hole
+  local inputs=$1 output=$2 whole=$3 entry file before after hole
   shift 3
   for size in short long; do
     mkdir -p "$work/$size"
     rm -f "$work/$size"/*
   done
-  local -a specs
-  IFS=';' read -ra specs <<<"$inputs"
-  for spec in "${specs[@]}"; do
-    IFS='|' read -r file before after hole <<<"$spec"
+  local -a entries
+  IFS=';' read -ra entries <<<"$inputs"
+  for entry in "${entries[@]}"; do
+    IFS='|' read -r file before after hole <<<"$entry"
     if [ "$hole" = 1 ]; then
       make_input "$work/short/$file" "$before" "$short_hole" "$after"
       make_input "$work/long/$file" "$before" "$long_hole" "$after"
