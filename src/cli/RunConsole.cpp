@@ -84,6 +84,8 @@ void RunConsole::message(const RunMessage& message)
 
 std::string RunConsole::reasonFor(const Failure& failure) const
 {
+    if (!failure.reason().empty())
+        return failure.reason();
     if (failure.systemError() != 0)
         return std::strerror(failure.systemError());
     struct stat info;

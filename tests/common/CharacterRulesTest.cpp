@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace ombrix;
 using namespace ombrix::test;
 
@@ -34,11 +36,75 @@ TEST(CharacterRules, CountAndCutInCharacters)
     std::string padded = "\xC3\xA9t\xC3\xA9";
     padToCharacters(padded, 5, kUtf8);
     EXPECT_EQ(padded, "\xC3\xA9t\xC3\xA9  ");
-    // A stray continuation byte stays with what stands in front of it, and
-    // counts for nothing at the start: joined texts count as their sum.
-    EXPECT_EQ(characterCount("\x80" "a\x80", kUtf8), 1u);
-    EXPECT_EQ(firstCharacters("a\x80z", 1, kUtf8), "a\x80");
-    EXPECT_EQ(firstCharacters("\x80z", 0, kUtf8), "\x80");
+}
+
+// A byte that forms no sequence is one character of its own, wherever it
+// stands, and a cut keeps it whole.
+TEST(CharacterRules, AStrayByteIsOneCharacter)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t count;
+        std::size_t firstTwo; // bytes of the first two characters
+        std::size_t lastStart;
+    };
+    const Case cases[] = {
+        {"continuation bytes", "\x80" "a\x80", 3, 2, 2},
+        {"a Windows-1252 degree sign", "5\xB0" "C", 3, 2, 2},
+        {"a lead byte cut by ASCII", "\xE2\x86z", 3, 2, 2},
+        {"a lead byte cut by the end", "a\xE2\x86", 3, 2, 2},
+        {"a sequence after a stray byte", "\xB0\xC3\xA9", 2, 3, 1},
+        {"an overlong form", "\xC0\xAFx", 3, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(characterCount(c.text, kUtf8), c.count);
+        EXPECT_EQ(characterPrefixSize(c.text, 2, kUtf8), c.firstTwo);
+        EXPECT_EQ(lastCharacterStart(c.text, kUtf8), c.lastStart);
+    }
+}
+
+// Combining marks, zero-width joiners and non-joiners, variation selectors
+// and U+FEFF count with the character in front of them; a cut never parts
+// them from it. East Asian wide characters count as one.
+TEST(CharacterRules, MarksCountWithTheCharacterBeforeThem)
+{
+    const std::string acute = "\xCC\x81";       // U+0301, Mn
+    const std::string enclosing = "\xE2\x83\x9D"; // U+20DD, Me
+    const std::string spacing = "\xE0\xA4\xBE"; // U+093E, Mc
+    const std::string zwj = "\xE2\x80\x8D";
+    const std::string zwnj = "\xE2\x80\x8C";
+    const std::string selector = "\xEF\xB8\x8F"; // U+FE0F
+    const std::string feff = "\xEF\xBB\xBF";
+    const std::string wide = "\xE6\xBC\xA2";     // U+6F22
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t count;
+        std::string firstTwo;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"NFD e-acute", "e" + acute + "te", 3, "e" + acute + "t", "e"},
+        {"two marks on one letter", "ae" + acute + acute, 2, "ae" + acute + acute, "e" + acute + acute},
+        {"an enclosing mark", "1" + enclosing + "2", 2, "1" + enclosing + "2", "2"},
+        {"a spacing mark", "\xE0\xA4\x95" + spacing + "x", 2, "\xE0\xA4\x95" + spacing + "x", "x"},
+        {"joiners", "a" + zwj + "b" + zwnj + "c", 3, "a" + zwj + "b" + zwnj, "c"},
+        {"a variation selector", "\xE2\x9C\x8C" + selector + "!", 2, "\xE2\x9C\x8C" + selector + "!", "!"},
+        {"U+FEFF inside a line", "a" + feff + "b", 2, "a" + feff + "b", "b"},
+        {"a mark at the start", acute + "ab", 3, acute + "a", "b"},
+        {"a mark after a stray byte", "\xB0" + acute + "C", 2, "\xB0" + acute + "C", "C"},
+        {"wide characters", wide + wide + "x", 3, wide + wide, "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(characterCount(c.text, kUtf8), c.count);
+        EXPECT_BYTES_EQ(c.firstTwo, std::string(firstCharacters(c.text, 2, kUtf8)));
+        EXPECT_BYTES_EQ(c.last, c.text.substr(lastCharacterStart(c.text, kUtf8)));
+        // In Windows-1252 each byte stays a character.
+        EXPECT_EQ(characterCount(c.text, kCp1252), c.text.size());
+    }
 }
 
 TEST(CharacterRules, NamePortionCountsCharacters)
@@ -54,6 +120,10 @@ TEST(CharacterRules, NamePortionCountsCharacters)
         {"#\xC3\xA9\xC3\xA9\xC3\xA9", kUtf8, "\xC3\xA9"},
         {"#\xC3\xA9\xC3\xA9", kCp1252, "\xA9\xC3"},
         {"# \xC3\xA9", kUtf8, ""},
+        // The last character keeps its marks: they go with it.
+        {"# Abies alba/\xCC\x81", kUtf8, "Abies alba"},
+        {"#e\xCC\x81\xCC\x81xy/", kUtf8, "xy"},
+        {"# 5\xB0/", kUtf8, "5\xB0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(namePortion(c.line, c.encoding), c.portion) << escaped(c.line);
@@ -75,4 +145,36 @@ TEST(CharacterRules, TwoColumnLineCutsAndAlignsCharacters)
     EXPECT_EQ(characterCount(line, kUtf8), 39u + 38u);
     // In Windows-1252 every byte is a character, as it always was.
     EXPECT_BYTES_EQ(std::string(36, 'a') + e + " " + std::string(37, 'b') + "\xE2", twoColumnLine(left, right, kCp1252));
+}
+
+// A cell's cut and the column after it count what the reader sees: an NFD
+// letter is one character, kept with its accent or dropped with it, also
+// when its accent comes in the next part given to the cell.
+TEST(CharacterRules, TwoColumnRowKeepsMarksWithTheirLetter)
+{
+    const std::string acute = "\xCC\x81";
+    const std::string left = std::string(36, 'a') + "e" + acute + "e" + acute + "e" + acute;
+    EXPECT_BYTES_EQ(std::string(36, 'a') + "e" + acute + "e" + acute + " " + "x" + acute,
+                    twoColumnLine(left, "x" + acute, kUtf8));
+    struct Case {
+        const char* name;
+        std::vector<std::string> parts;
+        std::string cell;
+    };
+    const Case cases[] = {
+        {"a mark given after its letter, inside the cell", {std::string(10, 'a') + "e", acute + "z"},
+         std::string(10, 'a') + "e" + acute + "z" + std::string(27, ' ')},
+        {"a mark given after the 38th character", {std::string(38, 'a'), acute + "z"},
+         std::string(38, 'a') + acute + " "},
+        {"a mark given after a character that was cut", {std::string(37, 'a'), "bc", acute}, std::string(38, 'a').replace(37, 1, "b") + " "},
+        {"a stray byte counts one", {std::string(36, 'a') + "\xB0\xB0\xB0"}, std::string(36, 'a') + "\xB0\xB0 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoColumnRow row(kUtf8);
+        for (const std::string& part : c.parts)
+            row.append(part);
+        row.endLeftCell();
+        EXPECT_BYTES_EQ(c.cell, std::string(row.text()));
+    }
 }

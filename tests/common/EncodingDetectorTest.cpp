@@ -35,6 +35,7 @@ TEST(EncodingDetector, DecidesOnceForTheWholeFile)
         TextEncoding encoding;
         bool byteOrderMark;
         bool plainAscii;
+        bool utf16 = false;
     };
     const std::string bom = "\xEF\xBB\xBF";
     const std::string longAscii(300, 'a');
@@ -57,6 +58,20 @@ TEST(EncodingDetector, DecidesOnceForTheWholeFile)
         {"an encoded surrogate", "a\xED\xA0\x80", kCp1252, false, false},
         {"a stray continuation byte", "a\x80z", kCp1252, false, false},
         {"the start of a byte-order mark only", "\xEF\xBB", kCp1252, false, false},
+        // Well-formed sequences against stray bytes: the file is what most
+        // of its bytes of 0x80 and above say.
+        {"UTF-8 with one stray Windows-1252 degree sign", "fran\xC3\xA7" "ais \xE2\x86\x92 ok\r\nnote: 5\xB0" "C\r\n",
+         kUtf8, false, false},
+        {"as many stray bytes as sequences", "\xC3\xA9 \xE9", kCp1252, false, false},
+        {"a stray byte after a long ASCII start, then two sequences",
+         longAscii + "\x92" + longAscii + "\xC3\xA9\xE2\x80\x99", kUtf8, false, false},
+        {"a cut sequence is as many stray bytes", "\xC3\xA9\xC3\xA9\xE2\x80", kCp1252, false, false},
+        {"Windows-1252 that happens to hold one sequence", "\xC3\xA9 caf\xE9 na\xEFve", kCp1252, false, false},
+        {"UTF-8 cut at the end of the file after sequences", "\xC3\xA9\xC3\xA9\xC3\xA9\xE2\x80", kUtf8, false, false},
+        {"UTF-16 LE", std::string("\xFF\xFE" "A\0b\0", 6), kCp1252, false, false, true},
+        {"UTF-16 BE", std::string("\xFE\xFF\0A\0b", 6), kCp1252, false, false, true},
+        {"the UTF-16 LE mark alone", "\xFF\xFE", kCp1252, false, false, true},
+        {"FF and FE the other way round further on", "ab\xFF\xFE", kCp1252, false, false},
     };
     for (const Case& c : cases) {
         // Blocks of every size find the same: a sequence or the mark may be
@@ -67,44 +82,63 @@ TEST(EncodingDetector, DecidesOnceForTheWholeFile)
             EXPECT_EQ(form.encoding, c.encoding);
             EXPECT_EQ(form.byteOrderMark, c.byteOrderMark);
             EXPECT_EQ(form.plainAscii, c.plainAscii);
+            EXPECT_EQ(form.utf16, c.utf16);
         }
     }
 }
 
-// Mix asks it of a UTF-8 donor going into a Windows-1252 file.
-TEST(EncodingDetector, EveryCharacterHasAFormInWindows1252)
+// Mix asks it of a UTF-8 donor going into a Windows-1252 file: the first
+// line and character that Windows-1252 lacks once the text is in NFC.
+TEST(EncodingDetector, FindsWhereWindows1252LacksACharacter)
 {
     struct Case {
         const char* text;
-        bool fits;
+        const char* lack; // empty when everything fits
     };
     const Case cases[] = {
-        {"plain", true},
-        {"\xC3\x89. Desv. \xE2\x80\x98muhly\xE2\x80\x99 \xE2\x82\xAC \xC2\xB2", true},
-        {"Abies \xE2\x86\x92 alba", false},
-        {"x\xF0\x9F\x8C\xB2y", false},
-        {"caf\xE9", false},
-        {"cut \xC3", false},
+        {"plain", ""},
+        {"\xC3\x89. Desv. \xE2\x80\x98muhly\xE2\x80\x99 \xE2\x82\xAC \xC2\xB2", ""},
+        {"Abies \xE2\x86\x92 alba", "U+2192 (\xE2\x86\x92) on line 1"},
+        {"x\xF0\x9F\x8C\xB2y", "U+1F332 (\xF0\x9F\x8C\xB2) on line 1"},
+        {"caf\xE9", "byte 0xE9 on line 1, which is not UTF-8 text"},
+        {"cut \xC3", "byte 0xC3 on line 1, which is not UTF-8 text"},
+        // A letter and its combining accent that Windows-1252 has in one.
+        {"e\xCC\x81 A\xCC\x8A n\xCC\x83 a\r\nS\xCC\x8C", ""},
+        // NFC makes one character that Windows-1252 lacks: it is named.
+        {"a\r\nb\nc\rd\r\n\r\nO\xCC\x8B", "U+0150 (\xC5\x90) on line 6"},
+        {"x\r\nq\xCC\xA3", "U+0323 (\xCC\xA3) on line 2"},
+        {"\xC3\xA9\r\n\r\nnote: 5\xB0" "C", "byte 0xB0 on line 3, which is not UTF-8 text"},
+        // The first of the two is named.
+        {"a\xE2\x86\x92\xB0", "U+2192 (\xE2\x86\x92) on line 1"},
     };
     for (const Case& c : cases) {
-        for (const std::size_t block : {std::size_t{1}, std::size_t{4096}}) {
+        for (const std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{4096}}) {
+            SCOPED_TRACE(escaped(c.text) + ", blocks of " + std::to_string(block));
             Windows1252Fit fit;
             const std::string_view text = c.text;
-            for (std::size_t at = 0; at < text.size(); at += block)
+            for (std::size_t at = 0; at < text.size() && fit.fitsSoFar(); at += block)
                 fit.feed(text.substr(at, block));
-            EXPECT_EQ(fit.finish(), c.fits) << escaped(c.text) << ", blocks of " << block;
+            const std::optional<Windows1252Lack> lack = fit.finish();
+            EXPECT_EQ(lack ? lack->describe() : std::string(), c.lack);
         }
     }
 }
 
-TEST(EncodingDetector, StopsAtTheFirstByteThatIsNotUtf8)
+// The pass over a file stops only where nothing that follows can change what
+// it found: at a byte-order mark, never at a stray byte.
+TEST(EncodingDetector, StopsOnlyAtAByteOrderMark)
 {
     EncodingDetector detector;
-    detector.feed("caf\xC3\xA9 ");
-    EXPECT_FALSE(detector.decided());
     detector.feed("caf\xE9 ");
-    EXPECT_TRUE(detector.decided());
-    EXPECT_EQ(detector.finish().encoding, kCp1252);
+    EXPECT_FALSE(detector.decided());
+    detector.feed("caf\xC3\xA9 \xC3\xA9");
+    EXPECT_FALSE(detector.decided());
+    EXPECT_EQ(detector.finish().encoding, kUtf8);
+    for (const char* start : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+        EncodingDetector marked;
+        marked.feed(std::string(start) + "a\xE9\xE9\xE9");
+        EXPECT_TRUE(marked.decided()) << escaped(start);
+    }
 }
 
 // The channel decides on opening; the byte-order mark is not read as text,

@@ -30,16 +30,20 @@ TEST(TwoColumnPage, PageBufferHoldsEntriesOneTo200)
     }
 }
 
-// A stray UTF-8 continuation byte counts for no character, so a cell of 38
-// characters may hold any number of them: the row keeps them all.
-TEST(TwoColumnPage, AUtf8RowHoldsACellOfAnyNumberOfStrayBytes)
+// Combining marks count with the character in front of them, so a cell of
+// 38 characters may hold any number of them: the row keeps them all.
+TEST(TwoColumnPage, AUtf8RowHoldsACellOfAnyNumberOfMarks)
 {
-    const std::string stray(400, '\x80');
+    std::string marked = "e";
+    for (int i = 0; i < 400; ++i)
+        marked += "\xCC\x81";
     TwoColumnRow row(TextEncoding::Utf8);
-    row.append(stray + "abc");
+    row.append(marked + "abc");
     row.endLeftCell();
-    row.append(stray);
+    row.append(marked);
     row.append('d');
-    EXPECT_EQ(row.text(), stray + "abc" + std::string(36, ' ') + stray + "d");
-    EXPECT_EQ(twoColumnLine(stray, stray, TextEncoding::Utf8), stray + std::string(39, ' ') + stray);
+    EXPECT_EQ(row.text(), marked + "abc" + std::string(35, ' ') + marked + "d");
+    EXPECT_EQ(twoColumnLine(marked, marked, TextEncoding::Utf8), marked + std::string(38, ' ') + marked);
+    // A stray byte is a character of its own.
+    EXPECT_EQ(twoColumnLine(std::string(40, '\x80'), "", TextEncoding::Utf8), std::string(38, '\x80') + " ");
 }

@@ -230,20 +230,41 @@ TEST(Encodings, MixConvertsTheDonorIntoTheRecipientsEncoding)
     }
 }
 
+// The refusal names the donor's line and the first character that
+// Windows-1252 lacks (in NFC), or the byte that is not UTF-8 text.
 TEST(Encodings, MixRefusesADonorWhoseCharactersTheRecipientsEncodingLacks)
 {
-    MixFiles files;
-    writeFile(files.donor, crlfLines({"*donor", "# Abies alba \u2192 a/", "desc"}));
-    writeFile(files.recipient, utf8ToCp1252(recipientFile()));
-    writeFile(files.dir.file("trees.new"), "earlier output");
-    InputsUnchanged inputs({files.donor, files.recipient, files.dir.file("trees.new"), files.dir.file("extra.new")});
-    EXPECT_EQ(files.runs.mix(files.donor, files.recipient),
-              std::vector<std::string>{files.donor +
-                                       " is UTF-8 and holds characters that Windows-1252 lacks: it cannot be mixed "
-                                       "into " +
-                                       files.recipient + ", which is Windows-1252"});
-    EXPECT_TRUE(inputs.unchanged());
-    EXPECT_EQ(files.runs.launcherShown(), 1);
+    struct Case {
+        const char* name;
+        std::string donor;
+        std::string what;
+    };
+    const Case cases[] = {
+        {"an arrow", crlfLines({"*donor", "# Abies alba \u2192 a/", "desc"}), "U+2192 (\u2192) on line 2, which "
+                                                                              "Windows-1252 lacks"},
+        {"an NFD letter without a precomposed byte",
+         crlfLines({"*donor", "# Abies alba/", "", "", "O\u030Bs\u00E9g"}), "U+0150 (\u0150) on line 5, which "
+                                                                             "Windows-1252 lacks"},
+        {"a stray byte in a UTF-8 donor",
+         "*D\n# Abies alba/\nfran\xC3\xA7" "ais \xE2\x86\x92 ok\n# Picea abies/\nnote: 5\xB0" "C\n",
+         "U+2192 (\u2192) on line 3, which Windows-1252 lacks"},
+        {"a stray byte first", "*D\n# Abies alba/\nfran\xC3\xA7" "ais ok\n# Picea abies/\nnote: 5\xB0" "C \u00E9\n",
+         "byte 0xB0 on line 5, which is not UTF-8 text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MixFiles files;
+        writeFile(files.donor, c.donor);
+        writeFile(files.recipient, utf8ToCp1252(recipientFile()));
+        writeFile(files.dir.file("trees.new"), "earlier output");
+        InputsUnchanged inputs(
+            {files.donor, files.recipient, files.dir.file("trees.new"), files.dir.file("extra.new")});
+        EXPECT_EQ(files.runs.mix(files.donor, files.recipient),
+                  std::vector<std::string>{files.donor + " is UTF-8 and holds " + c.what + ": it cannot be mixed into " +
+                                           files.recipient + ", which is Windows-1252"});
+        EXPECT_TRUE(inputs.unchanged());
+        EXPECT_EQ(files.runs.launcherShown(), 1);
+    }
 }
 
 // A recipient of plain ASCII reads the same in either encoding: it takes the

@@ -23,6 +23,33 @@ inline void checkNumber(int channel)
         refuseChannel();
 }
 
+// A path as a shell word, for the command the message suggests.
+std::string shellWord(std::string_view path)
+{
+    bool plain = !path.empty();
+    for (const char c : path)
+        plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '.' || c == '_' || c == '-' || c == '/' || static_cast<unsigned char>(c) >= 0x80);
+    if (plain)
+        return std::string(path);
+    std::string word = "'";
+    for (const char c : path)
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+// UTF-16 text read as bytes would give rows of NUL bytes: refused before
+// any output exists, with what to do about it.
+[[noreturn]] void refuseUtf16(std::string_view typedPath, const std::string& native)
+{
+    const std::string path(typedPath);
+    throw Failure::withText(ErrorKind::PathFileAccess, native,
+                            path + " is UTF-16 text, which the tools do not read. Save it as UTF-8 and run again, "
+                                   "for example with: iconv -f UTF-16 -t UTF-8 " +
+                                shellWord(path) + " > " + shellWord(path + ".utf8"),
+                            "UTF-16 text, which the tools do not read");
+}
+
 } // namespace
 
 ChannelTable::ChannelTable(PathForm form) : m_pathForm(form) {}
@@ -86,6 +113,8 @@ void ChannelTable::openInput(int channel, std::string_view typedPath)
         throw Failure(ErrorKind::FileAlreadyOpen);
     const std::string native = nativePath(typedPath, m_pathForm);
     auto in = std::make_unique<InputChannel>(native);
+    if (in->form().utf16)
+        refuseUtf16(typedPath, native);
     refuseIfOpenElsewhere(channel, in->device(), in->inode(), native);
     m_inputs[channel] = std::move(in);
 }
@@ -115,7 +144,10 @@ LineEnd ChannelTable::lineEnd(int inputChannel) { return input(inputChannel).lin
 
 const TextForm& ChannelTable::inputForm(int channel) { return input(channel).form(); }
 
-bool ChannelTable::inputFitsWindows1252(int channel) { return input(channel).fitsWindows1252(); }
+std::optional<Windows1252Lack> ChannelTable::inputWindows1252Lack(int channel)
+{
+    return input(channel).firstWindows1252Lack();
+}
 
 bool ChannelTable::atEnd(int channel) { return input(channel).atEnd(); }
 

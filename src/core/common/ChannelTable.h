@@ -51,9 +51,9 @@ public:
     LineEnd lineEnd(int inputChannel);
     // The encoding and byte-order mark of the file on the input channel.
     const TextForm& inputForm(int channel);
-    // Whether every character of the (UTF-8) file on the input channel has a
-    // form in Windows-1252: a pass over the whole file.
-    bool inputFitsWindows1252(int channel);
+    // Where the (UTF-8) file on the input channel first holds what
+    // Windows-1252 cannot, if anywhere: a pass over the file.
+    std::optional<Windows1252Lack> inputWindows1252Lack(int channel);
     bool isOpen(int channel) const;
 
     // True when nothing is left to read on the input channel.

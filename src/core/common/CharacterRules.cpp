@@ -1,26 +1,140 @@
 #include "core/common/CharacterRules.h"
 
+#include "core/common/Utf8Sequences.h"
+
+#include <cstdint>
+#include <cstring>
+
 namespace ombrix {
+
+namespace {
+
+// The code point that starts at at, when it joins the character in front of
+// it; 0 otherwise.
+inline std::size_t joiningSequenceAt(std::string_view text, std::size_t at)
+{
+    if (static_cast<unsigned char>(text[at]) < kLowestExtendingLead)
+        return 0;
+    char32_t codePoint = 0;
+    const std::size_t length = utf8SequenceAt(text.data() + at, text.size() - at, codePoint);
+    return length > 0 && extendsCharacter(codePoint) ? length : 0;
+}
+
+// The unit (sequence or stray byte) that starts at at.
+inline std::size_t unitAt(std::string_view text, std::size_t at)
+{
+    if (static_cast<unsigned char>(text[at]) < 0x80)
+        return 1;
+    char32_t codePoint = 0;
+    const std::size_t length = utf8SequenceAt(text.data() + at, text.size() - at, codePoint);
+    return length > 0 ? length : 1;
+}
+
+// Where the unit that ends at end starts: a well-formed sequence whose lead
+// lies up to three bytes back and which ends exactly there, else the last
+// byte alone. Reading forwards reaches every lead byte, so this agrees with it.
+inline std::size_t lastUnitStart(std::string_view text, std::size_t end)
+{
+    for (std::size_t back = 2; back <= 4 && back <= end; ++back) {
+        const std::size_t at = end - back;
+        if (isUtf8Continuation(text[at]))
+            continue;
+        char32_t codePoint = 0;
+        if (utf8SequenceAt(text.data() + at, end - at, codePoint) == back)
+            return at;
+        break;
+    }
+    return end - 1;
+}
+
+} // namespace
+
+std::size_t nextUtf8Character(std::string_view text, std::size_t at)
+{
+    at += unitAt(text, at);
+    while (at < text.size()) {
+        const std::size_t joining = joiningSequenceAt(text, at);
+        if (joining == 0)
+            break;
+        at += joining;
+    }
+    return at;
+}
+
+std::size_t joiningPrefixSize(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t joining = joiningSequenceAt(text, at);
+        if (joining == 0)
+            break;
+        at += joining;
+    }
+    return at;
+}
 
 std::size_t characterCount(std::string_view text, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Windows1252)
         return text.size();
     std::size_t count = 0;
-    for (const char c : text)
-        count += isUtf8Continuation(c) ? 0 : 1;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        // Runs of ASCII are counted eight bytes at a time.
+        if (at + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + at, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                at += 8;
+                count += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[at]) < 0x80 &&
+            (at + 1 == text.size() || static_cast<unsigned char>(text[at + 1]) < kLowestExtendingLead)) {
+            ++at;
+        } else {
+            at = nextUtf8Character(text, at);
+        }
+        ++count;
+    }
     return count;
+}
+
+std::size_t characterPrefixSize(std::string_view text, std::size_t count, TextEncoding encoding, std::size_t* taken)
+{
+    if (encoding == TextEncoding::Windows1252) {
+        const std::size_t n = count < text.size() ? count : text.size();
+        if (taken)
+            *taken = n;
+        return n;
+    }
+    std::size_t at = 0;
+    std::size_t n = 0;
+    while (at < text.size() && n < count) {
+        if (static_cast<unsigned char>(text[at]) < 0x80 &&
+            (at + 1 == text.size() || static_cast<unsigned char>(text[at + 1]) < kLowestExtendingLead))
+            ++at;
+        else
+            at = nextUtf8Character(text, at);
+        ++n;
+    }
+    if (taken)
+        *taken = n;
+    return at;
 }
 
 std::size_t lastCharacterStart(std::string_view text, TextEncoding encoding)
 {
     if (text.empty())
         return 0;
-    std::size_t at = text.size() - 1;
-    if (encoding == TextEncoding::Utf8)
-        while (at > 0 && isUtf8Continuation(text[at]))
-            --at;
-    return at;
+    if (encoding == TextEncoding::Windows1252)
+        return text.size() - 1;
+    std::size_t start = lastUnitStart(text, text.size());
+    // Back over the characters that join the one in front of them.
+    while (start > 0 && joiningSequenceAt(text, start) > 0)
+        start = lastUnitStart(text, start);
+    return start;
 }
 
 void padToCharacters(std::string& text, std::size_t width, TextEncoding encoding)

@@ -8,38 +8,31 @@
 
 namespace ombrix {
 
-// Positions and widths counted in characters of a file's encoding. In
-// Windows-1252 a character is one byte. In UTF-8 a character starts at every
-// byte that is not a continuation byte (10xxxxxx), so a cut made here never
-// splits a sequence; in a file that has bytes which are not UTF-8 (a file
-// read as UTF-8 for its byte-order mark) a stray continuation byte stays with
-// the character in front of it, or counts for nothing at the start of a text,
-// so that the characters of two texts joined are those of each added up.
+// Positions and widths counted in characters as the reader sees them. In
+// Windows-1252 a character is one byte. In UTF-8 a character is a well-formed
+// sequence, or a stray byte that forms none, together with the combining
+// marks, zero-width joiners and non-joiners, variation selectors and U+FEFF
+// that follow it (see extendsCharacter): a cut made here never separates
+// them. Such a mark at the very start of a text is a character of its own.
+// East Asian wide characters count as one like any other: the pages are
+// fixed-width print layouts.
 //
-// Every byte below 0x80 is a character of its own in both encodings, so the
-// tests for a blank, "#", "~", ")", "<", "." or a digit may look at bytes.
+// Every byte below 0x80 is a character of its own in both encodings (no
+// character that joins the one in front of it is ASCII), so the tests for a
+// blank, "#", "~", ")", "<", "." or a digit may look at bytes.
 
 inline bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Where the UTF-8 character that starts at at ends (at < text.size()).
+std::size_t nextUtf8Character(std::string_view text, std::size_t at);
 
 std::size_t characterCount(std::string_view text, TextEncoding encoding);
 
 // The number of bytes that the first count characters of text take (all of
-// text when it has fewer).
-inline std::size_t characterPrefixSize(std::string_view text, std::size_t count, TextEncoding encoding)
-{
-    if (encoding == TextEncoding::Windows1252)
-        return count < text.size() ? count : text.size();
-    std::size_t at = 0;
-    while (at < text.size() && isUtf8Continuation(text[at]))
-        ++at;
-    while (at < text.size() && count > 0) {
-        ++at;
-        while (at < text.size() && isUtf8Continuation(text[at]))
-            ++at;
-        --count;
-    }
-    return at;
-}
+// text when it has fewer); taken, when given, gets the number of characters
+// they hold.
+std::size_t characterPrefixSize(std::string_view text, std::size_t count, TextEncoding encoding,
+                                std::size_t* taken = nullptr);
 
 // The first count characters of text, and text without them.
 inline std::string_view firstCharacters(std::string_view text, std::size_t count, TextEncoding encoding)
@@ -59,6 +52,10 @@ inline std::string_view characterAt(std::string_view text, std::size_t index, Te
 
 // Where the last character of text starts (0 for an empty text).
 std::size_t lastCharacterStart(std::string_view text, TextEncoding encoding);
+
+// The bytes at the start of a UTF-8 text that join the character in front
+// of it (when the text is put after another).
+std::size_t joiningPrefixSize(std::string_view text);
 
 // text padded with blanks at the end to width characters (never cut).
 void padToCharacters(std::string& text, std::size_t width, TextEncoding encoding);

@@ -1,6 +1,6 @@
 #include "core/common/EncodingDetector.h"
 
-#include <QByteArrayView>
+#include "core/common/Utf8Sequences.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,55 +10,51 @@ namespace ombrix {
 
 namespace {
 
-// Where the first byte of 0x80 or above lies (the size when there is none).
-// Most text is ASCII: 32 bytes are looked at together.
-std::size_t firstHighByte(std::string_view bytes)
+// Where the first byte of 0x80 or above lies from at on (size when there is
+// none). Most text is ASCII: 32 bytes are looked at together.
+std::size_t nextHighByte(const char* p, std::size_t at, std::size_t size)
 {
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-    const char* p = bytes.data();
-    std::size_t i = 0;
-    for (; i + 32 <= bytes.size(); i += 32) {
+    for (; at + 32 <= size; at += 32) {
         std::uint64_t a, b, c, d;
-        std::memcpy(&a, p + i, 8);
-        std::memcpy(&b, p + i + 8, 8);
-        std::memcpy(&c, p + i + 16, 8);
-        std::memcpy(&d, p + i + 24, 8);
+        std::memcpy(&a, p + at, 8);
+        std::memcpy(&b, p + at + 8, 8);
+        std::memcpy(&c, p + at + 16, 8);
+        std::memcpy(&d, p + at + 24, 8);
         if ((a | b | c | d) & kHighBits)
             break;
     }
-    for (; i < bytes.size(); ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80)
-            return i;
-    return bytes.size();
+    for (; at < size; ++at)
+        if (static_cast<unsigned char>(p[at]) >= 0x80)
+            return at;
+    return size;
 }
 
-// The bytes of the sequence that a lead byte starts (1 for any other byte):
-// what the validation needs to keep a cut sequence whole.
-std::size_t sequenceLength(char lead)
+bool isUtf16Mark(std::string_view start)
 {
-    const unsigned char c = static_cast<unsigned char>(lead);
-    return c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    return start.size() >= 2 && ((start[0] == '\xFF' && start[1] == '\xFE') || (start[0] == '\xFE' && start[1] == '\xFF'));
 }
 
 } // namespace
 
 // The first three bytes are gathered (a block may be shorter) to look for
-// the byte-order mark.
+// the byte-order marks.
 void EncodingDetector::takeStart(std::string_view& block)
 {
     const std::size_t want = kUtf8ByteOrderMark.size() - m_start.size();
-    const std::size_t n = want < block.size() ? want : block.size();
+    const std::size_t n = std::min(want, block.size());
     m_start.append(block.substr(0, n));
     block.remove_prefix(n);
     if (m_start.size() < kUtf8ByteOrderMark.size())
         return;
     m_startTaken = true;
     m_byteOrderMark = m_start == kUtf8ByteOrderMark;
-    m_decided = m_byteOrderMark;
-    const std::string start = m_byteOrderMark ? std::string() : m_start;
+    m_utf16 = isUtf16Mark(m_start);
+    m_decided = m_byteOrderMark || m_utf16;
+    const std::string start = m_decided ? std::string() : m_start;
     m_start.clear();
     if (!start.empty())
-        validate(start);
+        scanBlock(start);
 }
 
 void EncodingDetector::feed(std::string_view block)
@@ -67,50 +63,59 @@ void EncodingDetector::feed(std::string_view block)
         return;
     if (!m_startTaken) {
         takeStart(block);
-        if (!m_startTaken)
+        if (!m_startTaken || m_decided)
             return;
     }
-    validate(block);
+    scanBlock(block);
 }
 
-// Only the bytes from the first high byte on are validated (by Qt). A
-// sequence that the end of a block cuts is kept back and validated whole,
-// joined with the first bytes of the next block.
-void EncodingDetector::validate(std::string_view bytes)
+// Counts the sequences and stray bytes from the start of bytes until the
+// position passes stopAfter; gives that position. Unless the bytes are the
+// last of the file, a sequence that their end cuts is left unscanned.
+std::size_t EncodingDetector::scan(const char* bytes, std::size_t size, std::size_t stopAfter, bool last)
 {
-    if (m_decided || bytes.empty())
+    std::size_t at = 0;
+    while (at < stopAfter) {
+        at = nextHighByte(bytes, at, size);
+        if (at >= size)
+            return size;
+        m_sawHighByte = true;
+        char32_t codePoint = 0;
+        const std::size_t length = utf8SequenceAt(bytes + at, size - at, codePoint);
+        if (length > 0) {
+            ++m_sequences;
+            at += length;
+            continue;
+        }
+        if (!last && size - at < 4 && isUtf8SequenceStart(std::string_view(bytes + at, size - at)))
+            return at;
+        ++m_strayBytes;
+        ++at;
+    }
+    return at;
+}
+
+// A sequence that the end of a block cuts is kept back and scanned whole,
+// joined with the first bytes of the next block.
+void EncodingDetector::scanBlock(std::string_view bytes)
+{
+    if (bytes.empty())
         return;
+    std::size_t from = 0;
     if (!m_cut.empty()) {
-        const std::size_t need = std::min(sequenceLength(m_cut.front()) - m_cut.size(), bytes.size());
-        m_cut.append(bytes.substr(0, need));
-        bytes.remove_prefix(need);
-        if (m_cut.size() < sequenceLength(m_cut.front()))
+        const std::size_t carried = m_cut.size();
+        m_cut.append(bytes.substr(0, std::min<std::size_t>(3, bytes.size())));
+        const std::size_t at = scan(m_cut.data(), m_cut.size(), carried, false);
+        if (at < carried) {
+            // The block is too short to complete the sequence.
+            m_cut.erase(0, at);
             return;
-        m_invalid = !QByteArrayView(m_cut.data(), static_cast<qsizetype>(m_cut.size())).isValidUtf8();
+        }
+        from = at - carried;
         m_cut.clear();
     }
-    const std::size_t first = firstHighByte(bytes);
-    if (m_invalid || first == bytes.size()) {
-        m_decided = m_invalid;
-        return;
-    }
-    m_sawHighByte = true;
-    bytes.remove_prefix(first);
-    // A lead byte among the last three whose sequence runs past the end.
-    std::size_t whole = bytes.size();
-    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
-        const unsigned char c = static_cast<unsigned char>(bytes[bytes.size() - back]);
-        if (c >= 0xC0) {
-            if (sequenceLength(bytes[bytes.size() - back]) > back)
-                whole = bytes.size() - back;
-            break;
-        }
-        if (c < 0x80)
-            break;
-    }
-    m_cut.assign(bytes.substr(whole));
-    m_invalid = !QByteArrayView(bytes.data(), static_cast<qsizetype>(whole)).isValidUtf8();
-    m_decided = m_invalid;
+    const std::size_t at = scan(bytes.data() + from, bytes.size() - from, bytes.size() - from, false);
+    m_cut.assign(bytes.substr(from + at));
 }
 
 TextForm EncodingDetector::finish()
@@ -120,15 +125,21 @@ TextForm EncodingDetector::finish()
         const std::string start = m_start;
         m_start.clear();
         m_startTaken = true;
-        validate(start);
+        m_utf16 = isUtf16Mark(start);
+        if (!m_utf16)
+            scanBlock(start);
     }
-    // A sequence cut by the end of the file is not valid.
-    if (!m_cut.empty())
-        m_invalid = true;
+    // A sequence cut by the end of the file: its bytes form none.
+    if (!m_cut.empty()) {
+        scan(m_cut.data(), m_cut.size(), m_cut.size(), true);
+        m_cut.clear();
+    }
     TextForm form;
+    form.utf16 = m_utf16;
     form.byteOrderMark = m_byteOrderMark;
-    form.plainAscii = !m_byteOrderMark && !m_sawHighByte;
-    form.encoding = m_byteOrderMark || (m_sawHighByte && !m_invalid) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    form.plainAscii = !m_byteOrderMark && !m_utf16 && !m_sawHighByte;
+    const bool mostlyUtf8 = m_sequences > 0 && m_sequences > m_strayBytes;
+    form.encoding = m_byteOrderMark || mostlyUtf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
     return form;
 }
 

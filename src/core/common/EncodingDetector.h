@@ -2,6 +2,7 @@
 
 #include "core/common/CodePage.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,15 +17,20 @@ struct TextForm {
     // either encoding. (A file with the mark is UTF-8 whatever follows, and
     // is not looked at further.)
     bool plainAscii = true;
+    // The file starts with a UTF-16 byte-order mark (FF FE or FE FF): text
+    // the tools do not read.
+    bool utf16 = false;
 };
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Decides a file's encoding from its bytes, given block by block from the
-// start, in one pass that keeps nothing of them: UTF-8 when the file starts
-// with the byte-order mark, or when it holds bytes of 0x80 and above and all
-// of them form valid UTF-8; otherwise Windows-1252. The pass stops at the mark
-// and at the first byte that is not UTF-8.
+// start, in one pass that keeps nothing of them. A file is UTF-8 when it
+// starts with the byte-order mark, or when it holds at least one well-formed
+// multi-byte sequence and those outnumber the bytes that form no sequence
+// (one stray byte among thousands of UTF-8 characters does not make it
+// Windows-1252); otherwise it is Windows-1252. The pass stops at a byte-order
+// mark; otherwise it takes the whole file.
 class EncodingDetector {
 public:
     void feed(std::string_view block);
@@ -36,16 +42,19 @@ public:
 
 private:
     void takeStart(std::string_view& block);
-    void validate(std::string_view bytes);
+    std::size_t scan(const char* bytes, std::size_t size, std::size_t stopAfter, bool last);
+    void scanBlock(std::string_view bytes);
 
     std::string m_start;
     // The start of a sequence that the end of the last block cut.
     std::string m_cut;
     bool m_startTaken = false;
     bool m_sawHighByte = false;
-    bool m_invalid = false;
     bool m_byteOrderMark = false;
+    bool m_utf16 = false;
     bool m_decided = false;
+    unsigned long long m_sequences = 0;
+    unsigned long long m_strayBytes = 0;
 };
 
 } // namespace ombrix

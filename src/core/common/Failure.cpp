@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
 namespace ombrix {
 
@@ -15,6 +16,14 @@ Failure::Failure(int kind, std::string path, int systemError)
 {
     m_path = std::move(path);
     m_systemError = systemError;
+}
+
+Failure Failure::withText(int kind, std::string path, std::string text, std::string reason)
+{
+    Failure failure(kind, std::move(path));
+    failure.m_text = std::move(text);
+    failure.m_reason = std::move(reason);
+    return failure;
 }
 
 Failure handledFailure()

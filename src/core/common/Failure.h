@@ -31,7 +31,14 @@ class Failure : public std::runtime_error {
 public:
     explicit Failure(int kind);
     Failure(int kind, std::string path, int systemError = 0);
+    // A failure with a message of its own (UTF-8), which the tool's failure
+    // report shows in place of the one its kind would give, and the reason
+    // in a few words, for a front end that names the file.
+    static Failure withText(int kind, std::string path, std::string text, std::string reason);
     int kind() const { return m_kind; }
+    // Empty when the kind gives the message.
+    const std::string& text() const { return m_text; }
+    const std::string& reason() const { return m_reason; }
     // Empty when no file is concerned.
     const std::string& path() const { return m_path; }
     // The errno of the failed call, or 0.
@@ -41,6 +48,8 @@ private:
     int m_kind;
     std::string m_path;
     int m_systemError = 0;
+    std::string m_text;
+    std::string m_reason;
 };
 
 // Inside a catch (...) at a run's boundary: the failure being handled. A

@@ -71,7 +71,7 @@ void InputChannel::decideForm()
         seekLine(m_textStart);
 }
 
-bool InputChannel::fitsWindows1252()
+std::optional<Windows1252Lack> InputChannel::firstWindows1252Lack()
 {
     std::vector<char> block(kReadBlock);
     Windows1252Fit fit;

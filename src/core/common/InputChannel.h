@@ -3,6 +3,7 @@
 #include "core/common/EncodingDetector.h"
 #include "core/common/LineEnd.h"
 #include "core/common/OutputChannel.h"
+#include "core/common/Windows1252Fit.h"
 
 #include <sys/types.h>
 
@@ -63,10 +64,10 @@ public:
     dev_t device() const { return m_device; }
     ino_t inode() const { return m_inode; }
     const TextForm& form() const { return m_form; }
-    // For a UTF-8 file: whether every character of its text has a form in
-    // Windows-1252. Found out in a pass of its own over the file, which does
-    // not move the reading position.
-    bool fitsWindows1252();
+    // For a UTF-8 file: where its text first holds what Windows-1252 cannot
+    // (see Windows1252Fit), if anywhere. Found out in a pass of its own over
+    // the file, which does not move the reading position.
+    std::optional<Windows1252Lack> firstWindows1252Lack();
 
     // The line end of the outputs made from this file: Lf when its first
     // line end is a lone LF, otherwise CrLf. Found out once, without moving

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/CharacterRules.h"
+#include "core/common/Utf8Sequences.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +26,7 @@ std::string twoColumnLine(std::string_view left, std::string_view right,
 
 // A two-column row as it is built: the left cell, blanks up to the second
 // column, the right cell. Each cell is cut at its width, so what would fall
-// past it is dropped as it comes; a UTF-8 character is kept whole or dropped.
+// past it is dropped as it comes; a character is kept whole or dropped.
 class TwoColumnRow {
 public:
     explicit TwoColumnRow(TextEncoding encoding = TextEncoding::Windows1252) : m_encoding(encoding)
@@ -35,15 +36,26 @@ public:
 
     void append(std::string_view text)
     {
-        const std::size_t room = m_limit - m_characters;
         std::size_t n;
         if (m_encoding == TextEncoding::Windows1252) {
-            n = std::min(text.size(), room);
+            n = std::min(text.size(), m_limit - m_characters);
             m_characters += n;
         } else {
-            n = characterPrefixSize(text, room, m_encoding);
-            m_characters += characterCount(text.substr(0, n), m_encoding);
+            // Marks at the start of a text belong to the character in front
+            // of them in the cell: kept with it, or dropped with it.
+            if (m_characters > m_cellStart && !text.empty() &&
+                static_cast<unsigned char>(text[0]) >= kLowestExtendingLead) {
+                const std::size_t joining = joiningPrefixSize(text);
+                if (joining > 0 && !m_cut)
+                    std::memcpy(place(joining), text.data(), joining);
+                text.remove_prefix(joining);
+            }
+            std::size_t taken = 0;
+            n = characterPrefixSize(text, m_limit - m_characters, m_encoding, &taken);
+            m_characters += taken;
         }
+        if (n < text.size())
+            m_cut = true;
         if (n > 0)
             std::memcpy(place(n), text.data(), n);
     }
@@ -52,6 +64,8 @@ public:
         if (m_characters < m_limit) {
             *place(1) = c;
             ++m_characters;
+        } else {
+            m_cut = true;
         }
     }
     // Blanks up to the second column, where the right cell begins.
@@ -60,13 +74,17 @@ public:
         const std::size_t blanks = kSecondColumn - 1 - m_characters;
         std::memset(place(blanks), ' ', blanks);
         m_characters = kSecondColumn - 1;
+        m_cellStart = m_characters;
         m_limit = kSecondColumn - 1 + kCellWidth;
+        m_cut = false;
     }
     void clear()
     {
         m_size = 0;
         m_characters = 0;
+        m_cellStart = 0;
         m_limit = kCellWidth;
+        m_cut = false;
     }
     std::string_view text() const { return std::string_view(m_text.data(), m_size); }
 
@@ -81,14 +99,18 @@ private:
         return at;
     }
 
-    // Not of a fixed size: a stray UTF-8 continuation byte counts for no
-    // character, so a cell of 38 characters has no bound in bytes. A row
+    // Not of a fixed size: marks that join the character in front of them
+    // count for no character, so a cell of 38 characters has no bound in
+    // bytes. A row
     // keeps its storage from row to row; what a row of whole characters
     // needs is there from the start.
     std::string m_text;
     std::size_t m_size = 0;
     std::size_t m_characters = 0;
+    std::size_t m_cellStart = 0;
     std::size_t m_limit = kCellWidth;
+    // Something given to the cell was dropped at its cut.
+    bool m_cut = false;
     TextEncoding m_encoding;
 };
 

@@ -1,28 +1,136 @@
 #include "core/common/Windows1252Fit.h"
 
+#include "core/common/CodePage.h"
+#include "core/common/Utf8Sequences.h"
+
+#include <QList>
+
+#include <cstdio>
+
 namespace ombrix {
 
-Windows1252Fit::Windows1252Fit()
-    : m_utf8(QStringDecoder::Utf8), m_windows1252("windows-1252", QStringConverter::Flag::Stateless)
+namespace {
+
+// Far more marks on one letter than any script puts there: looked at as
+// they are.
+constexpr qsizetype kLongestCluster = 64;
+
+} // namespace
+
+std::string Windows1252Lack::describe() const
 {
+    char number[32];
+    if (strayByte) {
+        std::snprintf(number, sizeof number, "byte 0x%02X", byte);
+        return std::string(number) + " on line " + std::to_string(line) + ", which is not UTF-8 text";
+    }
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(codePoint));
+    std::string character;
+    appendUtf8(character, codePoint);
+    return std::string(number) + " (" + character + ") on line " + std::to_string(line);
+}
+
+// A cluster lacks a form when a character of it does and NFC does not turn
+// it into characters that all have one.
+void Windows1252Fit::closeCluster()
+{
+    if (m_clusterLacks && !m_lack) {
+        const QString composed = m_cluster.normalized(QString::NormalizationForm_C);
+        for (const char32_t c : composed.toUcs4()) {
+            if (!hasCp1252Form(c)) {
+                m_lack = Windows1252Lack{m_line, false, 0, c};
+                break;
+            }
+        }
+    }
+    m_cluster.clear();
+    m_clusterLacks = false;
+}
+
+void Windows1252Fit::lackStrayByte(unsigned char byte)
+{
+    closeCluster();
+    if (!m_lack)
+        m_lack = Windows1252Lack{m_line, true, byte, 0};
+}
+
+void Windows1252Fit::take(char32_t c)
+{
+    const char32_t one[] = {c};
+    if (QChar::combiningClass(c) != 0 && m_cluster.size() < kLongestCluster) {
+        // A mark: it joins the letter in front of it, which NFC may compose
+        // with it.
+        if (m_cluster.isEmpty() && m_lastStarter != 0) {
+            const char32_t starter[] = {m_lastStarter};
+            m_cluster.append(QString::fromUcs4(starter, 1));
+        }
+        m_cluster.append(QString::fromUcs4(one, 1));
+        m_clusterLacks = m_clusterLacks || !hasCp1252Form(c);
+        return;
+    }
+    closeCluster();
+    if (m_lack)
+        return;
+    m_lastStarter = c;
+    if (c == '\r' || c == '\n') {
+        if (c == '\r' || !m_afterCr)
+            ++m_line;
+        m_afterCr = c == '\r';
+        m_lastStarter = 0;
+        return;
+    }
+    m_afterCr = false;
+    if (!hasCp1252Form(c)) {
+        m_cluster.append(QString::fromUcs4(one, 1));
+        m_clusterLacks = true;
+    }
 }
 
 void Windows1252Fit::feed(std::string_view block)
 {
-    if (!m_fits)
-        return;
-    const QString text = m_utf8(QByteArrayView(block.data(), static_cast<qsizetype>(block.size())));
-    // The conversion happens when its result is taken.
-    const QByteArray converted = m_windows1252.encode(text);
-    m_fits = !m_utf8.hasError() && !m_windows1252.hasError();
+    std::size_t at = 0;
+    // A sequence that the end of the last block cut, completed.
+    while (!m_cut.empty() && at < block.size() && !m_lack) {
+        m_cut += block[at++];
+        char32_t c = 0;
+        const std::size_t length = utf8SequenceAt(m_cut.data(), m_cut.size(), c);
+        if (length > 0) {
+            take(c);
+            m_cut.clear();
+        } else if (!isUtf8SequenceStart(m_cut)) {
+            lackStrayByte(static_cast<unsigned char>(m_cut[0]));
+            m_cut.clear();
+        }
+    }
+    while (at < block.size() && !m_lack) {
+        const auto byte = static_cast<unsigned char>(block[at]);
+        if (byte < 0x80 && m_cluster.isEmpty() && byte != '\r' && byte != '\n') {
+            m_afterCr = false;
+            m_lastStarter = byte;
+            ++at;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t length = utf8SequenceAt(block.data() + at, block.size() - at, c);
+        if (length > 0) {
+            take(c);
+            at += length;
+        } else if (isUtf8SequenceStart(block.substr(at))) {
+            m_cut.assign(block.substr(at));
+            return;
+        } else {
+            lackStrayByte(byte);
+        }
+    }
 }
 
-// A sequence cut by the end of the text is not valid: one ASCII byte more
-// makes the decoder say so.
-bool Windows1252Fit::finish()
+std::optional<Windows1252Lack> Windows1252Fit::finish()
 {
-    feed("\n");
-    return m_fits;
+    if (!m_cut.empty() && !m_lack)
+        lackStrayByte(static_cast<unsigned char>(m_cut[0]));
+    m_cut.clear();
+    closeCluster();
+    return m_lack;
 }
 
 } // namespace ombrix

@@ -54,11 +54,14 @@ TextEncoding mergedEncoding(const TextForm& donor, const TextForm& recip)
 std::string MixMerge::encodingConflict()
 {
     const TextEncoding merged = mergedEncoding(m_donor.form, m_recip.form);
-    if (m_donor.form.encoding == merged || merged == TextEncoding::Utf8 || m_channels.inputFitsWindows1252(kDonor))
+    if (m_donor.form.encoding == merged || merged == TextEncoding::Utf8)
         return {};
-    return m_donor.path + " is " + encodingName(m_donor.form.encoding) +
-           " and holds characters that Windows-1252 lacks: it cannot be mixed into " + m_recip.path + ", which is " +
-           encodingName(merged);
+    const std::optional<Windows1252Lack> lack = m_channels.inputWindows1252Lack(kDonor);
+    if (!lack)
+        return {};
+    return m_donor.path + " is " + encodingName(m_donor.form.encoding) + " and holds " + lack->describe() +
+           (lack->strayByte ? "" : ", which Windows-1252 lacks") + ": it cannot be mixed into " + m_recip.path +
+           ", which is " + encodingName(merged);
 }
 
 void MixMerge::openOutputs(const std::string& remainderPath, const std::string& mergedPath)

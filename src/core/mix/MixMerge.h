@@ -34,7 +34,9 @@ public:
     void openRecipient(const std::string& recipPath);
     // Once both inputs are open: empty when the donor's items can be written
     // in the merged file's encoding, else the message that refuses the run
-    // (naming both files and their encodings) before any output is opened.
+    // before any output is opened, naming both files and their encodings and
+    // the donor's first line and character that the merged file's encoding
+    // lacks.
     std::string encodingConflict();
     // The donor remainder file, then the merged file, at the paths given or,
     // where a path is empty, named by makeOutputName; neither may be a file

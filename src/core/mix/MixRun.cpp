@@ -81,7 +81,9 @@ bool MixRun::resumesAfterFailure(const Failure& failure)
     // going on with the remainder follows only a read past the end, so that
     // a failed write is never reported as success.
     std::string text;
-    if (kind == ErrorKind::BadFileName || kind == ErrorKind::FileNotFound || kind == ErrorKind::PathNotFound) {
+    if (!failure.text().empty()) {
+        text = failure.text();
+    } else if (kind == ErrorKind::BadFileName || kind == ErrorKind::FileNotFound || kind == ErrorKind::PathNotFound) {
         text = "I cannot find an input file";
     } else if (kind == ErrorKind::FileAlreadyOpen) {
         text = "Input or output file already open and cannot be accessed";

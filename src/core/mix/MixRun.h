@@ -8,6 +8,8 @@
 
 namespace ombrix {
 
+class Failure;
+
 class ChannelTable;
 class Failure;
 

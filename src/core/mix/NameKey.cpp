@@ -32,6 +32,10 @@ void makeNameKey(std::string_view itemLine, std::string& key, TextEncoding encod
     for (std::size_t i = 0; i + 1 < key.size(); ++i) {
         if (isCapital(key[i]) && isSmallOrPoint(key[i + 1])) {
             key.erase(0, i);
+            // The same name typed with combining accents or precomposed
+            // letters is one key.
+            if (encoding == TextEncoding::Utf8 && mayChangeInNfc(key))
+                key = utf8InNfc(key);
             return;
         }
     }

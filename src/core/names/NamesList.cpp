@@ -108,9 +108,10 @@ void NamesList::addTaxonName(const std::string& currentLine, std::optional<Input
     if (m_listFormat == TwoColumn) {
         if (name.empty())
             throw Failure(ErrorKind::InvalidArgument);
-        // A character below "A" is one byte in either encoding.
+        // A character below "A" is ASCII in either encoding; the marks that
+        // join it go with it.
         if (static_cast<unsigned char>(name[0]) < 'A')
-            name.erase(0, 1);
+            name.erase(0, characterPrefixSize(name, 1, m_encoding));
     }
     // A letter and a full stop are always parted from what follows them.
     if (characterAt(name, 1, m_encoding) == "." && characterAt(name, 2, m_encoding) != " ") {

@@ -37,16 +37,19 @@ RunOutcome NamesRun::run(const NamesSettings& settings)
     } catch (...) {
         const Failure failure = handledFailure();
         m_report.failed(failure);
-        reportFailure(failure.kind(), inputPath);
+        reportFailure(failure, inputPath);
     }
     m_channels.close(2);
     m_channels.close(1);
     return outcome;
 }
 
-void NamesRun::reportFailure(int kind, const std::string& inputPath)
+void NamesRun::reportFailure(const Failure& failure, const std::string& inputPath)
 {
-    if (kind == ErrorKind::PathNotFound || kind == ErrorKind::FileNotFound)
+    const int kind = failure.kind();
+    if (!failure.text().empty())
+        m_report.message({failure.text(), true});
+    else if (kind == ErrorKind::PathNotFound || kind == ErrorKind::FileNotFound)
         m_report.message({"I cannot find input file " + inputPath, true});
     else if (kind == ErrorKind::FileAlreadyOpen)
         m_report.message({"Input or output file already open and cannot be accessed", true});

@@ -6,6 +6,8 @@
 
 namespace ombrix {
 
+class Failure;
+
 class ChannelTable;
 
 // What a Names run tells its front end besides its messages.
@@ -40,7 +42,7 @@ public:
     RunOutcome run(const NamesSettings& settings);
 
 private:
-    void reportFailure(int kind, const std::string& inputPath);
+    void reportFailure(const Failure& failure, const std::string& inputPath);
 
     ChannelTable& m_channels;
     NamesRunReport& m_report;

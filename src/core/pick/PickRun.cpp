@@ -26,7 +26,7 @@ RunOutcome PickRun::enter(const std::string& itemsPath, const std::string& typed
     } catch (...) {
         const Failure failure = handledFailure();
         m_report.failed(failure);
-        reportFailure(failure.kind());
+        reportFailure(failure);
         return endSelection();
     }
 }
@@ -42,7 +42,7 @@ RunOutcome PickRun::finish(const std::string& itemsPath, const std::string& type
     } catch (...) {
         const Failure failure = handledFailure();
         m_report.failed(failure);
-        reportFailure(failure.kind());
+        reportFailure(failure);
         return endSelection();
     }
 }
@@ -69,7 +69,7 @@ RunOutcome PickRun::runNumbersFile(const std::string& itemsPath, const std::stri
     } catch (...) {
         const Failure failure = handledFailure();
         m_report.failed(failure);
-        reportFailure(failure.kind());
+        reportFailure(failure);
         return endSelection();
     }
 }
@@ -126,9 +126,12 @@ RunOutcome PickRun::endSelection()
     return RunOutcome::Failed;
 }
 
-void PickRun::reportFailure(int kind)
+void PickRun::reportFailure(const Failure& failure)
 {
-    if (kind == ErrorKind::PathNotFound || kind == ErrorKind::FileNotFound)
+    const int kind = failure.kind();
+    if (!failure.text().empty())
+        m_report.message({failure.text(), true});
+    else if (kind == ErrorKind::PathNotFound || kind == ErrorKind::FileNotFound)
         m_report.message({"I cannot find " + m_selection.pathOpenedLast(), true});
     else if (kind == ErrorKind::FileAlreadyOpen)
         m_report.message({"Input or output file already open and cannot be accessed", true});

@@ -8,6 +8,8 @@
 
 namespace ombrix {
 
+class Failure;
+
 class ChannelTable;
 class PickReport;
 
@@ -47,7 +49,7 @@ private:
     bool openFiles(const std::string& itemsPath, const std::string* numbersPath);
     RunOutcome closeSelection();
     RunOutcome endSelection();
-    void reportFailure(int kind);
+    void reportFailure(const Failure& failure);
 
     ChannelTable& m_channels;
     PickReport& m_report;

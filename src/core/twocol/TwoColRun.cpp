@@ -36,7 +36,9 @@ RunOutcome TwoColRun::run(const TwoColSettings& settings)
         const Failure failure = handledFailure();
         m_report.failed(failure);
         const int kind = failure.kind();
-        if (kind == ErrorKind::FileNotFound)
+        if (!failure.text().empty())
+            m_report.message({failure.text(), true});
+        else if (kind == ErrorKind::FileNotFound)
             m_report.message({"I cannot find input file " + inputPath, true});
         else if (kind == ErrorKind::FileAlreadyOpen)
             m_report.message({"Input or output file already open and cannot be accessed", true});
