@@ -162,14 +162,17 @@ std::string expand(std::string text, const std::string& dir)
 
 TEST_F(NamesRobustness, PathsAsTyped)
 {
+    LocaleForTest locale("C.UTF-8");
     const std::vector<PathCase> cases = {
         {"blanks inside", "{dir}/my items", "my items", {"Your output file is: {dir}/Names.txt"}, "my items"},
         {"blanks only", "   ", "", {"Pathname required"}, ""},
         {"leading blank", " {dir}/items", "items", {"\a", "I cannot find input file  {dir}/items"}, ""},
         {"trailing blank", "{dir}/items ", "items", {"\a", "I cannot find input file {dir}/items "}, ""},
+        // An Items file of plain ASCII: the file name takes the user's
+        // encoding, UTF-8 here.
         {"non-ASCII letters", "{dir}/Bäume.txt", "Bäume.txt", {"Your output file is: {dir}/Names.txt"},
-         "B\xE4ume.txt"},
-        {"letters outside the code page", "{dir}/Ωmega", "Ωmega", {"Your output file is: {dir}/Names.txt"}, "?mega"},
+         "Bäume.txt"},
+        {"letters outside Windows-1252", "{dir}/Ωmega", "Ωmega", {"Your output file is: {dir}/Names.txt"}, "Ωmega"},
         {"non-ASCII folder", "{dir}/Flöra/items", "Flöra/items", {"Your output file is: {dir}/Flöra/Names.txt"},
          "items"},
     };

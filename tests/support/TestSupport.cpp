@@ -125,4 +125,21 @@ int failureKind(const std::function<void()>& action)
 FixedToday::FixedToday(const std::string& text) { setTodayTextForTesting(text); }
 FixedToday::~FixedToday() { clearTodayTextForTesting(); }
 
+LocaleForTest::LocaleForTest(const std::string& name)
+{
+    if (const char* before = std::getenv("LC_ALL")) {
+        m_wasSet = true;
+        m_before = before;
+    }
+    setenv("LC_ALL", name.c_str(), 1);
+}
+
+LocaleForTest::~LocaleForTest()
+{
+    if (m_wasSet)
+        setenv("LC_ALL", m_before.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+}
+
 } // namespace ombrix::test

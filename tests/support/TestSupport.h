@@ -60,6 +60,20 @@ public:
     ~FixedToday();
 };
 
+// The user's locale as the environment names it (LC_ALL) set for the test's
+// lifetime, and the one before put back after it.
+class LocaleForTest {
+public:
+    explicit LocaleForTest(const std::string& name);
+    ~LocaleForTest();
+    LocaleForTest(const LocaleForTest&) = delete;
+    LocaleForTest& operator=(const LocaleForTest&) = delete;
+
+private:
+    bool m_wasSet = false;
+    std::string m_before;
+};
+
 // The error kind of the failure that action throws; 0 when it throws none.
 int failureKind(const std::function<void()>& action);
 

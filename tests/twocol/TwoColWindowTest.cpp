@@ -76,6 +76,8 @@ TEST_F(TwoColWindowTest, RunWritesHeadingAsTypedAndReturnsToLauncher)
     type("txtPathname", input);
     type("txtHeader", "  Caf\u00e9  list  ");
     type("txtNamesPerCol", "60");
+    // A report of plain ASCII: the heading takes the user's encoding.
+    test::LocaleForTest locale("C.UTF-8");
 
     ok()->click();
 
@@ -83,7 +85,7 @@ TEST_F(TwoColWindowTest, RunWritesHeadingAsTypedAndReturnsToLauncher)
     EXPECT_EQ(okEnabledAtMessage, false);
     EXPECT_EQ(waitInViewAtMessage, false);
     EXPECT_TRUE(waitLabelAt(8000));
-    EXPECT_BYTES_EQ(crlfLines({"", "", "  Caf\xE9  list     22/12/2026", "", "", "",
+    EXPECT_BYTES_EQ(crlfLines({"", "", "  Caf\u00e9  list     22/12/2026", "", "", "",
                                "Aaa bbb  (1)1998" + std::string(23 + 5, ' '), "", "Number of names =   1 "}),
                     readFile(dir.file("TwoCol.txt")));
     expectBackAtLauncher(1);

@@ -20,16 +20,6 @@ inline std::size_t joiningSequenceAt(std::string_view text, std::size_t at)
     return length > 0 && extendsCharacter(codePoint) ? length : 0;
 }
 
-// The unit (sequence or stray byte) that starts at at.
-inline std::size_t unitAt(std::string_view text, std::size_t at)
-{
-    if (static_cast<unsigned char>(text[at]) < 0x80)
-        return 1;
-    char32_t codePoint = 0;
-    const std::size_t length = utf8SequenceAt(text.data() + at, text.size() - at, codePoint);
-    return length > 0 ? length : 1;
-}
-
 // Where the unit that ends at end starts: a well-formed sequence whose lead
 // lies up to three bytes back and which ends exactly there, else the last
 // byte alone. Reading forwards reaches every lead byte, so this agrees with it.
@@ -49,18 +39,6 @@ inline std::size_t lastUnitStart(std::string_view text, std::size_t end)
 
 } // namespace
 
-std::size_t nextUtf8Character(std::string_view text, std::size_t at)
-{
-    at += unitAt(text, at);
-    while (at < text.size()) {
-        const std::size_t joining = joiningSequenceAt(text, at);
-        if (joining == 0)
-            break;
-        at += joining;
-    }
-    return at;
-}
-
 std::size_t joiningPrefixSize(std::string_view text)
 {
     std::size_t at = 0;
@@ -73,30 +51,50 @@ std::size_t joiningPrefixSize(std::string_view text)
     return at;
 }
 
+namespace {
+
+inline bool allAscii8(const char* p)
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return (word & 0x8080808080808080ull) == 0;
+}
+
+// The unit of a byte of 0x80 or above at at; joins tells whether it counts
+// with the character in front of it (never so at the start of the text).
+inline std::size_t highUnitAt(std::string_view text, std::size_t at, bool& joins)
+{
+    char32_t codePoint = 0;
+    const std::size_t length = utf8SequenceAt(text.data() + at, text.size() - at, codePoint);
+    joins = length > 0 && at > 0 && static_cast<unsigned char>(text[at]) >= kLowestExtendingLead &&
+            extendsCharacter(codePoint);
+    return length > 0 ? length : 1;
+}
+
+} // namespace
+
 std::size_t characterCount(std::string_view text, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Windows1252)
         return text.size();
     std::size_t count = 0;
     std::size_t at = 0;
-    while (at < text.size()) {
+    const std::size_t size = text.size();
+    while (at < size) {
         // Runs of ASCII are counted eight bytes at a time.
-        if (at + 8 <= text.size()) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + at, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
-                at += 8;
-                count += 8;
-                continue;
-            }
+        if (at + 8 <= size && allAscii8(text.data() + at)) {
+            at += 8;
+            count += 8;
+            continue;
         }
-        if (static_cast<unsigned char>(text[at]) < 0x80 &&
-            (at + 1 == text.size() || static_cast<unsigned char>(text[at + 1]) < kLowestExtendingLead)) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
             ++at;
-        } else {
-            at = nextUtf8Character(text, at);
+            ++count;
+            continue;
         }
-        ++count;
+        bool joins = false;
+        at += highUnitAt(text, at, joins);
+        count += joins ? 0 : 1;
     }
     return count;
 }
@@ -111,13 +109,29 @@ std::size_t characterPrefixSize(std::string_view text, std::size_t count, TextEn
     }
     std::size_t at = 0;
     std::size_t n = 0;
-    while (at < text.size() && n < count) {
-        if (static_cast<unsigned char>(text[at]) < 0x80 &&
-            (at + 1 == text.size() || static_cast<unsigned char>(text[at + 1]) < kLowestExtendingLead))
+    const std::size_t size = text.size();
+    while (at < size) {
+        if (n + 8 <= count && at + 8 <= size && allAscii8(text.data() + at)) {
+            at += 8;
+            n += 8;
+            continue;
+        }
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            if (n == count)
+                break;
             ++at;
-        else
-            at = nextUtf8Character(text, at);
-        ++n;
+            ++n;
+            continue;
+        }
+        // What joins the last character taken is taken with it.
+        bool joins = false;
+        const std::size_t length = highUnitAt(text, at, joins);
+        if (!joins) {
+            if (n == count)
+                break;
+            ++n;
+        }
+        at += length;
     }
     if (taken)
         *taken = n;

@@ -23,9 +23,6 @@ namespace ombrix {
 
 inline bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// Where the UTF-8 character that starts at at ends (at < text.size()).
-std::size_t nextUtf8Character(std::string_view text, std::size_t at);
-
 std::size_t characterCount(std::string_view text, TextEncoding encoding);
 
 // The number of bytes that the first count characters of text take (all of

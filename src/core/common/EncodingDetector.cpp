@@ -2,6 +2,8 @@
 
 #include "core/common/Utf8Sequences.h"
 
+#include <QByteArrayView>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +30,25 @@ std::size_t nextHighByte(const char* p, std::size_t at, std::size_t size)
         if (static_cast<unsigned char>(p[at]) >= 0x80)
             return at;
     return size;
+}
+
+// The lead bytes (0xC0 and above) of a text, eight at a time: in well-formed
+// UTF-8, one for each multi-byte sequence.
+unsigned long long leadBytes(std::string_view bytes)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    unsigned long long count = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        // One bit a lead byte, summed by the multiplication.
+        const std::uint64_t leads = (word & (word << 1) & kHighBits) >> 7;
+        count += (leads * 0x0101010101010101ull) >> 56;
+    }
+    for (; at < bytes.size(); ++at)
+        count += static_cast<unsigned char>(bytes[at]) >= 0xC0 ? 1 : 0;
+    return count;
 }
 
 bool isUtf16Mark(std::string_view start)
@@ -114,8 +135,40 @@ void EncodingDetector::scanBlock(std::string_view bytes)
         from = at - carried;
         m_cut.clear();
     }
-    const std::size_t at = scan(bytes.data() + from, bytes.size() - from, bytes.size() - from, false);
-    m_cut.assign(bytes.substr(from + at));
+    bytes.remove_prefix(from);
+    if (scanWellFormed(bytes))
+        return;
+    const std::size_t at = scan(bytes.data(), bytes.size(), bytes.size(), false);
+    m_cut.assign(bytes.substr(at));
+}
+
+// Most blocks are well-formed UTF-8 or ASCII: Qt validates them at once,
+// and each lead byte then starts one sequence. False, with nothing counted,
+// when the block holds a stray byte.
+bool EncodingDetector::scanWellFormed(std::string_view bytes)
+{
+    const std::size_t first = nextHighByte(bytes.data(), 0, bytes.size());
+    if (first == bytes.size())
+        return true;
+    // A sequence that the end of the block cuts waits for the next block.
+    std::size_t whole = bytes.size();
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size() - first; ++back) {
+        const auto c = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if (c >= 0xC0) {
+            if (isUtf8SequenceStart(bytes.substr(bytes.size() - back)))
+                whole = bytes.size() - back;
+            break;
+        }
+        if (c < 0x80)
+            break;
+    }
+    const std::string_view checked = bytes.substr(first, whole - first);
+    if (!QByteArrayView(checked.data(), static_cast<qsizetype>(checked.size())).isValidUtf8())
+        return false;
+    m_sawHighByte = true;
+    m_sequences += leadBytes(checked);
+    m_cut.assign(bytes.substr(whole));
+    return true;
 }
 
 TextForm EncodingDetector::finish()

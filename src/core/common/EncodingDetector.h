@@ -44,6 +44,7 @@ private:
     void takeStart(std::string_view& block);
     std::size_t scan(const char* bytes, std::size_t size, std::size_t stopAfter, bool last);
     void scanBlock(std::string_view bytes);
+    bool scanWellFormed(std::string_view bytes);
 
     std::string m_start;
     // The start of a sequence that the end of the last block cut.

@@ -7,6 +7,7 @@
 #include "core/common/FilePaths.h"
 #include "core/common/Int16.h"
 #include "core/common/ItemsFile.h"
+#include "core/common/LocaleEncoding.h"
 #include "core/common/TextRules.h"
 #include "core/common/TodayText.h"
 
@@ -67,7 +68,9 @@ void NamesList::write(ChannelTable& channels, const std::string& inputPath, cons
 
     channels.openInput(kInput, inputPath);
     const TextForm& form = channels.inputForm(kInput);
-    m_encoding = form.encoding;
+    // What it adds (the file name, the date) takes the user's encoding when
+    // the input is plain ASCII; the names count alike in either.
+    m_encoding = addedTextEncoding(form);
     channels.openOutput(kOutput, outputPath, channels.lineEnd(kInput), form);
 
     channels.writeLine(kOutput, "");

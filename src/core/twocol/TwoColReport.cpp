@@ -6,6 +6,7 @@
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
 #include "core/common/Int16.h"
+#include "core/common/LocaleEncoding.h"
 #include "core/common/TextRules.h"
 #include "core/common/TodayText.h"
 
@@ -46,7 +47,9 @@ void TwoColReport::writeHeading(ChannelTable& channels, const std::string& input
 
     channels.openInput(kInput, inputPath);
     const TextForm& form = channels.inputForm(kInput);
-    m_encoding = form.encoding;
+    // The heading and the date take the user's encoding when the input is
+    // plain ASCII; the names count alike in either.
+    m_encoding = addedTextEncoding(form);
     channels.openOutput(kOutput, outputPath, channels.lineEnd(kInput), form);
 
     channels.writeLine(kOutput, "");
