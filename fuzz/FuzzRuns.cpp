@@ -58,7 +58,11 @@ RunResult runTool(const RunInput& input, const std::string& inputPath, const std
         channels.putOutputsInPlace();
     } catch (const Failure& failure) {
         result.kind = failure.kind();
-        FUZZ_CHECK(std::find(allowedKinds.begin(), allowedKinds.end(), result.kind) != allowedKinds.end());
+        // UTF-16 is refused with a message of its own.
+        if (isUtf16(input.file))
+            FUZZ_CHECK(failure.text().starts_with(inputPath + " is UTF-16 text"));
+        else
+            FUZZ_CHECK(std::find(allowedKinds.begin(), allowedKinds.end(), result.kind) != allowedKinds.end());
     }
     channels.closeAll();
     FUZZ_CHECK(files.openFiles() == 0);
@@ -83,9 +87,11 @@ std::string textOf(const std::string& file) { return file.substr(formOf(file).by
 bool isPageRow(const std::string& row, std::size_t minRight, TextEncoding encoding)
 {
     const std::size_t characters = characterCount(row, encoding);
-    // The blank at column 39 may carry a stray continuation byte of the
-    // right cell (which counts for nothing).
+    // The blank at column 39 may carry marks that start the right cell
+    // (which count with it).
     return characters >= 39 + minRight && characters <= 39 + 38 && characterAt(row, 38, encoding).starts_with(' ');
 }
+
+bool isUtf16(const std::string& file) { return file.starts_with("\xFF\xFE") || file.starts_with("\xFE\xFF"); }
 
 } // namespace ombrix::fuzz

@@ -47,4 +47,8 @@ std::string textOf(const std::string& file);
 // characters of the encoding.
 bool isPageRow(const std::string& row, std::size_t minRight, TextEncoding encoding);
 
+// A file that starts with a UTF-16 byte-order mark, which every tool refuses
+// before any output exists.
+bool isUtf16(const std::string& file);
+
 } // namespace ombrix::fuzz

@@ -4,6 +4,7 @@
 // that the file's first one decides. A UTF-8 byte-order mark at the start is
 // not read as text.
 #include "FuzzCheck.h"
+#include "FuzzRuns.h"
 #include "MemoryFiles.h"
 
 #include "core/common/ChannelTable.h"
@@ -30,6 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> expected = test::referenceLines(bytes.substr(textStart));
 
     ChannelTable channels;
+    // UTF-16 is refused when the file is opened, before a line is read.
+    if (fuzz::isUtf16(bytes)) {
+        try {
+            channels.openInput(1, "/in");
+        } catch (const Failure& failure) {
+            FUZZ_CHECK(failure.text().starts_with("/in is UTF-16 text"));
+            FUZZ_CHECK(!channels.isOpen(1) && files.openFiles() == 0);
+            return 0;
+        }
+        FUZZ_CHECK(false);
+    }
     channels.openInput(1, "/in");
     std::vector<unsigned long long> positions;
     std::string line;

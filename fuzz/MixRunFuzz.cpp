@@ -104,6 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(warning.beepFirst && warning.text.find(" out of order in /f/") != std::string::npos);
     }
     const RunMessage& last = report.messages.back();
+    if (fuzz::isUtf16(donor) || fuzz::isUtf16(recipient)) {
+        const char* refused = fuzz::isUtf16(donor) ? "/f/EXTRA.ITM" : "/f/TREES.ITM";
+        FUZZ_CHECK(outcome == RunOutcome::Failed && report.messages.size() == 1 && fuzz::isUtf16Refusal(last, refused));
+        FUZZ_CHECK(run.files().get("/f/TREES.new").empty() && run.files().get("/f/EXTRA.new").empty());
+        return 0;
+    }
     const TextForm donorForm = fuzz::formOf(donor);
     const TextForm recipForm = fuzz::formOf(recipient);
     // A recipient of plain ASCII takes the donor's encoding.
@@ -114,7 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            convertText(fuzz::textOf(donor), TextEncoding::Utf8, TextEncoding::Windows1252, donorIn1252);
     if (mergedEncoding == TextEncoding::Windows1252 && !donorFits) {
         FUZZ_CHECK(outcome == RunOutcome::Failed && report.messages.size() == 1 && !last.beepFirst);
-        FUZZ_CHECK(last.text.find("/f/EXTRA.ITM is UTF-8 and holds characters that Windows-1252 lacks") == 0);
+        // The refusal names the line and the character, or the stray byte.
+        FUZZ_CHECK(last.text.find("/f/EXTRA.ITM is UTF-8 and holds ") == 0);
+        FUZZ_CHECK(last.text.find(" on line ") != std::string::npos);
+        FUZZ_CHECK(last.text.ends_with(": it cannot be mixed into /f/TREES.ITM, which is Windows-1252"));
         FUZZ_CHECK(run.files().get("/f/TREES.new").empty() && run.files().get("/f/EXTRA.new").empty());
         return 0;
     }

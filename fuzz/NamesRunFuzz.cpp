@@ -31,6 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::runOnOneFile<NamesRun, NamesRunReport>(run, names.itemsPath, file, "/f/Names.txt", names,
                                                      fuzz::seedOf(data, size), outcome);
 
+    if (fuzz::isUtf16(file)) {
+        FUZZ_CHECK(outcome == RunOutcome::Failed && fuzz::isUtf16Refusal(message, names.itemsPath));
+        FUZZ_CHECK(run.files().get("/f/Names.txt").empty());
+        return 0;
+    }
     if (outcome == RunOutcome::Failed) {
         const bool checked = message.text == "Names per column must not exceed 100";
         FUZZ_CHECK(checked != message.beepFirst);

@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input, "/f/items", "/f/Names.txt",
         [&](ChannelTable& channels) { NamesList().write(channels, "/f/items", format, input.namesPerColumn); },
         {ErrorKind::InvalidArgument, ErrorKind::SubscriptOutOfRange});
+    // UTF-16 is refused on opening (runTool checks the message).
+    FUZZ_CHECK(result.kind != 0 || !fuzz::isUtf16(input.file));
     if (result.kind)
         return 0;
     const std::vector<std::string>& out = result.output;

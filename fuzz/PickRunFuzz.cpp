@@ -107,6 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RunOutcome outcome =
         fromFile ? pick.runNumbersFile("/f/items", "/f/numbers") : pick.runKeyboard("/f/items", lines);
     run.checkEnd(outcome, report.messages);
+    // The Items file is opened at the first line taken.
+    if (fuzz::isUtf16(items) && (fromFile || !lines.empty())) {
+        FUZZ_CHECK(outcome == RunOutcome::Failed && report.messages.size() == 1 &&
+                   fuzz::isUtf16Refusal(report.messages.back(), "/f/items"));
+        FUZZ_CHECK(run.files().get("/f/Pikitems").empty());
+        return 0;
+    }
 
     // What the selection must have done, number by number, in characters of
     // the Items file's encoding and without its byte-order mark.

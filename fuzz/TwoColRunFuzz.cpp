@@ -34,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::runOnOneFile<TwoColRun, TwoColRunReport>(run, twocol.reportPath, file, "/f/TwoCol.txt", twocol,
                                                        fuzz::seedOf(data, size), outcome);
 
+    if (fuzz::isUtf16(file)) {
+        FUZZ_CHECK(outcome == RunOutcome::Failed && fuzz::isUtf16Refusal(message, twocol.reportPath));
+        FUZZ_CHECK(run.files().get("/f/TwoCol.txt").empty());
+        return 0;
+    }
     if (outcome == RunOutcome::Failed) {
         if (message.text == "Names per column must not exceed 100") {
             FUZZ_CHECK(!message.beepFirst);

@@ -24,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             report.writeClosingLines();
         },
         {ErrorKind::InvalidArgument, ErrorKind::SubscriptOutOfRange});
+    // UTF-16 is refused on opening (runTool checks the message).
+    if (fuzz::isUtf16(input.file)) {
+        FUZZ_CHECK(result.kind != 0);
+        return 0;
+    }
     if (result.kind) {
         // The line the report names is a name line that came before.
         FUZZ_CHECK(report.previousNameRead() == TwoColReport::kNoneRead

@@ -41,6 +41,11 @@ void WholeRun::checkEnd(RunOutcome outcome, const std::vector<RunMessage>& messa
     }
 }
 
+bool isUtf16Refusal(const RunMessage& message, const std::string& path)
+{
+    return message.beepFirst && message.text.starts_with(path + " is UTF-16 text, which the tools do not read.");
+}
+
 } // namespace ombrix::fuzz
 
 namespace ombrix::fuzz {

@@ -2,6 +2,7 @@
 
 #include "FuzzBytes.h"
 #include "FuzzCheck.h"
+#include "FuzzRuns.h"
 #include "MemoryFiles.h"
 
 #include "core/common/ChannelTable.h"
@@ -69,6 +70,9 @@ private:
 
 // A seed made of every byte of a fuzz input.
 std::uint64_t seedOf(const std::uint8_t* data, std::size_t size);
+
+// The refusal of a UTF-16 file (isUtf16) at path: beeped, naming the file.
+bool isUtf16Refusal(const RunMessage& message, const std::string& path);
 
 // A report that keeps every message of the run.
 template <typename Report>

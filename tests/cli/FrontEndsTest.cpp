@@ -7,6 +7,7 @@
 #include "windows/pick/PickWindow.h"
 #include "core/movenew/NameRules.h"
 #include "robustness/Tools.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,16 @@ Words operator+(Words a, const Words& b)
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
+
+// Files as users make them: UTF-16 exports, UTF-8 with one stray byte, names
+// typed with combining accents.
+const std::string kUtf16Items("\xFF\xFE#\0 \0A\0b\0/\0\r\0\n\0", 16);
+const std::string kMostlyUtf8Items =
+    "# Abies " + std::string(24, 'b') + "\xB0\xE2\x86\x92xyz/\r\nd\xC3\xA9sc\r\n# Picea abies/\r\n";
+const std::string kNfdItems = "# Abies " + std::string(25, 'b') + "e\xCC\x81xyz/\r\n# Picea a\xCC\x81" "bies/\r\n";
+const std::string kUtf16Reason = "UTF-16 text, which the tools do not read";
+const std::string kMostlyUtf8Donor =
+    "*D\n# Abies alba/\nfran\xC3\xA7" "ais \xE2\x86\x92 ok\n# Picea abies/\nnote: 5\xB0" "C\n";
 
 // A path as typed: "<dir>" in it stands for the test folder.
 std::string typedIn(const std::string& folder, std::string typed)
@@ -190,6 +201,11 @@ TEST(BothFrontEnds, Names)
                     "ombrixutils: names: <dir>/items: Is a directory"),
         namesCase("the heading's file name in Windows-1252", {{"items", "# Aaa \xE9t\xE9/\r\n"}}, 0, true, "60",
                   {"--straight-list"}),
+        failingWith(namesCase("a UTF-16 Items file is refused", {{"items", kUtf16Items}}, 1, false, "60", {}),
+                    "ombrixutils: names: <dir>/items: " + kUtf16Reason),
+        namesCase("a mostly-UTF-8 Items file: the stray byte kept, the arrow whole at the cut",
+                  {{"items", kMostlyUtf8Items}}, 0, false, "60", {}),
+        namesCase("NFD names at the cut", {{"items", kNfdItems}}, 0, false, "60", {}),
     };
     for (const FrontEndCase& c : cases)
         expectSameThroughBothFrontEnds(c);
@@ -215,6 +231,10 @@ TEST(BothFrontEnds, TwoCol)
                     "ombrixutils: twocol: <dir>/report: No such file or directory"),
         failingWith(twoColCase("a missing folder", {}, 1, "Selected names", "60", {}, "<dir>/none/report"),
                     "ombrixutils: twocol: <dir>/none/report: No such file or directory"),
+        failingWith(twoColCase("a UTF-16 report is refused", {{"report", kUtf16Items}}, 1, "Selected names", "60", {}),
+                    "ombrixutils: twocol: <dir>/report: " + kUtf16Reason),
+        twoColCase("an NFD heading into a Windows-1252 report", {{"report", "Aaa \xE9 ~ x\r\n"}}, 0,
+                   "Flore e\xCC\x81te\xCC\x81", "60", {"--heading=Flore e\xCC\x81te\xCC\x81"}),
     };
     for (const FrontEndCase& c : cases)
         expectSameThroughBothFrontEnds(c);
@@ -235,6 +255,9 @@ TEST(BothFrontEnds, Pick)
                       {{"items", "# \xC3\x81" "bies \xC3\xA1" "lba/\nA tree.\n"}}, 0, {"1"}),
         failingWith(pickTypedCase("a missing Items file", {}, 1, {"1"}),
                     "ombrixutils: pick: <dir>/items: No such file or directory"),
+        failingWith(pickTypedCase("a UTF-16 Items file is refused", {{"items", kUtf16Items}}, 1, {"1"}),
+                    "ombrixutils: pick: <dir>/items: " + kUtf16Reason),
+        pickTypedCase("a stray byte listed as U+FFFD", {{"items", kMostlyUtf8Items}}, 0, {"1-2"}),
         pickFileCase("the numbers from a file", ten, 0),
         failingWith(pickFileCase("a missing numbers file", ten, 1, "<dir>/none"),
                     "ombrixutils: pick: <dir>/none: No such file or directory"),
@@ -259,9 +282,31 @@ TEST(BothFrontEnds, Mix)
                     "ombrixutils: mix: <dir>/donor: No such file or directory"),
         failingWith(mixCase("one file as donor and recipient", pair, 1, "<dir>/recip"),
                     "ombrixutils: mix: <dir>/recip.new: already open as another file of this run"),
+        failingWith(mixCase("a UTF-16 donor is refused", {{"donor", kUtf16Items}, pair[1]}, 1),
+                    "ombrixutils: mix: <dir>/donor: " + kUtf16Reason),
+        mixCase("a mostly-UTF-8 donor into a UTF-8 recipient",
+                {{"donor", kMostlyUtf8Donor}, {"recip", "\xEF\xBB\xBF*R\n# Abies alba/\nold\n# Larix decidua/\nx\n"}}, 0),
+        mixCase("a mostly-UTF-8 donor into a Windows-1252 recipient is refused at its stray byte",
+                {{"donor", "*D\n# Abies alba/\n\xC3\xA7\xC3\xA7\n5\xB0" "C\n"}, {"recip", "*R \xFC\n# Larix decidua/\n"}},
+                1),
+        mixCase("NFD and NFC keys are one name",
+                {{"donor", "# Abies a\xCC\x81lba/\r\nd\r\n"}, {"recip", "# Abies \xC3\xA1lba/\r\nr\r\n"}}, 0),
     };
     for (const FrontEndCase& c : cases)
         expectSameThroughBothFrontEnds(c);
+}
+
+// A report of plain ASCII: a heading beyond ASCII takes the locale's
+// encoding, through either front end.
+TEST(BothFrontEnds, TwoColHeadingOnPlainAsciiFollowsTheLocale)
+{
+    const ChannelTool& twoCol = tool("TwoCol");
+    for (const char* locale : {"C.UTF-8", "C"}) {
+        LocaleForTest set(locale);
+        expectSameThroughBothFrontEnds(twoColCase(std::string("a heading beyond ASCII under LC_ALL=") + locale,
+                                                  inputsOf(twoCol, 3), 0, "Flore \xC3\xA9t\xC3\xA9 \xE2\x86\x92",
+                                                  "60", {"--heading=Flore \xC3\xA9t\xC3\xA9 \xE2\x86\x92"}));
+    }
 }
 
 TEST(BothFrontEnds, MoveNew)

@@ -156,6 +156,11 @@ TEST(CharacterRules, TwoColumnRowKeepsMarksWithTheirLetter)
     const std::string left = std::string(36, 'a') + "e" + acute + "e" + acute + "e" + acute;
     EXPECT_BYTES_EQ(std::string(36, 'a') + "e" + acute + "e" + acute + " " + "x" + acute,
                     twoColumnLine(left, "x" + acute, kUtf8));
+    // A mark that starts the right cell goes with the blank in front of it:
+    // the cell still holds 38 characters.
+    const std::string right = acute + std::string(40, 'b');
+    EXPECT_BYTES_EQ("a" + std::string(38, ' ') + acute + std::string(38, 'b'), twoColumnLine("a", right, kUtf8));
+    EXPECT_EQ(characterCount(twoColumnLine("a", right, kUtf8), kUtf8), 39u + 38u);
     struct Case {
         const char* name;
         std::vector<std::string> parts;

@@ -69,4 +69,8 @@ TEST(CodePage, StrayBytesShowAsReplacementCharacters)
     EXPECT_EQ(asUtf8(text, TextEncoding::Utf8, storage), shown);
     EXPECT_EQ(decodeText(text, TextEncoding::Utf8).toStdString(), shown);
     EXPECT_EQ(asUtf8("ok \xE2\x86\x92", TextEncoding::Utf8, storage), "ok \xE2\x86\x92");
+    // U+FEFF at the start of a text is a character, not a byte-order mark.
+    EXPECT_EQ(decodeText("\xEF\xBB\xBFx", TextEncoding::Utf8).size(), 2);
+    EXPECT_EQ(utf8ToCp1252("\xEF\xBB\xBFx"), "?x");
+    EXPECT_EQ(utf8InNfc("\xB0\xEF\xBB\xBF" "e\xCC\x81"), "\xB0\xEF\xBB\xBF\xC3\xA9");
 }

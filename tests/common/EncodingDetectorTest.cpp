@@ -108,6 +108,8 @@ TEST(EncodingDetector, FindsWhereWindows1252LacksACharacter)
         {"a\r\nb\nc\rd\r\n\r\nO\xCC\x8B", "U+0150 (\xC5\x90) on line 6"},
         {"x\r\nq\xCC\xA3", "U+0323 (\xCC\xA3) on line 2"},
         {"\xC3\xA9\r\n\r\nnote: 5\xB0" "C", "byte 0xB0 on line 3, which is not UTF-8 text"},
+        // U+FEFF inside the text is a character (not a byte-order mark).
+        {"a\r\n\xEF\xBB\xBF" "b", "U+FEFF (\xEF\xBB\xBF) on line 2"},
         // The first of the two is named.
         {"a\xE2\x86\x92\xB0", "U+2192 (\xE2\x86\x92) on line 1"},
     };

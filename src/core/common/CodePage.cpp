@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 
 #include <array>
 
@@ -58,12 +59,20 @@ std::string encodeCp1252(const QString& text, bool& complete)
     return out;
 }
 
+// Well-formed UTF-8 decoded; a U+FEFF at its start is a character like any
+// other (QString::fromUtf8 would drop it as a byte-order mark).
+QString fromWellFormedUtf8(std::string_view bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 // UTF-8 decoded, each stray byte as U+FFFD.
 QString decodeUtf8(std::string_view bytes)
 {
     if (isWellFormedUtf8(bytes))
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return QString::fromUtf8(QByteArray::fromStdString(textToUtf8(bytes, TextEncoding::Utf8)));
+        return fromWellFormedUtf8(bytes);
+    return fromWellFormedUtf8(textToUtf8(bytes, TextEncoding::Utf8));
 }
 
 } // namespace
@@ -148,7 +157,7 @@ std::string utf8InNfc(std::string_view utf8)
                 break;
             end += length;
         }
-        const QString run = QString::fromUtf8(utf8.data() + at, static_cast<qsizetype>(end - at));
+        const QString run = fromWellFormedUtf8(utf8.substr(at, end - at));
         out += run.normalized(QString::NormalizationForm_C).toStdString();
         if (end < utf8.size())
             out += utf8[end++];
@@ -177,7 +186,7 @@ bool convertText(std::string_view bytes, TextEncoding from, TextEncoding to, std
     }
     if (!isWellFormedUtf8(bytes))
         return false;
-    const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QString text = fromWellFormedUtf8(bytes);
     bool complete = true;
     out = encodeCp1252(text.normalized(QString::NormalizationForm_C), complete);
     return complete;

@@ -42,8 +42,9 @@ public:
             m_characters += n;
         } else {
             // Marks at the start of a text belong to the character in front
-            // of them in the cell: kept with it, or dropped with it.
-            if (m_characters > m_cellStart && !text.empty() &&
+            // of them in the row: kept with it, or dropped with it. (Those
+            // that start the right cell go with the blank in front of it.)
+            if (m_characters > 0 && !text.empty() &&
                 static_cast<unsigned char>(text[0]) >= kLowestExtendingLead) {
                 const std::size_t joining = joiningPrefixSize(text);
                 if (joining > 0 && !m_cut)
@@ -74,7 +75,6 @@ public:
         const std::size_t blanks = kSecondColumn - 1 - m_characters;
         std::memset(place(blanks), ' ', blanks);
         m_characters = kSecondColumn - 1;
-        m_cellStart = m_characters;
         m_limit = kSecondColumn - 1 + kCellWidth;
         m_cut = false;
     }
@@ -82,7 +82,6 @@ public:
     {
         m_size = 0;
         m_characters = 0;
-        m_cellStart = 0;
         m_limit = kCellWidth;
         m_cut = false;
     }
@@ -107,7 +106,6 @@ private:
     std::string m_text;
     std::size_t m_size = 0;
     std::size_t m_characters = 0;
-    std::size_t m_cellStart = 0;
     std::size_t m_limit = kCellWidth;
     // Something given to the cell was dropped at its cut.
     bool m_cut = false;

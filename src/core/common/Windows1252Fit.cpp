@@ -15,6 +15,17 @@ namespace {
 // they are.
 constexpr qsizetype kLongestCluster = 64;
 
+// QString::fromUcs4 would drop a U+FEFF at the start as a byte-order mark.
+void appendCodePoint(QString& text, char32_t c)
+{
+    if (QChar::requiresSurrogates(c)) {
+        text.append(QChar(QChar::highSurrogate(c)));
+        text.append(QChar(QChar::lowSurrogate(c)));
+    } else {
+        text.append(QChar(static_cast<char16_t>(c)));
+    }
+}
+
 } // namespace
 
 std::string Windows1252Lack::describe() const
@@ -56,15 +67,12 @@ void Windows1252Fit::lackStrayByte(unsigned char byte)
 
 void Windows1252Fit::take(char32_t c)
 {
-    const char32_t one[] = {c};
     if (QChar::combiningClass(c) != 0 && m_cluster.size() < kLongestCluster) {
         // A mark: it joins the letter in front of it, which NFC may compose
         // with it.
-        if (m_cluster.isEmpty() && m_lastStarter != 0) {
-            const char32_t starter[] = {m_lastStarter};
-            m_cluster.append(QString::fromUcs4(starter, 1));
-        }
-        m_cluster.append(QString::fromUcs4(one, 1));
+        if (m_cluster.isEmpty() && m_lastStarter != 0)
+            appendCodePoint(m_cluster, m_lastStarter);
+        appendCodePoint(m_cluster, c);
         m_clusterLacks = m_clusterLacks || !hasCp1252Form(c);
         return;
     }
@@ -81,7 +89,7 @@ void Windows1252Fit::take(char32_t c)
     }
     m_afterCr = false;
     if (!hasCp1252Form(c)) {
-        m_cluster.append(QString::fromUcs4(one, 1));
+        appendCodePoint(m_cluster, c);
         m_clusterLacks = true;
     }
 }
