@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include "core/common/CodePage.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +46,17 @@ TEST(CommandPaths, APathIsTakenAsTheBytesGiven)
         TempDir dir;
         std::filesystem::create_directories(std::filesystem::path(dir.file(c.items)).parent_path());
         writeFile(dir.file(c.items), kItems);
-        const ProgramResult result = runProgram({"names", "--straight-list", c.items}, ProgramOptions::in(dir.path()));
+        ProgramOptions options = ProgramOptions::in(dir.path());
+        options.environment["LC_ALL"] = "C.UTF-8";
+        const ProgramResult result = runProgram({"names", "--straight-list", c.items}, options);
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out, "Your output file is: " + c.shown + "\n");
         const std::string name = c.items.substr(c.items.rfind('/') + 1);
-        // The heading shows the name as text: bytes that are not UTF-8 as Windows-1252.
+        // The heading shows the name as text (bytes that are not UTF-8 read as
+        // Windows-1252) in the locale's encoding, UTF-8 here: the Items file
+        // is plain ASCII.
         const std::string list = readFile(dir.file(c.output));
-        EXPECT_TRUE(list.starts_with("\r\n\r\nTaxon list   " + name)) << escaped(list);
+        EXPECT_TRUE(list.starts_with("\r\n\r\nTaxon list   " + givenTextToUtf8(name))) << escaped(list);
     }
 }
 

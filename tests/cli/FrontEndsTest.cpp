@@ -286,9 +286,12 @@ TEST(BothFrontEnds, Mix)
                     "ombrixutils: mix: <dir>/donor: " + kUtf16Reason),
         mixCase("a mostly-UTF-8 donor into a UTF-8 recipient",
                 {{"donor", kMostlyUtf8Donor}, {"recip", "\xEF\xBB\xBF*R\n# Abies alba/\nold\n# Larix decidua/\nx\n"}}, 0),
-        mixCase("a mostly-UTF-8 donor into a Windows-1252 recipient is refused at its stray byte",
-                {{"donor", "*D\n# Abies alba/\n\xC3\xA7\xC3\xA7\n5\xB0" "C\n"}, {"recip", "*R \xFC\n# Larix decidua/\n"}},
-                1),
+        failingWith(mixCase("a mostly-UTF-8 donor into a Windows-1252 recipient is refused at its stray byte",
+                            {{"donor", "*D\n# Abies alba/\n\xC3\xA7\xC3\xA7\n5\xB0" "C\n"},
+                             {"recip", "*R \xFC\n# Larix decidua/\n"}},
+                            1),
+                    "ombrixutils: mix: <dir>/donor: <dir>/donor is UTF-8 and holds byte 0xB0 on line 4, which is not "
+                    "UTF-8 text: it cannot be mixed into <dir>/recip, which is Windows-1252"),
         mixCase("NFD and NFC keys are one name",
                 {{"donor", "# Abies a\xCC\x81lba/\r\nd\r\n"}, {"recip", "# Abies \xC3\xA1lba/\r\nr\r\n"}}, 0),
     };
