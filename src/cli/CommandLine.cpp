@@ -5,10 +5,12 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
 #include "cli/UsageError.h"
+#include "core/tools/ToolList.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <algorithm>
 #include <string>
 
 namespace ombrix {
@@ -16,52 +18,60 @@ namespace ombrix {
 namespace {
 
 const std::string kIndent = "       ";
-const std::string kUsage = "Usage: ombrixutils\n" + kIndent + "ombrixutils --open FILE\n" + kIndent + kNamesUsage +
-                           "\n" + kIndent + kTwoColUsage + "\n" + kIndent + kPickUsage + "\n" + kIndent + kMixUsage +
-                           "\n" + kIndent + kMoveNewUsage + "\n" + kIndent +
-                           "ombrixutils --help | --version | COMMAND --help\n";
 
-const char* const kHelp =
-    "\n"
-    "Without arguments the launcher window opens; --open FILE opens it with FILE\n"
-    "in the path boxes of the tools that read a file, and its folder in MoveNew's.\n"
-    "\n"
-    "With a command, that tool runs as its window runs it, on the same files, and\n"
-    "prints the messages the window would show: the one that closes a successful\n"
-    "run on standard output, every other on standard error. No display is needed.\n"
-    "\n"
-    "Commands:\n"
-    "  names    the numbered list of the taxon names of an Items file (Names.txt)\n"
-    "  twocol   two-column pages of an exported report list (TwoCol.txt)\n"
-    "  pick     the items of an Items file chosen by number (Pikitems)\n"
-    "  mix      a donor Items file merged into a recipient in name order\n"
-    "  movenew  the .new files of a folder installed\n"
-    "\n"
-    "Paths are taken as the bytes given, literally. A failure adds a line a script\n"
-    "can read to the window's message: ombrixutils: COMMAND: PATH: REASON.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the run reached its closing message (for movenew, its end)\n"
-    "  1  the run ended with a failure, or a write to standard output failed\n"
-    "  2  a usage error\n"
-    "  3  with --strict, a run that succeeded after a warning (an item not found,\n"
-    "     an item out of order, a .new file left unchanged)\n"
-    "See ombrixutils COMMAND --help, and the manual page ombrixutils(1).\n";
-
-int runCommand(const QStringList& words)
+// "Usage: " and every way to start the program, each command's usage as the
+// tool list gives it.
+std::string programUsage()
 {
-    const QString command = words.first();
-    if (command == QLatin1String("names"))
-        return runNamesCommand(words);
-    if (command == QLatin1String("twocol"))
-        return runTwoColCommand(words);
-    if (command == QLatin1String("pick"))
-        return runPickCommand(words);
-    if (command == QLatin1String("mix"))
-        return runMixCommand(words);
-    if (command == QLatin1String("movenew"))
-        return runMoveNewCommand(words);
-    throw UsageError("unknown command '" + bytes(command) + "'", {}, kUsage);
+    std::string text = "Usage: ombrixutils\n" + kIndent + "ombrixutils --open FILE\n";
+    for (const ToolSpec* tool : commandOrder())
+        text += kIndent + tool->usage + "\n";
+    return text + kIndent + "ombrixutils --help | --version | COMMAND --help\n";
+}
+
+// The program's --help after its usage.
+std::string programHelp()
+{
+    std::string text =
+        "\n"
+        "Without arguments the launcher window opens; --open FILE opens it with FILE\n"
+        "in the path boxes of the tools that read a file, and its folder in MoveNew's.\n"
+        "\n"
+        "With a command, that tool runs as its window runs it, on the same files, and\n"
+        "prints the messages the window would show: the one that closes a successful\n"
+        "run on standard output, every other on standard error. No display is needed.\n"
+        "\n"
+        "Commands:\n";
+    for (const ToolSpec* tool : commandOrder()) {
+        std::string name = tool->command;
+        name.resize(std::max<std::size_t>(name.size() + 1, 9), ' ');
+        text += "  " + name + tool->summary + "\n";
+    }
+    return text +
+           "\n"
+           "Paths are taken as the bytes given, literally. A failure adds a line a script\n"
+           "can read to the window's message: ombrixutils: COMMAND: PATH: REASON.\n"
+           "\n"
+           "Exit status:\n"
+           "  0  the run reached its closing message (for movenew, its end)\n"
+           "  1  the run ended with a failure, or a write to standard output failed\n"
+           "  2  a usage error\n"
+           "  3  with --strict, a run that succeeded after a warning (an item not found,\n"
+           "     an item out of order, a .new file left unchanged)\n"
+           "See ombrixutils COMMAND --help, and the manual page ombrixutils(1).\n";
+}
+
+int runCommand(const QStringList& words, const std::string& usage)
+{
+    const std::string command = bytes(words.first());
+    const ToolSpec* tool = findTool(command);
+    const CommandRun run = tool ? commandRun(tool->command) : nullptr;
+    if (!run)
+        throw UsageError("unknown command '" + command + "'", {}, usage);
+    CommandParser parser(*tool);
+    if (!parser.parse(words))
+        return kRunSucceeded;
+    return run(parser);
 }
 
 } // namespace
@@ -70,6 +80,7 @@ int runCommandLine(int argc, char** argv, const OpenWindows& openWindows)
 {
     const QStringList words = wordsOf(argc, argv);
 
+    const std::string usage = programUsage();
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
@@ -80,10 +91,10 @@ int runCommandLine(int argc, char** argv, const OpenWindows& openWindows)
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     try {
         if (!parser.parse(words))
-            throw UsageError(parseErrorOf(parser, words), {}, kUsage);
+            throw UsageError(parseErrorOf(parser, words), {}, usage);
         const QStringList command = parser.positionalArguments();
         if (parser.isSet(help)) {
-            printOut(kUsage + kHelp);
+            printOut(usage + programHelp());
             return 0;
         }
         if (parser.isSet(version)) {
@@ -92,12 +103,12 @@ int runCommandLine(int argc, char** argv, const OpenWindows& openWindows)
         }
         if (parser.isSet(open)) {
             if (!command.isEmpty())
-                throw UsageError("--open takes no command", {}, kUsage);
+                throw UsageError("--open takes no command", {}, usage);
             return openWindows(1, argv, bytes(parser.value(open)));
         }
         if (command.isEmpty())
-            throw UsageError("no command given", {}, kUsage);
-        return runCommand(command);
+            throw UsageError("no command given", {}, usage);
+        return runCommand(command, usage);
     } catch (const UsageError& error) {
         printError(error.text());
         return kUsageError;

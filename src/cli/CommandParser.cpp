@@ -2,6 +2,7 @@
 
 #include "cli/ConsoleOutput.h"
 #include "cli/UsageError.h"
+#include "core/tools/ToolList.h"
 
 #include <charconv>
 
@@ -26,22 +27,21 @@ std::string UsageError::text() const
            "Try '" + prefix + " --help'\n";
 }
 
-CommandParser::CommandParser(std::string command, std::string synopsis, const QString& description)
-    : m_command(std::move(command)), m_synopsis(std::move(synopsis))
+CommandParser::CommandParser(const ToolSpec& tool)
+    : m_command(tool.command), m_synopsis(tool.usage), m_minArguments(tool.minArguments),
+      m_maxArguments(tool.maxArguments)
 {
-    m_parser.setApplicationDescription(description);
+    m_parser.setApplicationDescription(tool.description);
     // A word with one dash is an option of its own: "-x.itm" is one unknown
     // option, not five.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")});
-}
-
-void CommandParser::addOption(const QCommandLineOption& option) { m_parser.addOption(option); }
-
-void CommandParser::addArgument(const QString& name, const QString& description, const QString& syntax)
-{
-    m_parser.addPositionalArgument(name, description, syntax);
-    m_arguments.append(name);
+    for (const ToolOption& option : tool.options)
+        m_parser.addOption({option.names, option.description, option.valueName});
+    for (const ToolArgument& argument : tool.arguments) {
+        m_parser.addPositionalArgument(argument.name, argument.description, argument.syntax);
+        m_arguments.append(argument.name);
+    }
 }
 
 std::string parseErrorOf(const QCommandLineParser& parser, const QStringList& words)
@@ -69,7 +69,7 @@ std::string parseErrorOf(const QCommandLineParser& parser, const QStringList& wo
     return bytes(text);
 }
 
-bool CommandParser::parse(const QStringList& words, int minArguments, int maxArguments)
+bool CommandParser::parse(const QStringList& words)
 {
     if (!m_parser.parse(words))
         fail(parseErrorOf(m_parser, words));
@@ -78,10 +78,10 @@ bool CommandParser::parse(const QStringList& words, int minArguments, int maxArg
         return false;
     }
     const qsizetype count = m_parser.positionalArguments().size();
-    if (count < minArguments)
+    if (count < m_minArguments)
         fail(bytes(m_arguments.value(count)) + " is missing");
-    if (maxArguments >= 0 && count > maxArguments)
-        fail("unexpected argument '" + bytes(m_parser.positionalArguments().at(maxArguments)) + "'");
+    if (m_maxArguments >= 0 && count > m_maxArguments)
+        fail("unexpected argument '" + bytes(m_parser.positionalArguments().at(m_maxArguments)) + "'");
     return true;
 }
 
@@ -131,33 +131,6 @@ void CommandParser::takeWholeNumber(const QString& name, int lowest, int highest
         fail("--" + bytes(name) + " takes a whole number from " + std::to_string(lowest) + " to " +
              std::to_string(highest) + ", not '" + value + "'");
     text = std::to_string(number);
-}
-
-QCommandLineOption CommandParser::namesPerColumnOption()
-{
-    return {QStringLiteral("per-column"),
-            QStringLiteral("Names per column of a two-column page, a whole number from 1 to 100 (default 60)."),
-            QStringLiteral("N")};
-}
-
-QCommandLineOption CommandParser::outputOption(const QString& what)
-{
-    return {{QStringLiteral("o"), QStringLiteral("output")},
-            QStringLiteral("Writes %1 to FILE in place of the usual name; - writes it to standard output "
-                           "(the closing message then goes to standard error).")
-                .arg(what),
-            QStringLiteral("FILE")};
-}
-
-QCommandLineOption CommandParser::quietOption()
-{
-    return {QStringLiteral("quiet"), QStringLiteral("Leaves out the message that closes a successful run.")};
-}
-
-QCommandLineOption CommandParser::strictOption()
-{
-    return {QStringLiteral("strict"), QStringLiteral("Ends with exit status 3 where a run that succeeds has "
-                                                     "given a warning.")};
 }
 
 std::string CommandParser::usage() const { return "Usage: " + m_synopsis + "\n"; }

@@ -7,6 +7,8 @@
 
 namespace ombrix {
 
+struct ToolSpec;
+
 // The options and arguments of one command (ombrixutils names ...), read by
 // QCommandLineParser: an option's value as --name VALUE or --name=VALUE, a
 // one-letter option as -o VALUE, and "--" ending the options.
@@ -16,18 +18,14 @@ namespace ombrix {
 // whatever the locale: take them with bytes(), never as QString text.
 class CommandParser {
 public:
-    // command: the command's name; synopsis: its usage lines without
-    // "Usage: " (for instance "ombrixutils names [--straight-list] ITEMS").
-    CommandParser(std::string command, std::string synopsis, const QString& description);
-
-    void addOption(const QCommandLineOption& option);
-    void addArgument(const QString& name, const QString& description, const QString& syntax = {});
+    // The tool's command, with its usage, description, options and arguments.
+    explicit CommandParser(const ToolSpec& tool);
 
     // Reads the command's words (the command's name first). False when they
     // ask for the command's help, which is then printed; a usage error is
-    // thrown as UsageError. minArguments..maxArguments positional arguments
-    // are accepted (maxArguments -1: any number).
-    bool parse(const QStringList& words, int minArguments, int maxArguments);
+    // thrown as UsageError. As many positional arguments as the tool takes
+    // are accepted.
+    bool parse(const QStringList& words);
 
     bool isSet(const QString& name) const { return m_parser.isSet(name); }
     QStringList values(const QString& name) const { return m_parser.values(name); }
@@ -45,13 +43,6 @@ public:
     // into text; text is kept otherwise.
     void takeWholeNumber(const QString& name, int lowest, int highest, std::string& text) const;
 
-    // --per-column N of Names and TwoCol.
-    static QCommandLineOption namesPerColumnOption();
-    // -o FILE / --output FILE, and --quiet and --strict, which several commands share.
-    static QCommandLineOption outputOption(const QString& what);
-    static QCommandLineOption quietOption();
-    static QCommandLineOption strictOption();
-
     const std::string& command() const { return m_command; }
     std::string usage() const;
     std::string help() const;
@@ -63,6 +54,8 @@ private:
     std::string m_command;
     std::string m_synopsis;
     QStringList m_arguments;
+    int m_minArguments;
+    int m_maxArguments;
 };
 
 // The program's arguments as words for the parsers, each byte one character.

@@ -27,31 +27,8 @@ private:
     bool m_verbose;
 };
 
-} // namespace
-
-int runMixCommand(const QStringList& words)
+int runMixCommand(const CommandParser& parser)
 {
-    CommandParser parser("mix", kMixUsage,
-                         QStringLiteral("Merges the items of DONOR into RECIPIENT, both in name order: the merged\n"
-                                        "file is named after RECIPIENT, the donor remainder file after DONOR, both\n"
-                                        "with the extension new. Neither input is changed."));
-    parser.addOption({QStringLiteral("verbose"), QStringLiteral("Prints each name replaced by a donor item.")});
-    parser.addOption({QStringLiteral("output"),
-                      QStringLiteral("Writes the merged file to FILE in place of the name made from RECIPIENT; "
-                                     "- writes it to standard output (the closing message then goes to standard "
-                                     "error)."),
-                      QStringLiteral("FILE")});
-    parser.addOption({QStringLiteral("remainder"),
-                      QStringLiteral("Writes the donor remainder file to FILE in place of the name made from "
-                                     "DONOR; - writes it to standard output."),
-                      QStringLiteral("FILE")});
-    parser.addOption(CommandParser::quietOption());
-    parser.addOption(CommandParser::strictOption());
-    parser.addArgument(QStringLiteral("DONOR"), QStringLiteral("The donor Items file."));
-    parser.addArgument(QStringLiteral("RECIPIENT"), QStringLiteral("The recipient Items file."));
-    if (!parser.parse(words, 2, 2))
-        return kRunSucceeded;
-
     MixSettings settings;
     settings.donorPath = parser.pathArgument(0);
     settings.recipientPath = parser.pathArgument(1);
@@ -67,5 +44,9 @@ int runMixCommand(const QStringList& words)
     ChannelTable channels(PathForm::Literal);
     return endRun(console, outputs, MixRun(channels, report).run(settings));
 }
+
+const CommandRegistration registration("mix", runMixCommand);
+
+} // namespace
 
 } // namespace ombrix

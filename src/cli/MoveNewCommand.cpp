@@ -27,30 +27,8 @@ std::map<std::string, std::string> answersOf(const CommandParser& parser)
     return answers;
 }
 
-} // namespace
-
-int runMoveNewCommand(const QStringList& words)
+int runMoveNewCommand(const CommandParser& parser)
 {
-    CommandParser parser(
-        "movenew", kMoveNewUsage,
-        QStringLiteral(
-            "Installs every .new file of FOLDER: FILE.OLD is deleted, FILE becomes\n"
-            "FILE.old and FILE.NEW becomes FILE. Where FILE is missing, the answer comes\n"
-            "from --choose, else from the terminal; without either the .new file stays\n"
-            "as it is."));
-    parser.addOption({QStringLiteral("choose"),
-                      QStringLiteral("Answers the question for the .new file NAME (as listed or as messages show "
-                                     "it, without regard to case): ANSWER is one of the entries offered (FILE to "
-                                     "install it as FILE, NAME to leave it, or another file of the folder as its "
-                                     "target). May be given for several files."),
-                      QStringLiteral("NAME=ANSWER")});
-    parser.addOption({QStringLiteral("verbose"),
-                      QStringLiteral("Prints the window's three lists, a line per .new file, apart by tabs.")});
-    parser.addOption(CommandParser::strictOption());
-    parser.addArgument(QStringLiteral("FOLDER"), QStringLiteral("The folder."));
-    if (!parser.parse(words, 1, 1))
-        return kRunSucceeded;
-
     const std::string folder = parser.pathArgument(0);
     RunConsole console("movenew", {false, parser.isSet(QStringLiteral("strict")), false});
     console.setInputs({folder});
@@ -64,5 +42,9 @@ int runMoveNewCommand(const QStringList& words)
         console.printFailureLine("--choose " + name, "no .new file of that name was asked about");
     return console.finish(outcome == MoveNewRun::Outcome::Failed ? RunOutcome::Failed : RunOutcome::Succeeded);
 }
+
+const CommandRegistration registration("movenew", runMoveNewCommand);
+
+} // namespace
 
 } // namespace ombrix

@@ -5,19 +5,10 @@
 
 namespace ombrix {
 
-int runNamesCommand(const QStringList& words)
-{
-    CommandParser parser("names", kNamesUsage,
-                         QStringLiteral("Writes Names.txt beside ITEMS: the numbered taxon names of the Items\n"
-                                        "file, as two-column pages unless --straight-list is given."));
-    parser.addOption({QStringLiteral("straight-list"), QStringLiteral("A straight list, one name a line.")});
-    parser.addOption(CommandParser::namesPerColumnOption());
-    parser.addOption(CommandParser::outputOption(QStringLiteral("the list")));
-    parser.addOption(CommandParser::quietOption());
-    parser.addArgument(QStringLiteral("ITEMS"), QStringLiteral("The Items file."));
-    if (!parser.parse(words, 1, 1))
-        return kRunSucceeded;
+namespace {
 
+int runNamesCommand(const CommandParser& parser)
+{
     NamesSettings settings;
     settings.itemsPath = parser.pathArgument(0);
     settings.straightList = parser.isSet(QStringLiteral("straight-list"));
@@ -30,5 +21,9 @@ int runNamesCommand(const QStringList& words)
     console.setInputs({settings.itemsPath});
     return runPrintingMessages<NamesRun, NamesRunReport>(console, outputs, settings);
 }
+
+const CommandRegistration registration("names", runNamesCommand);
+
+} // namespace
 
 } // namespace ombrix

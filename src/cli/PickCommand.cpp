@@ -32,29 +32,8 @@ private:
     bool m_verbose;
 };
 
-} // namespace
-
-int runPickCommand(const QStringList& words)
+int runPickCommand(const CommandParser& parser)
 {
-    CommandParser parser("pick", kPickUsage,
-                         QStringLiteral("Writes Pikitems beside ITEMS: the items chosen by number, in the order\n"
-                                        "asked. Each LINE is taken as a line typed in keyboard mode and Entered,\n"
-                                        "then the selection is Finished; or the numbers come from FILE, as in\n"
-                                        "file mode. Give -- before a LINE that begins with a minus sign."));
-    parser.addOption({QStringLiteral("numbers-file"),
-                      QStringLiteral("The file of item numbers (file mode), read once from its start: a file, "
-                                     "a pipe, or - for standard input."),
-                      QStringLiteral("FILE")});
-    parser.addOption({QStringLiteral("verbose"), QStringLiteral("Prints each row of the list of items selected.")});
-    parser.addOption(CommandParser::outputOption(QStringLiteral("the items taken")));
-    parser.addOption(CommandParser::quietOption());
-    parser.addOption(CommandParser::strictOption());
-    parser.addArgument(QStringLiteral("ITEMS"), QStringLiteral("The Items file."));
-    parser.addArgument(QStringLiteral("LINE"), QStringLiteral("A line of item numbers and ranges (1 3 5-9)."),
-                       QStringLiteral("LINE..."));
-    if (!parser.parse(words, 1, -1))
-        return kRunSucceeded;
-
     const std::vector<std::string> arguments = parser.arguments();
     const std::string itemsPath = parser.pathArgument(0);
     const bool fromFile = parser.isSet(QStringLiteral("numbers-file"));
@@ -89,5 +68,9 @@ int runPickCommand(const QStringList& words)
     }
     return endRun(console, outputs, outcome);
 }
+
+const CommandRegistration registration("pick", runPickCommand);
+
+} // namespace
 
 } // namespace ombrix

@@ -5,22 +5,10 @@
 
 namespace ombrix {
 
-int runTwoColCommand(const QStringList& words)
-{
-    CommandParser parser("twocol", kTwoColUsage,
-                         QStringLiteral("Writes TwoCol.txt beside REPORT: the name lines of a report list\n"
-                                        "exported as text, as two-column pages under a heading."));
-    parser.addOption({QStringLiteral("heading"),
-                      QStringLiteral("The heading line's text, blanks included (default \"Selected names\"); "
-                                     "bytes that are not UTF-8 are read as Windows-1252."),
-                      QStringLiteral("TEXT")});
-    parser.addOption(CommandParser::namesPerColumnOption());
-    parser.addOption(CommandParser::outputOption(QStringLiteral("the pages")));
-    parser.addOption(CommandParser::quietOption());
-    parser.addArgument(QStringLiteral("REPORT"), QStringLiteral("The exported report list."));
-    if (!parser.parse(words, 1, 1))
-        return kRunSucceeded;
+namespace {
 
+int runTwoColCommand(const CommandParser& parser)
+{
     TwoColSettings settings;
     settings.reportPath = parser.pathArgument(0);
     parser.takeValue(QStringLiteral("heading"), settings.heading);
@@ -37,5 +25,9 @@ int runTwoColCommand(const QStringList& words)
     console.setInputs({settings.reportPath});
     return runPrintingMessages<TwoColRun, TwoColRunReport>(console, outputs, settings);
 }
+
+const CommandRegistration registration("twocol", runTwoColCommand);
+
+} // namespace
 
 } // namespace ombrix

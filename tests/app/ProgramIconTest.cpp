@@ -1,4 +1,5 @@
 #include "windows/launcher/LauncherWindow.h"
+#include "core/tools/ToolList.h"
 #include "windows/common/Messages.h"
 #include "windows/common/ProgramStyle.h"
 #include "windows/help/HelpWindow.h"
@@ -57,10 +58,10 @@ TEST(ProgramIcon, EveryWindowCarriesIt)
     LauncherWindow launcher;
     launcher.show();
     std::vector<QWidget*> windows{&launcher};
-    for (const char* option : {"optNames", "optPick", "optMix", "optMovenew", "optTwoCol"})
-        windows.push_back(launcher.toolWindow(QString::fromLatin1(option)));
-    for (const char* help : {"frmNamesHelp", "frmPickHelp", "frmMixHelp", "frmMoveNewHelp", "frmTwoColHelp"})
-        windows.push_back(launcher.helpWindow(QString::fromLatin1(help)));
+    for (const ToolSpec& tool : toolList()) {
+        windows.push_back(launcher.toolWindow(tool.optionButton.objectName));
+        windows.push_back(launcher.helpWindow(tool.help.objectName));
+    }
     ChooseNameWindow dialog{launcher.toolWindow(QStringLiteral("optMovenew"))};
     windows.push_back(&dialog);
     for (QWidget* window : windows)

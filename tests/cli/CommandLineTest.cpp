@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 #include "cli/CommandLine.h"
+#include "core/tools/ToolList.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -71,9 +72,9 @@ TEST(CommandLine, UsageErrorsPrintTheUsageOnStandardErrorAndExitWithTwo)
         EXPECT_TRUE(result.err.starts_with("ombrixutils: " + c.message + "\nUsage: ")) << result.err;
         EXPECT_NE(result.err.find(c.usage), std::string::npos) << result.err;
         std::string command;
-        for (const char* name : {"names", "twocol", "pick", "mix", "movenew"})
-            if (c.message.starts_with(std::string(name) + ": "))
-                command = name;
+        for (const ToolSpec& tool : toolList())
+            if (c.message.starts_with(tool.command + ": "))
+                command = tool.command;
         EXPECT_TRUE(result.err.ends_with("Try 'ombrixutils" + (command.empty() ? "" : " " + command) + " --help'\n"))
             << result.err;
         EXPECT_TRUE(folderIsEmpty(dir.path()));
@@ -283,9 +284,9 @@ TEST(CommandLine, TheManualPageListsEveryOptionOfEveryCommand)
     const std::size_t from = page.find("\n.SH OPTIONS\n");
     ASSERT_NE(from, std::string::npos);
     const std::string options = page.substr(from, page.find("\n.SH ", from + 1) - from);
-    for (const char* command : {"names", "twocol", "pick", "mix", "movenew"}) {
-        SCOPED_TRACE(command);
-        const ProgramResult help = runProgram({command, "--help"});
+    for (const ToolSpec& tool : toolList()) {
+        SCOPED_TRACE(tool.command);
+        const ProgramResult help = runProgram({tool.command, "--help"});
         std::size_t listed = 0;
         for (std::size_t at = help.out.find("\n  -"); at != std::string::npos; at = help.out.find("\n  -", at + 1)) {
             // "  -o, --output <FILE>": the long name of each option.

@@ -29,21 +29,18 @@ QStringList accessibleControls(QWidget* window)
     return names;
 }
 
-const char* const kTools[] = {"optNames", "optPick", "optMix", "optMovenew", "optTwoCol"};
-
 } // namespace
 
 TEST(Accessibility, EveryWindowIsAWindowAndTheDialogADialog)
 {
     ProgramUnderTest program;
     EXPECT_EQ(roleOf(&program.launcher()), QAccessible::Window);
-    for (const char* option : kTools) {
-        ProgramWindow* tool = program.openTool(option);
-        EXPECT_EQ(roleOf(tool), QAccessible::Window) << option;
+    for (const ToolSpec& tool : toolList()) {
+        EXPECT_EQ(roleOf(program.openTool(tool)), QAccessible::Window) << tool.command;
         program.launcher().showLauncher();
     }
-    for (const auto& [menuItem, name] : kHelpWindows)
-        EXPECT_EQ(roleOf(program.openHelp(menuItem, name)), QAccessible::Window) << name;
+    for (const ToolSpec& tool : toolList())
+        EXPECT_EQ(roleOf(program.openHelp(tool)), QAccessible::Window) << tool.command;
     EXPECT_TRUE(program.withChooseTargetDialog(
         [](ProgramWindow* dialog) { EXPECT_EQ(roleOf(dialog), QAccessible::Dialog); }));
 }

@@ -1,4 +1,5 @@
 #include "ProgramUnderTest.h"
+#include "core/tools/ToolList.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,14 @@ TEST(HighDpi, EveryWindowIsDrawnAtTwiceThePixels)
 {
     ProgramUnderTest program;
     expectScaledWhole(&program.launcher());
-    for (const char* option : {"optNames", "optPick", "optMix", "optMovenew", "optTwoCol"}) {
-        ProgramWindow* tool = program.openTool(option);
+    for (const ToolSpec& spec : toolList()) {
+        ProgramWindow* tool = program.openTool(spec);
         expectScaledWhole(tool);
         program.launcher().showLauncher();
         tool->hide();
     }
-    for (const auto& [menuItem, name] : kHelpWindows)
-        expectScaledWhole(program.openHelp(menuItem, name));
+    for (const ToolSpec& tool : toolList())
+        expectScaledWhole(program.openHelp(tool));
 }
 
 TEST(HighDpi, ChooseTargetDialogIsDrawnAtTwiceThePixels)

@@ -129,11 +129,11 @@ TEST(Keyboard, AnAccessKeyDoesNothingWhileItsButtonIsHiddenOrDisabled)
 
 TEST(Keyboard, CancelOfEveryHelpWindowHasAltC)
 {
-    for (const auto& [menuItem, name] : kHelpWindows) {
+    for (const ToolSpec& tool : toolList()) {
         ProgramUnderTest program;
-        HelpWindow* help = program.openHelp(menuItem, name);
+        HelpWindow* help = program.openHelp(tool);
         expectAccessKey(help, Qt::Key_C, "cmdCancel");
-        EXPECT_FALSE(help->isVisible()) << name;
+        EXPECT_FALSE(help->isVisible()) << tool.command;
     }
 }
 

@@ -39,6 +39,16 @@ HelpWindow* ProgramUnderTest::openHelp(const char* menuItem, const char* window)
     return help;
 }
 
+ProgramWindow* ProgramUnderTest::openTool(const ToolSpec& tool)
+{
+    return openTool(tool.optionButton.objectName.toLatin1().constData());
+}
+
+HelpWindow* ProgramUnderTest::openHelp(const ToolSpec& tool)
+{
+    return openHelp(tool.help.menuName.toLatin1().constData(), tool.help.objectName.toLatin1().constData());
+}
+
 bool ProgramUnderTest::withChooseTargetDialog(const std::function<void(ProgramWindow* dialog)>& whileShown)
 {
     TempDir folder;

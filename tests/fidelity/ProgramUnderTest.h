@@ -1,23 +1,17 @@
 #pragma once
 
+#include "core/tools/ToolList.h"
 #include "windows/launcher/LauncherWindow.h"
 #include "windows/help/HelpWindow.h"
 #include "support/TestSupport.h"
 
 #include <functional>
-#include <utility>
 
 namespace ombrix::test {
 
 // The program as the user meets it: the launcher shown, tools opened through
 // its option buttons and OK, help windows through its Help menu; messages are
 // recorded, not shown.
-// The Help menu's entries and the help windows they show.
-inline constexpr std::pair<const char*, const char*> kHelpWindows[] = {{"mnuNames", "frmNamesHelp"},
-                                                                      {"mnuPick", "frmPickHelp"},
-                                                                      {"mnuMix", "frmMixHelp"},
-                                                                      {"mnuMovenew", "frmMoveNewHelp"},
-                                                                      {"mnuTwoCol", "frmTwoColHelp"}};
 
 class ProgramUnderTest {
 public:
@@ -29,6 +23,9 @@ public:
     // Chooses the Help menu entry (mnuNames, ...) and gives the help window
     // (frmNamesHelp, ...) it shows.
     HelpWindow* openHelp(const char* menuItem, const char* window);
+    // The same for a tool of the tool list.
+    ProgramWindow* openTool(const ToolSpec& tool);
+    HelpWindow* openHelp(const ToolSpec& tool);
     // The menu bar's height: the client area of the launcher starts below it.
     int menuBarHeight();
 

@@ -1,4 +1,5 @@
 #include "ProgramUnderTest.h"
+#include "core/tools/ToolList.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,10 @@ void expectTextAsTyped(QWidget* window)
 
 TEST(TextAsTyped, EveryWindowShowsCaptionsAsPlainTextAndKeepsLongLines)
 {
-    for (const char* option : {"optNames", "optPick", "optMix", "optMovenew", "optTwoCol"}) {
+    for (const ToolSpec& tool : toolList()) {
         ProgramUnderTest program;
         expectTextAsTyped(&program.launcher());
-        expectTextAsTyped(program.openTool(option));
+        expectTextAsTyped(program.openTool(tool));
     }
     ProgramUnderTest program;
     EXPECT_TRUE(program.withChooseTargetDialog([](ProgramWindow* dialog) { expectTextAsTyped(dialog); }));

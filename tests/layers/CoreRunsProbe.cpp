@@ -8,6 +8,7 @@
 #include "core/names/NamesRun.h"
 #include "core/pick/PickReport.h"
 #include "core/pick/PickRun.h"
+#include "core/tools/ToolList.h"
 #include "core/twocol/TwoColRun.h"
 
 #include <stdlib.h>
@@ -90,6 +91,13 @@ int main()
         std::fprintf(stderr, "MoveNew: expected an installed run without messages\n");
         ++g_failures;
     }
+
+    // The tool list, which the command line reads, is of this layer too.
+    for (const ToolSpec& tool : toolList())
+        if (findTool(tool.command) != &tool) {
+            std::fprintf(stderr, "%s: not found in the tool list by its command\n", tool.command.c_str());
+            ++g_failures;
+        }
 
     std::string remove = "rm -rf '" + dir + "'";
     if (std::system(remove.c_str()) != 0)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+class QFileInfo;
+
 namespace ombrix {
 
 // A window of the program: a title bar without system menu or buttons, a close
@@ -32,6 +34,10 @@ public:
     static constexpr int kBottomMarginTwips = 120;
 
     void setVisible(bool visible) override;
+
+    // A file opened from a file manager: a tool window puts it, or its
+    // folder, into the path box it reads and changes nothing else.
+    virtual void openFile(const QFileInfo& file) { Q_UNUSED(file); }
 
 protected:
     virtual void activate() {}

@@ -2,31 +2,34 @@
 
 #include "windows/common/Commands.h"
 #include "windows/common/FormKit.h"
+#include "windows/common/ToolWindows.h"
 #include "windows/help/HelpTexts.h"
 #include "windows/help/HelpWindow.h"
-#include "windows/mix/MixWindow.h"
-#include "windows/movenew/MoveNewWindow.h"
-#include "windows/names/NamesWindow.h"
-#include "windows/pick/PickWindow.h"
-#include "windows/twocol/TwoColWindow.h"
+#include "core/tools/ToolList.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstdlib>
+
 namespace ombrix {
 
 namespace {
 
-// The option buttons in the order in which OK examines them.
-const QStringList kOpenOrder = {QStringLiteral("optTwoCol"), QStringLiteral("optNames"), QStringLiteral("optPick"),
-                                QStringLiteral("optMix"), QStringLiteral("optMovenew")};
+// The tool whose option button has that name; it must be one of the list's.
+const ToolSpec& toolOfOption(const QString& optionName)
+{
+    for (const ToolSpec& tool : toolList())
+        if (tool.optionButton.objectName == optionName)
+            return tool;
+    std::abort();
+}
 
 } // namespace
 
@@ -35,12 +38,6 @@ LauncherWindow::LauncherWindow(QWidget* parent) : ProgramWindow(parent)
     setObjectName(QStringLiteral("frmOmbrixUtils"));
     setWindowTitle(QStringLiteral("Ombrix utilities.  April 2007.  Pelmark"));
     setBackColour(this, Colours::Cyan);
-
-    m_toolFactories[QStringLiteral("optNames")] = [this] { return new NamesWindow(*this); };
-    m_toolFactories[QStringLiteral("optPick")] = [this] { return new PickWindow(*this); };
-    m_toolFactories[QStringLiteral("optMix")] = [this] { return new MixWindow(*this); };
-    m_toolFactories[QStringLiteral("optMovenew")] = [this] { return new MoveNewWindow(*this); };
-    m_toolFactories[QStringLiteral("optTwoCol")] = [this] { return new TwoColWindow(*this); };
 
     buildHelpMenu();
     buildControls();
@@ -70,16 +67,14 @@ void LauncherWindow::buildHelpMenu()
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
     QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    const auto& definitions = helpDefinitions();
-    for (std::size_t i = 0; i < definitions.size(); ++i) {
-        const HelpDefinition& definition = definitions[i];
-        if (definition.menuName == QStringLiteral("mnuTwoCol")) {
+    for (const ToolSpec& tool : toolList()) {
+        if (tool.menuSeparatorBefore) {
             QAction* separator = help->addSeparator();
             separator->setObjectName(QStringLiteral("mnuSep"));
         }
-        QAction* entry = help->addAction(definition.menuCaption);
-        entry->setObjectName(definition.menuName);
-        const QString windowName = definition.objectName;
+        QAction* entry = help->addAction(tool.help.menuCaption);
+        entry->setObjectName(tool.help.menuName);
+        const QString windowName = tool.help.objectName;
         connectCommand(entry, &QAction::triggered, this, [this, windowName] { showHelp(windowName); });
     }
 }
@@ -97,22 +92,13 @@ void LauncherWindow::buildControls()
     setBackColour(frame, Colours::White);
     frame->setFont(vbFont(Fonts::System, 9.75, true));
 
-    struct Option {
-        const char* name;
-        const char* caption;
-        int left, top, width, height;
-    };
-    const Option options[] = {
-        {"optNames", "Names", 360, 360, 1095, 195},      {"optPick", "Pick", 360, 720, 1095, 255},
-        {"optMix", "Mix", 360, 1200, 975, 255},          {"optMovenew", "Movenew", 1920, 360, 1335, 255},
-        {"optTwoCol", "TwoCol", 1920, 720, 1215, 255},
-    };
-    for (const Option& option : options) {
-        QRadioButton* button = makeOption(frame, QString::fromLatin1(option.name), QString::fromLatin1(option.caption),
-                                          option.left, option.top, option.width, option.height);
+    for (const ToolSpec& tool : toolList()) {
+        const ToolOptionButton& option = tool.optionButton;
+        QRadioButton* button =
+            makeOption(frame, option.objectName, option.caption, option.left, option.top, option.width, option.height);
         button->setFont(vbFont(Fonts::SansSerif, 9.75));
         setBackColour(button, Colours::White);
-        m_options[QString::fromLatin1(option.name)] = button;
+        m_options[option.objectName] = button;
     }
     m_options[QStringLiteral("optPick")]->setChecked(true);
     // The focus starts on the option selected, so that Space keeps it.
@@ -132,7 +118,7 @@ ProgramWindow* LauncherWindow::toolWindow(const QString& optionName)
 {
     auto& window = m_tools[optionName];
     if (!window)
-        window.reset(m_toolFactories.at(optionName)());
+        window.reset(toolWindowFactory(toolOfOption(optionName).command)(*this));
     return window.get();
 }
 
@@ -150,22 +136,15 @@ HelpWindow* LauncherWindow::helpWindow(const QString& windowName)
 void LauncherWindow::openFile(const QString& path)
 {
     const QFileInfo file(path);
-    const std::pair<const char*, const char*> inputs[] = {
-        {"optNames", "txtPathname"}, {"optPick", "txtPathname"}, {"optMix", "txtRecip"}, {"optTwoCol", "txtPathname"},
-    };
-    for (const auto& [option, box] : inputs)
-        toolWindow(QString::fromLatin1(option))->findChild<QLineEdit*>(QString::fromLatin1(box))
-            ->setText(file.absoluteFilePath());
-    toolWindow(QStringLiteral("optMovenew"))->findChild<QLineEdit*>(QStringLiteral("txtPath"))
-        ->setText(file.absolutePath());
+    for (const ToolSpec& tool : toolList())
+        toolWindow(tool.optionButton.objectName)->openFile(file);
 }
 
 void LauncherWindow::openSelectedTool()
 {
-    // Each option is tested on its own, in this fixed order.
-    for (const QString& name : kOpenOrder) {
-        if (m_options.at(name)->isChecked()) {
-            ProgramWindow* window = toolWindow(name);
+    for (const ToolSpec& tool : toolList()) {
+        if (m_options.at(tool.optionButton.objectName)->isChecked()) {
+            ProgramWindow* window = toolWindow(tool.optionButton.objectName);
             window->show();
             window->raise();
             window->activateWindow();

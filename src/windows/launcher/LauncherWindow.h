@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -53,7 +52,6 @@ private:
     QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::map<QString, QRadioButton*> m_options;
-    std::map<QString, std::function<ProgramWindow*()>> m_toolFactories;
     std::map<QString, std::unique_ptr<ProgramWindow>> m_tools;
     std::map<QString, std::unique_ptr<HelpWindow>> m_helps;
 };

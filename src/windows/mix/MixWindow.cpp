@@ -5,8 +5,11 @@
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
 #include "windows/common/PathBox.h"
+#include "windows/common/ToolWindows.h"
+#include "core/tools/ToolList.h"
 #include "core/mix/MixRun.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +23,7 @@ constexpr int kWaitOutOfView = 8100;
 
 MixWindow::MixWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
 {
-    setObjectName(QStringLiteral("frmMix"));
+    setObjectName(tool("mix").windowName);
     setWindowTitle(QStringLiteral("Mix"));
     setBackColour(this, Colours::Cyan);
     setOuterGeometryTwips(3540, 3075, 7560, 4515);
@@ -117,5 +120,15 @@ void MixWindow::addOverwritten(const std::string& nameKey)
 {
     m_list->appendRow(QString::fromUtf8(nameKey));
 }
+
+void MixWindow::openFile(const QFileInfo& file) { m_recip->setText(file.absoluteFilePath()); }
+
+namespace {
+
+const ToolWindowRegistration registration("mix", [](Navigator& navigator) -> ProgramWindow* {
+    return new MixWindow(navigator);
+});
+
+} // namespace
 
 } // namespace ombrix

@@ -22,6 +22,8 @@ class MixWindow : public ProgramWindow, private MixReport {
 public:
     explicit MixWindow(Navigator& navigator, QWidget* parent = nullptr);
 
+    void openFile(const QFileInfo& file) override;
+
 protected:
     void activate() override;
 

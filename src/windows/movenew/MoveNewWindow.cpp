@@ -5,10 +5,13 @@
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
 #include "windows/common/PathBox.h"
+#include "windows/common/ToolWindows.h"
 #include "windows/movenew/ChooseNameWindow.h"
 #include "windows/movenew/FileNameText.h"
+#include "core/tools/ToolList.h"
 #include "core/movenew/MoveNewRun.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +20,7 @@ namespace ombrix {
 
 MoveNewWindow::MoveNewWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
 {
-    setObjectName(QStringLiteral("frmMoveNew"));
+    setObjectName(tool("movenew").windowName);
     setWindowTitle(QStringLiteral("MoveNew"));
     setBackColour(this, Colours::Cyan);
     setOuterGeometryTwips(3750, 2880, 8070, 4515);
@@ -126,5 +129,15 @@ std::string MoveNewWindow::chooseTarget(const TargetQuestion& question)
         m_chooseName = new ChooseNameWindow(this);
     return m_chooseName->ask(question);
 }
+
+void MoveNewWindow::openFile(const QFileInfo& file) { m_path->setText(file.absolutePath()); }
+
+namespace {
+
+const ToolWindowRegistration registration("movenew", [](Navigator& navigator) -> ProgramWindow* {
+    return new MoveNewWindow(navigator);
+});
+
+} // namespace
 
 } // namespace ombrix

@@ -24,6 +24,8 @@ class MoveNewWindow : public ProgramWindow, private MoveNewDisplay {
 public:
     explicit MoveNewWindow(Navigator& navigator, QWidget* parent = nullptr);
 
+    void openFile(const QFileInfo& file) override;
+
 private:
     void buildControls();
     void run();

@@ -5,8 +5,11 @@
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
 #include "windows/common/PathBox.h"
+#include "windows/common/ToolWindows.h"
+#include "core/tools/ToolList.h"
 #include "core/names/NamesRun.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +25,7 @@ constexpr int kWaitOutOfView = 8000;
 
 NamesWindow::NamesWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
 {
-    setObjectName(QStringLiteral("frmNames"));
+    setObjectName(tool("names").windowName);
     setWindowTitle(QStringLiteral("Names"));
     setBackColour(this, Colours::Cyan);
     setOuterGeometryTwips(3750, 3075, 7350, 4350);
@@ -57,7 +60,8 @@ void NamesWindow::buildControls()
 
     QLabel* perColumnLabel = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Names per   column"), 5280,
                                        1920, 1095, 495, Colours::DarkRed, caption);
-    m_namesPerColumn = makeTextBox(this, QStringLiteral("txtNamesPerCol"), QStringLiteral("60"), 5640, 2520, 495, 285);
+    m_namesPerColumn = makeTextBox(this, QStringLiteral("txtNamesPerCol"),
+                                   tool("names").option(u"per-column").defaultValue, 5640, 2520, 495, 285);
     nameAfterLabel(m_namesPerColumn, perColumnLabel);
 
     m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral("Please wait while program is running"),
@@ -125,5 +129,15 @@ void NamesWindow::cancel()
     m_navigator.showLauncher();
     hide();
 }
+
+void NamesWindow::openFile(const QFileInfo& file) { m_pathname->setText(file.absoluteFilePath()); }
+
+namespace {
+
+const ToolWindowRegistration registration("names", [](Navigator& navigator) -> ProgramWindow* {
+    return new NamesWindow(navigator);
+});
+
+} // namespace
 
 } // namespace ombrix

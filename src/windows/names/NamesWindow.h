@@ -23,6 +23,8 @@ class NamesWindow : public ProgramWindow, private NamesRunReport {
 public:
     explicit NamesWindow(Navigator& navigator, QWidget* parent = nullptr);
 
+    void openFile(const QFileInfo& file) override;
+
 protected:
     void activate() override;
 

@@ -5,7 +5,10 @@
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
 #include "windows/common/PathBox.h"
+#include "windows/common/ToolWindows.h"
+#include "core/tools/ToolList.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +32,7 @@ const QString kTypedPathStart = QStringLiteral("C:\\");
 PickWindow::PickWindow(Navigator& navigator, QWidget* parent)
     : ProgramWindow(parent), m_navigator(navigator), m_run(m_channels, *this)
 {
-    setObjectName(QStringLiteral("frmPick"));
+    setObjectName(tool("pick").windowName);
     setWindowTitle(QStringLiteral("Pick"));
     setBackColour(this, Colours::Cyan);
     setClientGeometryTwips(3540, 2670, 7830, 5550);
@@ -243,5 +246,15 @@ void PickWindow::message(const RunMessage& message)
     // The numbers box holds a path in file mode only; typed numbers are none.
     reportRemembering(message, {m_pathname, m_numbers});
 }
+
+void PickWindow::openFile(const QFileInfo& file) { m_pathname->setText(file.absoluteFilePath()); }
+
+namespace {
+
+const ToolWindowRegistration registration("pick", [](Navigator& navigator) -> ProgramWindow* {
+    return new PickWindow(navigator);
+});
+
+} // namespace
 
 } // namespace ombrix

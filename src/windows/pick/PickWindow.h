@@ -29,6 +29,8 @@ class PickWindow : public ProgramWindow, private PickReport {
 public:
     explicit PickWindow(Navigator& navigator, QWidget* parent = nullptr);
 
+    void openFile(const QFileInfo& file) override;
+
 protected:
     void activate() override;
 

@@ -5,8 +5,11 @@
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
 #include "windows/common/PathBox.h"
+#include "windows/common/ToolWindows.h"
+#include "core/tools/ToolList.h"
 #include "core/twocol/TwoColRun.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +23,7 @@ constexpr int kWaitOutOfView = 8000;
 
 TwoColWindow::TwoColWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
 {
-    setObjectName(QStringLiteral("frmTwoCol"));
+    setObjectName(tool("twocol").windowName);
     setWindowTitle(QStringLiteral("TwoCol"));
     setBackColour(this, Colours::Cyan);
     setOuterGeometryTwips(3750, 3690, 7785, 4365);
@@ -45,12 +48,16 @@ void TwoColWindow::buildControls()
 
     QLabel* headerLabel = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Heading for output file"), 1800,
                                     1920, 2415, 255, Colours::DarkRed, caption);
-    m_header = makeTextBox(this, QStringLiteral("txtHeader"), QStringLiteral("Selected names"), 1320, 2280, 3135, 285);
+    // The boxes start with the values the command line takes by default.
+    const ToolSpec& twoCol = tool("twocol");
+    m_header = makeTextBox(this, QStringLiteral("txtHeader"), twoCol.option(u"heading").defaultValue, 1320, 2280,
+                           3135, 285);
     nameAfterLabel(m_header, headerLabel);
 
     QLabel* perColumnLabel = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Names per    column"), 5400,
                                        1680, 1095, 495, Colours::DarkRed, caption);
-    m_namesPerColumn = makeTextBox(this, QStringLiteral("txtNamesPerCol"), QStringLiteral("60"), 5760, 2280, 495, 285);
+    m_namesPerColumn = makeTextBox(this, QStringLiteral("txtNamesPerCol"), twoCol.option(u"per-column").defaultValue,
+                                   5760, 2280, 495, 285);
     nameAfterLabel(m_namesPerColumn, perColumnLabel);
 
     m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral("  Please wait while program     is running"),
@@ -102,5 +109,15 @@ void TwoColWindow::cancel()
     m_navigator.showLauncher();
     hide();
 }
+
+void TwoColWindow::openFile(const QFileInfo& file) { m_pathname->setText(file.absoluteFilePath()); }
+
+namespace {
+
+const ToolWindowRegistration registration("twocol", [](Navigator& navigator) -> ProgramWindow* {
+    return new TwoColWindow(navigator);
+});
+
+} // namespace
 
 } // namespace ombrix

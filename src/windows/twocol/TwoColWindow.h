@@ -21,6 +21,8 @@ class TwoColWindow : public ProgramWindow, private TwoColRunReport {
 public:
     explicit TwoColWindow(Navigator& navigator, QWidget* parent = nullptr);
 
+    void openFile(const QFileInfo& file) override;
+
 protected:
     void activate() override;
 
