@@ -14,6 +14,7 @@
 #include "WholeRun.h"
 
 #include "core/common/ChannelTable.h"
+#include "core/common/Utf8Sequences.h"
 #include "core/common/Failure.h"
 #include "core/common/TextRules.h"
 #include "core/mix/MixReport.h"
@@ -180,5 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                [&](const Lines& d) { return keyOf(d.front(), mergedEncoding) == key; }));
     }
     FUZZ_CHECK(gone == static_cast<long>(report.overwritten.size()));
+    // The list shows text: a stray byte as U+FFFD.
+    for (const std::string& name : report.overwritten)
+        FUZZ_CHECK(isWellFormedUtf8(name));
     return 0;
 }

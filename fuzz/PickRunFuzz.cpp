@@ -11,6 +11,7 @@
 #include "WholeRun.h"
 
 #include "core/common/ChannelTable.h"
+#include "core/common/Utf8Sequences.h"
 #include "core/common/CharacterRules.h"
 #include "core/common/Failure.h"
 #include "core/common/TextRules.h"
@@ -163,6 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             shown.push_back(message.text);
     FUZZ_CHECK(shown == expectedMessages);
     FUZZ_CHECK(report.rows.size() == expectedRows);
+    // The list shows text: a stray byte as U+FFFD.
+    for (const std::string& row : report.rows)
+        FUZZ_CHECK(isWellFormedUtf8(row));
     if (lines.empty() && !fromFile) {
         // Finish with no Enter before it opens nothing.
         FUZZ_CHECK(report.messages.back().text == "Your output file is:  ");

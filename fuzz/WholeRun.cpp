@@ -1,5 +1,7 @@
 #include "WholeRun.h"
 
+#include "core/common/Utf8Sequences.h"
+
 #include "FuzzCheck.h"
 
 #include "core/common/TodayText.h"
@@ -32,8 +34,11 @@ void WholeRun::checkEnd(RunOutcome outcome, const std::vector<RunMessage>& messa
     for (const auto& [path, bytes] : m_inputs)
         FUZZ_CHECK(m_files.get(path) == bytes);
     std::size_t closing = 0;
-    for (const RunMessage& message : messages)
+    for (const RunMessage& message : messages) {
         closing += message.closesRun;
+        // What is shown is text: a stray byte of a file as U+FFFD.
+        FUZZ_CHECK(isWellFormedUtf8(message.text));
+    }
     if (outcome == RunOutcome::Succeeded) {
         FUZZ_CHECK(closing == 1 && messages.back().closesRun);
     } else {

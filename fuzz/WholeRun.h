@@ -30,7 +30,8 @@ public:
 
     // Every file is closed, every input unchanged, and the run's messages end
     // with exactly one closing message when it succeeded and with none when
-    // it failed; a failure has at least one message.
+    // it failed; a failure has at least one message; every message is
+    // well-formed UTF-8.
     void checkEnd(RunOutcome outcome, const std::vector<RunMessage>& messages) const;
 
 private:
