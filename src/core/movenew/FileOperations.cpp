@@ -125,16 +125,7 @@ bool saveUnderSecondName(const std::string& from, const std::string& to, mode_t 
 
 void replaceFile(const std::string& from, const std::string& to)
 {
-    SystemCalls& sys = SystemCalls::current();
-    const int fd = sys.open(from, O_RDONLY, 0);
-    check(fd, from);
-    const int synced = sys.fdatasync(fd);
-    sys.close(fd);
-    // A file system that cannot flush says so with EINVAL; nothing is lost
-    // there by going on.
-    if (synced != -EINVAL)
-        check(synced, from);
-    check(sys.renameReplacing(from, to), from);
+    check(SystemCalls::current().renameReplacing(from, to), from);
 }
 
 void syncFolder(const std::string& folder)

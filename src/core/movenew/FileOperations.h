@@ -43,8 +43,7 @@ void setPermissions(const std::string& path, mode_t mode);
 // `to` is a link, false when it is a copy.
 bool saveUnderSecondName(const std::string& from, const std::string& to, mode_t mode);
 
-// Puts the file at from in the place of the file at to in one step; its data
-// are flushed to the disk first, so that a power cut cannot leave to empty.
+// Puts the file at from in the place of the file at to in one step.
 void replaceFile(const std::string& from, const std::string& to);
 
 // Hands the names made and removed in folder to the disk.
