@@ -4,6 +4,7 @@
 #include "windows/common/Messages.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -254,4 +255,42 @@ TEST(PickWindow, TheWaitLabelIsInViewWhileItemsAreTaken)
     pick.enter("5");
     EXPECT_EQ(waitLeft, twipsToPixels(3120));
     EXPECT_EQ(pick.control("lblWait")->x(), twipsToPixels(8000));
+}
+
+namespace {
+
+// Whether any pixel of the widget, as painted, has exactly this colour.
+bool paints(QWidget* widget, const QColor& colour)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(PickWindow, DisabledInputFromFrameLooksDisabled)
+{
+    PickHarness pick;
+    QWidget* frame = pick.control("fraChoice");
+    const QColor purple(128, 0, 128);
+    const QColor black(0, 0, 0);
+    const QColor disabledText = frame->palette().color(QPalette::Disabled, QPalette::WindowText);
+    ASSERT_NE(disabledText, purple);
+    ASSERT_NE(disabledText, black);
+    // Ready: the purple caption, the options' black text.
+    EXPECT_TRUE(paints(frame, purple));
+    EXPECT_TRUE(paints(frame, black));
+    EXPECT_FALSE(paints(frame, disabledText));
+
+    // Finished: caption and options in the disabled text colour.
+    pick.click("cmdFinish");
+    pick.messages();
+    ASSERT_FALSE(frame->isEnabled());
+    EXPECT_FALSE(paints(frame, purple));
+    EXPECT_FALSE(paints(frame, black));
+    EXPECT_TRUE(paints(frame, disabledText));
 }

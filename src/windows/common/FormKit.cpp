@@ -1,5 +1,6 @@
 #include "windows/common/FormKit.h"
 
+#include "windows/common/FixedLook.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -33,7 +34,7 @@ QFont vbFont(const QString& family, double points, bool bold, int weight)
         font.setWeight(QFont::Bold);
     else
         font.setWeight(weight > 0 ? static_cast<QFont::Weight>(weight) : QFont::Normal);
-    return font;
+    return completeFont(font);
 }
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height)
@@ -61,9 +62,13 @@ void setBackColour(QWidget* widget, unsigned int bgr)
 
 void setForeColour(QWidget* widget, unsigned int bgr)
 {
+    // A disabled control keeps the palette's disabled text colour, so that
+    // it looks disabled.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, vbColour(bgr));
-    palette.setColor(widget->foregroundRole(), vbColour(bgr));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, vbColour(bgr));
+        palette.setColor(group, widget->foregroundRole(), vbColour(bgr));
+    }
     widget->setPalette(palette);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/common/Messages.h"
 
+#include "windows/common/FixedLook.h"
 #include "windows/common/GrowingList.h"
 #include "core/common/MessageLines.h"
 #include "core/common/RunReport.h"
@@ -62,6 +63,7 @@ void Messages::show(const std::string& text)
     }
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTitle), QString(), QMessageBox::Ok, boxOwner());
     box.setObjectName(QStringLiteral("messageBox"));
+    giveFixedLook(&box);
     // Texts hold what users typed and wrote in their files ("<a form>"):
     // never markup.
     box.setTextFormat(Qt::PlainText);

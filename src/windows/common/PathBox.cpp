@@ -2,6 +2,7 @@
 
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
+#include "windows/common/FixedLook.h"
 #include "windows/common/Messages.h"
 #include "windows/common/RememberedPaths.h"
 #include "core/common/RunReport.h"
@@ -46,6 +47,8 @@ public:
         model->setRootPath(QString());
         setModel(model);
         setCompletionMode(QCompleter::PopupCompletion);
+        // The list of names is a window of its own, with the box's look.
+        giveFixedLook(popup());
         // Folders are read in the background, one level at a time: offer
         // the names as soon as the folders of the path being typed are read,
         // not only at the next key. A folder is read again when its files
@@ -185,6 +188,7 @@ private:
     void showContextMenu(const QPoint& where)
     {
         const std::unique_ptr<QMenu> menu(m_box->createStandardContextMenu());
+        giveFixedLook(menu.get());
         menu->addSeparator();
         QAction* choose = menu->addAction(QStringLiteral("Choose…"));
         choose->setObjectName(QStringLiteral("choosePath"));
@@ -248,6 +252,7 @@ private:
             m_remembered->setObjectName(QStringLiteral("rememberedPaths"));
             m_remembered->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
             m_remembered->setWidget(m_box);
+            giveFixedLook(m_remembered->popup());
             connect(m_remembered, qOverload<const QString&>(&QCompleter::activated), m_box, [this](const QString& path) {
                 m_box->setText(path);
                 m_box->setModified(true);

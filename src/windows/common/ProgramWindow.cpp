@@ -1,6 +1,7 @@
 #include "windows/common/ProgramWindow.h"
 
 #include "windows/common/AccessibleWindow.h"
+#include "windows/common/FixedLook.h"
 #include "windows/common/FormKit.h"
 #include "windows/common/Messages.h"
 #include "windows/common/TitleBar.h"
@@ -79,6 +80,7 @@ ProgramWindow::ProgramWindow(QWidget* parent)
     }();
     Q_UNUSED(unusedAccessKeys);
     AccessibleWindow::install();
+    giveFixedLook(this);
 }
 
 void ProgramWindow::setOuterGeometryTwips(int left, int top, int width, int height)

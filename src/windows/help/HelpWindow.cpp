@@ -58,6 +58,7 @@ QFont HelpWindow::textFont() const
 void HelpWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setPen(Qt::black);
     painter.setFont(textFont());
     const QFontMetrics metrics(painter.font());
     int baseline = metrics.ascent();

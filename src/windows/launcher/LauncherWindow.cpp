@@ -1,6 +1,7 @@
 #include "windows/launcher/LauncherWindow.h"
 
 #include "windows/common/Commands.h"
+#include "windows/common/FixedLook.h"
 #include "windows/common/FormKit.h"
 #include "windows/common/ToolWindows.h"
 #include "windows/help/HelpTexts.h"
@@ -67,6 +68,8 @@ void LauncherWindow::buildHelpMenu()
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
     QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
+    // A menu is a window of its own: it does not take the launcher's look.
+    giveFixedLook(help);
     for (const ToolSpec& tool : toolList()) {
         if (tool.menuSeparatorBefore) {
             QAction* separator = help->addSeparator();
