@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -255,4 +256,24 @@ TEST(ChooseNameWindow, ConfirmingWithNothingSelectedAsksForAFile)
     EXPECT_EQ(setUp.dialog.ask(question("A", {"A", "A.NEW"})), "A.NEW");
     EXPECT_EQ(setUp.dialog.tag(), QStringLiteral("A.NEW"));
     EXPECT_TRUE(messages.take().empty());
+}
+
+TEST(ChooseNameWindow, TheListCarriesTheQuestionForScreenReaders)
+{
+    DialogSetUp setUp;
+    QString description;
+    QString name;
+    DialogAnswerer answerer({[&](ChooseNameWindow& dialog) {
+                                 auto* list = child<QListWidget>(&dialog, "lstChoice");
+                                 QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+                                 name = accessible->text(QAccessible::Name);
+                                 description = accessible->text(QAccessible::Description);
+                                 DialogAnswerer::pick("A")(dialog);
+                             }});
+    setUp.dialog.ask(question("A", {"A", "A.NEW"}));
+    EXPECT_EQ(description, QStringLiteral("A does not exist, so do you wish to proceed?\n\nIf not select A.new.\n\n"
+                                          "Otherwise select the intended target."));
+    // Named as what it holds, not as the window.
+    EXPECT_FALSE(name.isEmpty());
+    EXPECT_NE(name, setUp.dialog.windowTitle());
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -315,4 +316,25 @@ TEST_F(MoveNewWindowTest, WhileTheDialogIsUpNoOtherButtonRuns)
     pressThroughAccessibility(cancel());
     EXPECT_EQ(launcher.shown, 1);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MoveNewWindowTest, AFileLeftUnchangedIsReadAsUnchanged)
+{
+    buildFolder(dir.path(), {{"X.NEW", "x2"}, {"X", "x1"}, {"Z.NEW", "z2"}});
+    DialogAnswerer answerer({DialogAnswerer::pick("Z.NEW")});
+    run(dir.path());
+    ASSERT_EQ(rows("lstMid"), (Rows{"X", "----"}));
+    ASSERT_EQ(rows("lstOld"), (Rows{"X.old", "----"}));
+
+    // What a screen reader reads for each row of a list.
+    const auto spoken = [this](const char* list) {
+        Rows texts;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child<QListWidget>(window.get(), list));
+        for (int i = 0; i < accessible->childCount(); ++i)
+            texts.push_back(accessible->child(i)->text(QAccessible::Name).toStdString());
+        return texts;
+    };
+    EXPECT_EQ(spoken("lstNew"), (Rows{"X.NEW", "Z.NEW"}));
+    EXPECT_EQ(spoken("lstMid"), (Rows{"X", "unchanged"}));
+    EXPECT_EQ(spoken("lstOld"), (Rows{"X.old", "unchanged"}));
 }

@@ -23,8 +23,10 @@ public:
     // Makes screen readers ask for windows of the program here; once is enough.
     static void install();
 
-private:
-    QList<QAccessibleInterface*> childrenInView() const;
+protected:
+    // What the window shows a screen reader: its controls in view; a window
+    // that draws something no control holds adds it here.
+    virtual QList<QAccessibleInterface*> childrenInView() const;
 };
 
 } // namespace ombrix

@@ -37,12 +37,23 @@ void GrowingList::showWaitingRows()
     m_runEnded.stop();
     if (m_waiting.isEmpty())
         return;
+    const int first = count();
     addItems(m_waiting);
     m_waiting.clear();
+    if (!m_spoken.isEmpty()) {
+        for (int row = first; row < count(); ++row) {
+            QListWidgetItem* entry = item(row);
+            const auto spoken = m_spoken.constFind(entry->text());
+            if (spoken != m_spoken.cend())
+                entry->setData(Qt::AccessibleTextRole, *spoken);
+        }
+    }
     scrollToBottom();
     repaint();
     m_sincePainted.start();
 }
+
+void GrowingList::speakRowsAs(const QString& shown, const QString& spoken) { m_spoken.insert(shown, spoken); }
 
 void GrowingList::clearRows()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QListWidget>
 #include <QStringList>
 #include <QTimer>
@@ -28,12 +29,15 @@ public:
     // Empties the list, rows waiting too.
     void clearRows();
     int waitingRows() const { return static_cast<int>(m_waiting.size()); }
+    // Rows that show shown are read to screen readers as spoken.
+    void speakRowsAs(const QString& shown, const QString& spoken);
 
     // Every list's waiting rows, before a message box.
     static void showAllWaitingRows();
 
 private:
     QStringList m_waiting;
+    QHash<QString, QString> m_spoken;
     QElapsedTimer m_sincePainted;
     // Fires once the run has given control back.
     QTimer m_runEnded;

@@ -1,9 +1,12 @@
 #include "windows/help/HelpWindow.h"
 
 #include "windows/common/Commands.h"
+#include "windows/help/AccessibleHelpWindow.h"
+#include "windows/help/HelpTextAccessible.h"
 #include "windows/common/FormKit.h"
 #include "windows/help/HelpTexts.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
@@ -15,8 +18,11 @@ namespace ombrix {
 HelpWindow::HelpWindow(const HelpDefinition& definition, QWidget* parent)
     : ProgramWindow(parent), m_text(definition.lines)
 {
+    AccessibleHelpWindow::install();
     setObjectName(definition.objectName);
     setWindowTitle(definition.caption);
+    m_textHolder = new QObject(this);
+    m_textHolder->setObjectName(QString::fromLatin1(HelpTextAccessible::kHolderName));
     setBackColour(this, Colours::White);
     setClientGeometryTwips(definition.left, definition.top, definition.clientWidth, definition.clientHeight);
 
@@ -28,17 +34,51 @@ HelpWindow::HelpWindow(const HelpDefinition& definition, QWidget* parent)
     connectCommand(m_cancel, &QPushButton::clicked, this, &HelpWindow::cancel);
 }
 
-void HelpWindow::activate()
-{
-    m_drawn += m_text;
-    update();
-}
+void HelpWindow::activate() { setDrawn(m_drawn + m_text); }
 
 void HelpWindow::cancel()
 {
-    m_drawn.clear();
-    update();
+    setDrawn({});
     hide();
+}
+
+void HelpWindow::setDrawn(const QStringList& lines)
+{
+    const QString before = HelpTextAccessible::textOf(m_drawn);
+    m_drawn = lines;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(QAccessible::queryAccessibleInterface(m_textHolder), 0, before,
+                                           HelpTextAccessible::textOf(m_drawn));
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+QRect HelpWindow::drawnArea() const
+{
+    return QRect(0, 0, width(), static_cast<int>(m_drawn.size()) * QFontMetrics(textFont()).height());
+}
+
+QRect HelpWindow::drawnCharacterRect(int line, int column) const
+{
+    const QFontMetrics metrics(textFont());
+    const QString& text = m_drawn.at(line);
+    const int left = metrics.horizontalAdvance(text.left(column));
+    const int width = column < text.size() ? metrics.horizontalAdvance(text.mid(column, 1)) : 1;
+    return QRect(left, line * metrics.height(), width, metrics.height());
+}
+
+QPoint HelpWindow::drawnCharacterAt(const QPoint& point) const
+{
+    const QFontMetrics metrics(textFont());
+    const int line = point.y() < 0 ? -1 : point.y() / metrics.height();
+    if (line < 0 || line >= m_drawn.size() || point.x() < 0)
+        return {-1, -1};
+    const QString& text = m_drawn.at(line);
+    for (int column = 0; column < text.size(); ++column)
+        if (point.x() < metrics.horizontalAdvance(text.left(column + 1)))
+            return {column, line};
+    return {-1, -1};
 }
 
 QFont HelpWindow::textFont() const
@@ -60,6 +100,7 @@ void HelpWindow::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.setFont(textFont());
+    // Each line one line height below the one before (drawnCharacterRect).
     const QFontMetrics metrics(painter.font());
     int baseline = metrics.ascent();
     for (const QString& line : m_drawn) {

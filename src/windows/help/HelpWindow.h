@@ -21,17 +21,29 @@ public:
     // The lines drawn so far, top to bottom.
     QStringList drawnLines() const { return m_drawn; }
 
+    // Where the drawing stands, in the window's coordinates, for screen
+    // readers: the area of the lines drawn, the box of one character (a
+    // column past a line's end: just after it), and the line and column of
+    // the character at a point (x column, y line; -1, -1 where none is).
+    QRect drawnArea() const;
+    QRect drawnCharacterRect(int line, int column) const;
+    QPoint drawnCharacterAt(const QPoint& point) const;
+    // The object that stands for the drawing in the accessibility tree.
+    QObject* textHolder() const { return m_textHolder; }
+
 protected:
     void activate() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void cancel();
+    void setDrawn(const QStringList& lines);
     QFont textFont() const;
 
     QStringList m_text;
     QStringList m_drawn;
     QPushButton* m_cancel = nullptr;
+    QObject* m_textHolder = nullptr;
 };
 
 } // namespace ombrix

@@ -53,7 +53,7 @@ void ChooseNameWindow::buildControls()
     setBackColour(m_info, Colours::LightCyan);
     placeTwips(m_info, kInfoLeft, kInfoTop, kInfoWidth, kInfoHeight);
     m_choice = makeList(this, QStringLiteral("lstChoice"), 2520, 600, 2055, 1620);
-    m_choice->setAccessibleName(QStringLiteral("Choose name to change"));
+    m_choice->setAccessibleName(QStringLiteral("Choices"));
     // Not the default button: Enter does not confirm.
     m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, kOkTop, 1335, 375);
     setTabOrder(m_choice, m_ok);
@@ -86,6 +86,8 @@ void ChooseNameWindow::fill(const TargetQuestion& question)
 {
     m_choice->clear();
     m_info->setText(Messages::displayText(fileNameText(question.text).toStdString()));
+    // A screen reader reads the question with the list.
+    m_choice->setAccessibleDescription(m_info->text());
     // A long base name takes more lines than the label was made for: it grows
     // down to just above OK and then up towards the top of the dialog.
     const int height = std::max(m_info->captionHeight(), twipsToPixels(kInfoHeight));

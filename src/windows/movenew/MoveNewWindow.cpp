@@ -52,6 +52,10 @@ void MoveNewWindow::buildControls()
     nameAfterLabel(m_new, newLabel);
     nameAfterLabel(m_mid, midLabel);
     nameAfterLabel(m_old, oldLabel);
+    // A file left as it was shows as "----", which a screen reader would
+    // read out dash by dash.
+    for (GrowingList* list : {m_mid, m_old})
+        list->speakRowsAs(QStringLiteral("----"), QStringLiteral("unchanged"));
 
     m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 2040, 3960, 1335, 375);
     m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 4680, 3960, 1335, 375);
