@@ -1,4 +1,5 @@
 #include "ProgramUnderTest.h"
+#include "windows/common/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -289,4 +290,206 @@ TEST(Keyboard, BacktabIntoTheOptionButtonsStopsAtTheChosenOne)
 }
 
 } // namespace
+} // namespace ombrix::test
+
+namespace ombrix::test {
+namespace {
+
+// The window of a row: the launcher, or a tool opened from it in a mode.
+QWidget* openWindow(ProgramUnderTest& program, const char* option, const char* mode, const TempDir& folder)
+{
+    QWidget* window = &program.launcher();
+    QObject::disconnect(child<QAbstractButton>(window, "cmdExit"), &QAbstractButton::clicked, window, nullptr);
+    if (!option)
+        return window;
+    window = program.openTool(option);
+    if (mode)
+        child<QRadioButton>(window, mode)->click();
+    if (auto* path = child<QLineEdit>(window, "txtPath"))
+        path->setText(QString::fromStdString(folder.path()));
+    return window;
+}
+
+struct FocusedButtonRow {
+    const char* option; // nullptr: the launcher
+    const char* mode;
+    const char* button;
+};
+
+const FocusedButtonRow kFocusedButtons[] = {
+    {nullptr, nullptr, "cmdOK"},          {nullptr, nullptr, "cmdExit"},
+    {"optNames", nullptr, "cmdOK"},       {"optNames", nullptr, "cmdCancel"},
+    {"optPick", "optKeyboard", "cmdEnter"}, {"optPick", "optKeyboard", "cmdFinish"},
+    {"optPick", "optKeyboard", "cmdCancel"}, {"optPick", "optFile", "cmdOK"},
+    {"optMix", nullptr, "cmdOK"},         {"optMix", nullptr, "cmdCancel"},
+    {"optMovenew", nullptr, "cmdOK"},     {"optMovenew", nullptr, "cmdCancel"},
+    {"optTwoCol", nullptr, "cmdOK"},      {"optTwoCol", nullptr, "cmdCancel"},
+};
+
+} // namespace
+
+TEST(Keyboard, ReturnAndKeypadEnterPressTheFocusedButton)
+{
+    const TempDir empty;
+    for (const FocusedButtonRow& row : kFocusedButtons) {
+        for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {
+            const Qt::Key key = modifiers == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter;
+            SCOPED_TRACE(std::string(row.option ? row.option : "launcher") + " " + row.button +
+                         (key == Qt::Key_Return ? " Return" : " keypad Enter"));
+            ProgramUnderTest program;
+            QWidget* window = openWindow(program, row.option, row.mode, empty);
+            auto* button = child<QAbstractButton>(window, row.button);
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(makeActive(window));
+            button->setFocus();
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            QTest::keyClick(button, key, modifiers);
+            EXPECT_EQ(clicked.count(), 1);
+        }
+    }
+    // A help window's Cancel.
+    for (const ToolSpec& tool : toolList()) {
+        SCOPED_TRACE(tool.command);
+        ProgramUnderTest program;
+        HelpWindow* help = program.openHelp(tool);
+        ASSERT_TRUE(makeActive(help));
+        auto* cancel = child<QAbstractButton>(help, "cmdCancel");
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+        EXPECT_FALSE(help->isVisible());
+    }
+}
+
+TEST(Keyboard, ReturnOnAFocusedOkOpensTheToolOrRunsItOnce)
+{
+    ProgramUnderTest program;
+    auto* ok = child<QAbstractButton>(&program.launcher(), "cmdOK");
+    ASSERT_TRUE(makeActive(&program.launcher()));
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    ProgramWindow* pick = program.launcher().toolWindow(QStringLiteral("optPick"));
+    EXPECT_TRUE(pick->isVisible());
+    EXPECT_FALSE(program.launcher().isVisible());
+
+    // A blank path: one check message, however often Return reaches OK
+    // while it is shown.
+    program.launcher().showLauncher();
+    ProgramWindow* names = program.openTool("optNames");
+    child<QLineEdit>(names, "txtPathname")->setText(QStringLiteral("  "));
+    auto* namesOk = child<QAbstractButton>(names, "cmdOK");
+    ASSERT_TRUE(makeActive(names));
+    namesOk->setFocus();
+    int shown = 0;
+    Messages::onRecordedMessage([&](const std::string&) {
+        if (++shown == 1)
+            QTest::keyClick(namesOk, Qt::Key_Return);
+    });
+    QTest::keyClick(namesOk, Qt::Key_Return);
+    Messages::onRecordedMessage(nullptr);
+    EXPECT_EQ(program.messages.take(), std::vector<std::string>{"Pathname required"});
+}
+
+TEST(Keyboard, ReturnInPicksNumbersBoxPressesEnterWhenItCanBePressed)
+{
+    const TempDir folder;
+    writeFile(folder.file("items.txt"), "# Aaa bbb/\r\na\r\n# Ccc ddd/\r\nc\r\n");
+    ProgramUnderTest program;
+    ProgramWindow* pick = program.openTool("optPick");
+    child<QLineEdit>(pick, "txtPathname")->setText(QString::fromStdString(folder.file("items.txt")));
+    auto* numbers = child<QLineEdit>(pick, "txtNumbers");
+    auto* enter = child<QAbstractButton>(pick, "cmdEnter");
+    auto* list = child<QListWidget>(pick, "lstPicked");
+    ASSERT_TRUE(makeActive(pick));
+    numbers->setFocus();
+    QSignalSpy entered(enter, &QAbstractButton::clicked);
+    QTest::keyClicks(numbers, "2");
+    QTest::keyClick(numbers, Qt::Key_Return);
+    EXPECT_EQ(entered.count(), 1);
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_TRUE(numbers->text().isEmpty());
+    QTest::keyClicks(numbers, "1");
+    QTest::keyClick(numbers, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(entered.count(), 2);
+    EXPECT_EQ(list->count(), 2);
+
+    // After Finish, Enter cannot be pressed: Return does nothing.
+    child<QAbstractButton>(pick, "cmdFinish")->click();
+    program.messages.take();
+    ASSERT_FALSE(enter->isEnabled());
+    QTest::keyClicks(numbers, "1");
+    QTest::keyClick(numbers, Qt::Key_Return);
+    EXPECT_EQ(entered.count(), 2);
+
+    // In file mode the box holds a path and Enter is hidden.
+    child<QAbstractButton>(pick, "cmdCancel")->click();
+    pick = program.openTool("optPick");
+    child<QRadioButton>(pick, "optFile")->click();
+    numbers->setFocus();
+    QTest::keyClick(numbers, Qt::Key_Return);
+    EXPECT_EQ(entered.count(), 2);
+    EXPECT_TRUE(program.messages.take().empty());
+}
+
+TEST(Keyboard, EscapePressesCancelInToolsAndClosesAHelpWindow)
+{
+    const TempDir empty;
+    for (const char* option : {"optNames", "optPick", "optMix", "optMovenew", "optTwoCol"}) {
+        SCOPED_TRACE(option);
+        ProgramUnderTest program;
+        QWidget* window = openWindow(program, option, nullptr, empty);
+        ASSERT_TRUE(makeActive(window));
+        auto* cancel = child<QAbstractButton>(window, "cmdCancel");
+        QSignalSpy cancelled(cancel, &QAbstractButton::clicked);
+        // From a text box as from anywhere in the window.
+        window->findChild<QLineEdit*>()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(cancelled.count(), 1);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(program.launcher().isVisible());
+    }
+    for (const ToolSpec& tool : toolList()) {
+        SCOPED_TRACE(tool.command);
+        ProgramUnderTest program;
+        HelpWindow* help = program.openHelp(tool);
+        ASSERT_TRUE(makeActive(help));
+        QTest::keyClick(help, Qt::Key_Escape);
+        EXPECT_FALSE(help->isVisible());
+        EXPECT_TRUE(help->drawnLines().isEmpty());
+    }
+}
+
+TEST(Keyboard, EscapeDoesNothingWhereNoCancelCanBePressed)
+{
+    // The launcher has none.
+    {
+        ProgramUnderTest program;
+        ASSERT_TRUE(makeActive(&program.launcher()));
+        QTest::keyClick(&program.launcher(), Qt::Key_Escape);
+        EXPECT_TRUE(program.launcher().isVisible());
+        for (const char* option : {"optNames", "optPick", "optMix", "optMovenew", "optTwoCol"})
+            EXPECT_FALSE(program.launcher().toolWindow(QString::fromLatin1(option))->isVisible());
+    }
+    // Pick's Cancel is disabled while a keyboard selection is open.
+    {
+        const TempDir folder;
+        writeFile(folder.file("items.txt"), "# Aaa bbb/\r\na\r\n");
+        ProgramUnderTest program;
+        ProgramWindow* pick = program.openTool("optPick");
+        child<QLineEdit>(pick, "txtPathname")->setText(QString::fromStdString(folder.file("items.txt")));
+        child<QAbstractButton>(pick, "cmdEnter")->click();
+        ASSERT_FALSE(child<QAbstractButton>(pick, "cmdCancel")->isEnabled());
+        ASSERT_TRUE(makeActive(pick));
+        QTest::keyClick(pick, Qt::Key_Escape);
+        EXPECT_TRUE(pick->isVisible());
+        child<QAbstractButton>(pick, "cmdFinish")->click();
+    }
+    // The dialog has no Cancel: Escape leaves it up.
+    ProgramUnderTest program;
+    EXPECT_TRUE(program.withChooseTargetDialog([](ProgramWindow* dialog) {
+        ASSERT_TRUE(makeActive(dialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible());
+    }));
+}
+
 } // namespace ombrix::test

@@ -277,3 +277,24 @@ TEST(ChooseNameWindow, TheListCarriesTheQuestionForScreenReaders)
     EXPECT_FALSE(name.isEmpty());
     EXPECT_NE(name, setUp.dialog.windowTitle());
 }
+
+TEST(ChooseNameWindow, EveryShowingOfOneRunIsAnActivation)
+{
+    DialogSetUp setUp;
+    std::vector<bool> active;
+    std::vector<std::string> focus;
+    const auto seen = [&](const std::string& entry) {
+        return [&, entry](ChooseNameWindow& dialog) {
+            active.push_back(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
+            QWidget* focused = dialog.focusWidget();
+            focus.push_back(focused ? focused->objectName().toStdString() : "-");
+            DialogAnswerer::pick(entry)(dialog);
+        };
+    };
+    DialogAnswerer answerer({seen("Q"), seen("R")});
+    // Asked one after the other, as a run asks for q.new and r.new.
+    EXPECT_EQ(setUp.dialog.ask(question("Q", {"Q", "Q.NEW"})), "Q");
+    EXPECT_EQ(setUp.dialog.ask(question("R", {"R", "R.NEW"})), "R");
+    EXPECT_EQ(active, (std::vector<bool>{true, true}));
+    EXPECT_EQ(focus, (Rows{"lstChoice", "lstChoice"}));
+}

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <algorithm>
 #include <utility>
@@ -110,6 +111,14 @@ void ProgramWindow::setVisible(bool visible)
     if (visible && !testAttribute(Qt::WA_WState_Created))
         fitHeightToControls();
     QWidget::setVisible(visible);
+    // A window hidden and shown again before the window system's focus has
+    // left it (the dialog's second question of a run, asked at once after
+    // the first pick) gets the focus back with no change the toolkit sees:
+    // it would stay inactive, with no activation, no focus frame and no
+    // word to screen readers. Showing it is its activation.
+    if (visible && windowHandle() && QGuiApplication::focusWindow() == windowHandle()
+        && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
 }
 
 bool ProgramWindow::eventFilter(QObject* watched, QEvent* event)
@@ -164,6 +173,27 @@ bool ProgramWindow::event(QEvent* event)
         break;
     }
     return QWidget::event(event);
+}
+
+void ProgramWindow::setEscapeButton(QAbstractButton* button) { m_escapeButton = button; }
+
+void ProgramWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const auto pressable = [this](QAbstractButton* button) {
+        return button && button->window() == this && button->isVisible() && button->isEnabled();
+    };
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (pressable(focused)) {
+            focused->click();
+            return;
+        }
+    } else if (plain && event->key() == Qt::Key_Escape && pressable(m_escapeButton)) {
+        m_escapeButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* event)

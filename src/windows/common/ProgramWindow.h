@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class QAbstractButton;
 class QFileInfo;
 
 namespace ombrix {
@@ -39,6 +41,10 @@ public:
     // folder, into the path box it reads and changes nothing else.
     virtual void openFile(const QFileInfo& file) { Q_UNUSED(file); }
 
+    // The button that Escape presses while it is shown and enabled (a
+    // window's Cancel); without one Escape does nothing.
+    void setEscapeButton(QAbstractButton* button);
+
 protected:
     virtual void activate() {}
 
@@ -47,12 +53,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Return and keypad Enter press the focused push button, Escape the
+    // escape button: the program's buttons are no default buttons, so that
+    // Return on a focused button would otherwise do nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fitHeightToControls();
 
     QString m_tag;
     bool m_shownNotYetActive = false;
+    QPointer<QAbstractButton> m_escapeButton;
 };
 
 } // namespace ombrix

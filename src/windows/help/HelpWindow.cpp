@@ -30,6 +30,7 @@ HelpWindow::HelpWindow(const HelpDefinition& definition, QWidget* parent)
               definition.shapeHeight, Colours::Cyan);
     m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), definition.cancelLeft,
                           definition.cancelTop, definition.cancelWidth, definition.cancelHeight);
+    setEscapeButton(m_cancel);
     m_cancel->setFont(vbFont(Fonts::System, 9.75, true));
     connectCommand(m_cancel, &QPushButton::clicked, this, &HelpWindow::cancel);
 }

@@ -58,6 +58,7 @@ void MixWindow::buildControls()
 
     m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 720, 3720, 1215, 375);
     m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2760, 3720, 1335, 375);
+    setEscapeButton(m_cancel);
     m_ok->setFont(button);
     m_cancel->setFont(button);
 

@@ -7,6 +7,7 @@
 #include "windows/movenew/QuestionLabel.h"
 
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -111,6 +112,13 @@ void ChooseNameWindow::confirm()
     m_answer = selected.first()->data(kNameBytesRole).toByteArray().toStdString();
     setTag(selected.first()->text());
     hide();
+}
+
+void ChooseNameWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    ProgramWindow::keyPressEvent(event);
 }
 
 void ChooseNameWindow::hideEvent(QHideEvent* event)

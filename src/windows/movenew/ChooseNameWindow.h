@@ -29,6 +29,9 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // Return and keypad Enter confirm nothing: the pick is made with OK or a
+    // double-click only.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

@@ -59,6 +59,7 @@ void MoveNewWindow::buildControls()
 
     m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 2040, 3960, 1335, 375);
     m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 4680, 3960, 1335, 375);
+    setEscapeButton(m_cancel);
     m_ok->setFont(button);
     m_cancel->setFont(button);
 

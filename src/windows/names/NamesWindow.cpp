@@ -69,6 +69,7 @@ void NamesWindow::buildControls()
 
     m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1320, 3720, 1335, 375);
     m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 5040, 3720, 1215, 375);
+    setEscapeButton(m_cancel);
 
     connect(m_twoColumn, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

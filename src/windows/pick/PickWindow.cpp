@@ -89,6 +89,7 @@ void PickWindow::buildControls()
     m_finish = makeButton(this, QStringLiteral("cmdFinish"), QStringLiteral("&Finish"), 1200, 4680, 975, 375);
     m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1080, 4680, 975, 375);
     m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 3000, 4680, 975, 375);
+    setEscapeButton(m_cancel);
     for (QPushButton* button : {m_enter, m_finish, m_ok, m_cancel})
         button->setFont(buttonFont);
     m_ok->hide();
@@ -107,6 +108,12 @@ void PickWindow::buildControls()
             chooseFile();
     });
     connectCommand(m_enter, &QPushButton::clicked, this, &PickWindow::enter);
+    // Return after a line of numbers does what Enter does, while Enter can
+    // be pressed (keyboard mode, no selection running).
+    connect(m_numbers, &QLineEdit::returnPressed, this, [this] {
+        if (m_enter->isVisible() && m_enter->isEnabled())
+            m_enter->click();
+    });
     connectCommand(m_finish, &QPushButton::clicked, this, &PickWindow::finish);
     connectCommand(m_ok, &QPushButton::clicked, this, &PickWindow::pickFromFile);
     connectCommand(m_cancel, &QPushButton::clicked, this, &PickWindow::cancel);

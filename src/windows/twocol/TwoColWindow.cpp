@@ -65,6 +65,7 @@ void TwoColWindow::buildControls()
 
     m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1320, 3480, 1455, 375);
     m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 4800, 3480, 1455, 375);
+    setEscapeButton(m_cancel);
     m_ok->setFont(button);
     m_cancel->setFont(button);
 
