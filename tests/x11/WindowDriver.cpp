@@ -14,6 +14,9 @@
 //   drawn WINDOW             "drawn N": the lines the help window WINDOW has
 //                            drawn so far
 //   ok                       press OK in the message box shown
+//   tag WINDOW               "tag TEXT": the window's tag
+//   active                   "active WINDOW FOCUS": the window Qt holds active
+//                            and its control with the input focus ("-" for none)
 //
 // A window asked to close by the window manager is reported on a line of its
 // own, "close WINDOW", whatever the window then does with the request.
@@ -100,6 +103,12 @@ public:
             return pressOk();
         if (command == QStringLiteral("drawn") && words.size() == 2)
             return drawnLines(words[1]);
+        if (command == QStringLiteral("active") && words.size() == 1)
+            return activeWindow();
+        if (command == QStringLiteral("tag") && words.size() == 2) {
+            auto* window = qobject_cast<ombrix::ProgramWindow*>(shownWindow(words[1]));
+            return window ? QStringLiteral("tag ") + window->tag() : QStringLiteral("error no window ") + words[1];
+        }
         return QStringLiteral("error unknown command");
     }
 
@@ -181,6 +190,15 @@ private:
             return QStringLiteral("error no message box");
         ok->click();
         return QStringLiteral("ok");
+    }
+
+    static QString activeWindow()
+    {
+        const auto nameOf = [](const QObject* object) {
+            return object && !object->objectName().isEmpty() ? object->objectName() : QStringLiteral("-");
+        };
+        QWidget* active = QApplication::activeWindow();
+        return QStringLiteral("active %1 %2").arg(nameOf(active), nameOf(active ? active->focusWidget() : nullptr));
     }
 
     QString drawnLines(const QString& name)

@@ -19,6 +19,9 @@
                          print its id
   wm.py activate ID      ask the window manager to activate the window, as a
                          click on it or a pager does, and wait until it is active
+  wm.py keys ID KEY...   wait until the window is the active one, then press
+                         each KEY on the keyboard (an X key name such as Return,
+                         KP_Enter or Escape; Alt+k holds Alt down for k)
 
 Window ids are the clients' own (as the program reports them), in hex.
 """
@@ -226,6 +229,24 @@ def activate(text):
     wait_active(text)
 
 
+def keys(text, names):
+    wait_active(text)
+    for name in names:
+        held = []
+        if name.startswith("Alt+"):
+            held, name = [d.keysym_to_keycode(XK.XK_Alt_L)], name[4:]
+        key = d.keysym_to_keycode(XK.string_to_keysym(name))
+        if not key:
+            sys.exit(f"no key {name!r}")
+        for code in held:
+            xtest.fake_input(d, X.KeyPress, code)
+        xtest.fake_input(d, X.KeyPress, key)
+        xtest.fake_input(d, X.KeyRelease, key)
+        for code in held:
+            xtest.fake_input(d, X.KeyRelease, code)
+        d.sync()
+
+
 def main():
     command, ids = sys.argv[1], sys.argv[2:]
     if command == "managed":
@@ -250,6 +271,8 @@ def main():
         find(ids[0])
     elif command == "activate" and len(ids) == 1:
         activate(ids[0])
+    elif command == "keys" and len(ids) >= 2:
+        keys(ids[0], ids[1:])
     else:
         sys.exit(__doc__)
 
