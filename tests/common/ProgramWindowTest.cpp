@@ -1,4 +1,5 @@
 #include "windows/common/Messages.h"
+#include "core/common/RunReport.h"
 #include "windows/common/ProgramWindow.h"
 #include "support/CountingWindow.h"
 #include "support/OtherApplication.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QTest>
@@ -162,5 +164,32 @@ TEST(ProgramWindow, EveryMessageBoxOfARunSitsOverTheWindowAndShowsPlainText)
         EXPECT_TRUE(watcher.boxes[i].centredOverParent);
         EXPECT_EQ(watcher.boxes[i].format, Qt::PlainText);
         EXPECT_EQ(watcher.boxes[i].text, texts[i]);
+    }
+}
+
+TEST(ProgramWindow, AMessageBoxWithACheckBoxTellsWhetherItWasTicked)
+{
+    ProgramWindow window;
+    window.show();
+    for (const bool tick : {false, true}) {
+        SCOPED_TRACE(tick);
+        QString caption;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->checkBox())
+                return;
+            caption = box->checkBox()->text();
+            EXPECT_EQ(box->text(), QStringLiteral("Abies alba out of order in TREES.ITM"));
+            EXPECT_FALSE(box->checkBox()->isChecked());
+            box->checkBox()->setChecked(tick);
+            box->accept();
+        });
+        poll.start(10);
+        const bool ticked = Messages::reportWithCheckBox({"Abies alba out of order in TREES.ITM", false},
+                                                         "Show no more order warnings in this run");
+        poll.stop();
+        EXPECT_EQ(caption, QStringLiteral("Show no more order warnings in this run"));
+        EXPECT_EQ(ticked, tick);
     }
 }

@@ -405,3 +405,41 @@ TEST_F(MixWindowTest, AFailedSecondRenameLeavesBothEarlierOutputs)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (Lines{"EXTRA.ITM", "EXTRA.new", "TREES.ITM", "TREES.new"}));
 }
+
+TEST_F(MixWindowTest, OrderWarningsCanBeSilencedForTheRestOfARun)
+{
+    // A recipient kept in another order: three items out of order.
+    const std::string recip = crlfLines({"*SHOW: R", "# Dd dd/", "d", "# Cc cc/", "c", "# Bb bb/", "b", "# Aa aa/", "a"});
+    const std::string donor = crlfLines({"*SHOW: D", "# Zz zz/", "z"});
+    const std::string warning = " out of order in @/REC.ITM";
+    const std::string closing = "Your output files are @/REC.new and @/DON.new";
+    struct Case {
+        const char* name;
+        std::vector<bool> ticked;
+        Lines shown;
+    };
+    const Case cases[] = {
+        {"left unticked: every warning, as ever",
+         {},
+         {kBeep, at("Cc cc" + warning), kBeep, at("Bb bb" + warning), kBeep, at("Aa aa" + warning), at(closing)}},
+        {"ticked at the first: one box, then the count",
+         {true},
+         {kBeep, at("Cc cc" + warning), at(closing + "\r\n2 more items out of order were not shown.")}},
+        {"ticked at the second",
+         {false, true},
+         {kBeep, at("Cc cc" + warning), kBeep, at("Bb bb" + warning),
+          at(closing + "\r\n1 more items out of order were not shown.")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put({{"DON.ITM", donor}, {"REC.ITM", recip}});
+        Messages::answerCheckBoxes(c.ticked);
+        runWith("@/DON.ITM", "@/REC.ITM");
+        EXPECT_EQ(messages.take(), c.shown);
+        cancel->click();
+    }
+    // The next run shows its warnings again.
+    put({{"DON.ITM", donor}, {"REC.ITM", recip}});
+    runWith("@/DON.ITM", "@/REC.ITM");
+    EXPECT_EQ(messages.take().size(), 7u);
+}

@@ -103,6 +103,13 @@ bool MixRun::resumesAfterFailure(const Failure& failure)
 
 void MixRun::tell(const std::string& text, bool closesRun) { message({text, false, closesRun}); }
 
+void MixRun::orderWarning(const RunMessage& warning)
+{
+    // A warning comes with a beep of its own, which stands for any owed.
+    m_beepPending = false;
+    m_report.orderWarning(warning);
+}
+
 void MixRun::message(const RunMessage& message)
 {
     if (m_beepPending && !message.beepFirst) {

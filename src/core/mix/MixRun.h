@@ -48,6 +48,7 @@ private:
     void tell(const std::string& text, bool closesRun = false);
     void addOverwritten(const std::string& nameKey) override { m_report.addOverwritten(nameKey); }
     void message(const RunMessage& message) override;
+    void orderWarning(const RunMessage& warning) override;
 
     ChannelTable& m_channels;
     MixReport& m_report;

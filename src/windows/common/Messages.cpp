@@ -6,6 +6,7 @@
 #include "core/common/RunReport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -19,6 +20,7 @@ namespace {
 bool g_recording = false;
 bool g_showing = false;
 std::vector<std::string> g_record;
+std::vector<bool> g_checkBoxAnswers;
 std::function<void(const std::string&)> g_onRecorded;
 // Windows of the program in the order they were last activated, latest last.
 std::vector<QPointer<QWidget>> g_activated;
@@ -51,7 +53,11 @@ QString Messages::displayText(const std::string& text)
     return QString::fromUtf8(shownLines(text));
 }
 
-void Messages::show(const std::string& text)
+namespace {
+
+// Shows text in a box; with a check box when checkBox is not empty. True when
+// it was ticked.
+bool showBox(const std::string& text, const std::string& checkBox)
 {
     // The user reads a box beside the rows the run has listed so far.
     GrowingList::showAllWaitingRows();
@@ -59,19 +65,31 @@ void Messages::show(const std::string& text)
         g_record.push_back(text);
         if (g_onRecorded)
             g_onRecorded(text);
-        return;
+        if (checkBox.empty() || g_checkBoxAnswers.empty())
+            return false;
+        const bool ticked = g_checkBoxAnswers.front();
+        g_checkBoxAnswers.erase(g_checkBoxAnswers.begin());
+        return ticked;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTitle), QString(), QMessageBox::Ok, boxOwner());
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(Messages::kTitle), QString(), QMessageBox::Ok,
+                    boxOwner());
     box.setObjectName(QStringLiteral("messageBox"));
     giveFixedLook(&box);
     // Texts hold what users typed and wrote in their files ("<a form>"):
     // never markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(text));
+    box.setText(Messages::displayText(text));
+    if (!checkBox.empty())
+        box.setCheckBox(new QCheckBox(QString::fromStdString(checkBox)));
     g_showing = true;
     box.exec();
     g_showing = false;
+    return box.checkBox() && box.checkBox()->isChecked();
 }
+
+} // namespace
+
+void Messages::show(const std::string& text) { showBox(text, {}); }
 
 void Messages::beep()
 {
@@ -89,6 +107,13 @@ void Messages::report(const RunMessage& message)
     show(message.text);
 }
 
+bool Messages::reportWithCheckBox(const RunMessage& message, const std::string& checkBox)
+{
+    if (message.beepFirst)
+        beep();
+    return showBox(message.text, checkBox);
+}
+
 bool Messages::isShowing() { return g_showing; }
 
 void Messages::whileBoxUp(const std::function<void()>& showBox)
@@ -104,10 +129,13 @@ void Messages::startRecording()
     g_record.clear();
 }
 
+void Messages::answerCheckBoxes(std::vector<bool> ticked) { g_checkBoxAnswers = std::move(ticked); }
+
 void Messages::stopRecording()
 {
     g_recording = false;
     g_record.clear();
+    g_checkBoxAnswers.clear();
     g_onRecorded = nullptr;
 }
 

@@ -28,6 +28,9 @@ public:
     static void beep();
     // A run's message: its beep, if any, then its box.
     static void report(const RunMessage& message);
+    // A run's message whose box holds a check box (captioned checkBox) under
+    // the text; true when the user ticked it before OK.
+    static bool reportWithCheckBox(const RunMessage& message, const std::string& checkBox);
     // True while a message box is up, or a box shown through whileBoxUp.
     static bool isShowing();
     // Shows another box of the program's own over the active window (the
@@ -36,6 +39,9 @@ public:
     static void whileBoxUp(const std::function<void()>& showBox);
 
     static void startRecording();
+    // In recording mode, how the next check boxes are answered, in order
+    // (true: ticked); those beyond stay unticked.
+    static void answerCheckBoxes(std::vector<bool> ticked);
     static void stopRecording();
     static bool isRecording();
     // The messages and beeps since recording started or was last taken.

@@ -14,11 +14,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string>
+
 namespace ombrix {
 
 namespace {
 constexpr int kWaitInView = 2160;
 constexpr int kWaitOutOfView = 8100;
+const char* const kNoMoreOrderWarnings = "Show no more order warnings in this run";
 } // namespace
 
 MixWindow::MixWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
@@ -70,6 +73,8 @@ void MixWindow::activate() { moveLeftTwips(m_wait, kWaitOutOfView); }
 
 void MixWindow::run()
 {
+    m_orderWarningsSilenced = false;
+    m_warningsNotShown = 0;
     const MixSettings settings{m_donor->text().toStdString(), m_recip->text().toStdString()};
     if (MixRun(m_channels, *this).run(settings) == RunOutcome::Failed)
         returnToLauncher();
@@ -114,7 +119,24 @@ void MixWindow::cancel()
 
 void MixWindow::message(const RunMessage& message)
 {
+    if (message.closesRun && m_warningsNotShown > 0) {
+        RunMessage closing = message;
+        closing.text += "\r\n" + std::to_string(m_warningsNotShown) + " more items out of order were not shown.";
+        reportRemembering(closing, {m_donor, m_recip});
+        return;
+    }
     reportRemembering(message, {m_donor, m_recip});
+}
+
+void MixWindow::orderWarning(const RunMessage& warning)
+{
+    // A file kept in another order than the alphabet's gives a warning for
+    // nearly every item: the user can stop the boxes (and their beeps).
+    if (m_orderWarningsSilenced) {
+        ++m_warningsNotShown;
+        return;
+    }
+    m_orderWarningsSilenced = Messages::reportWithCheckBox(warning, kNoMoreOrderWarnings);
 }
 
 void MixWindow::addOverwritten(const std::string& nameKey)

@@ -34,12 +34,17 @@ private:
     void cancel();
     void addOverwritten(const std::string& nameKey) override;
     void message(const RunMessage& message) override;
+    void orderWarning(const RunMessage& warning) override;
     void mergeStarts() override;
     void outputsOpen() override;
     void mergeEnded() override;
 
     Navigator& m_navigator;
     ChannelTable m_channels;
+    // The user asked to see no more order warnings in this run; those not
+    // shown since.
+    bool m_orderWarningsSilenced = false;
+    int m_warningsNotShown = 0;
 
     QLineEdit* m_donor = nullptr;
     QLineEdit* m_recip = nullptr;
