@@ -48,6 +48,7 @@ public:
             }
             shown = true;
             folder = dialog->directory().absolutePath();
+            title = dialog->windowTitle();
             mode = dialog->fileMode();
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (choice.isEmpty() || !name) {
@@ -63,6 +64,7 @@ public:
 
     bool shown = false;
     QString folder;
+    QString title;
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
 
 private:
@@ -90,13 +92,19 @@ struct PathBoxRow {
     const char* option;
     const char* box;
     bool folder;
+    // The file dialog's title.
+    const char* title;
 };
 
 // Every path box of the tools; Pick's numbers box holds a path in file mode.
 const PathBoxRow kPathBoxes[] = {
-    {"optNames", "txtPathname", false}, {"optPick", "txtPathname", false}, {"optPick", "txtNumbers", false},
-    {"optMix", "txtDonor", false},      {"optMix", "txtRecip", false},     {"optTwoCol", "txtPathname", false},
-    {"optMovenew", "txtPath", true},
+    {"optNames", "txtPathname", false, "Choose the Items file"},
+    {"optPick", "txtPathname", false, "Choose the Items file"},
+    {"optPick", "txtNumbers", false, "Choose the numbers file"},
+    {"optMix", "txtDonor", false, "Choose the donor file"},
+    {"optMix", "txtRecip", false, "Choose the recipient file"},
+    {"optTwoCol", "txtPathname", false, "Choose the report file"},
+    {"optMovenew", "txtPath", true, "Choose the folder"},
 };
 
 QLineEdit* openPathBox(ProgramUnderTest& program, const PathBoxRow& row)
@@ -124,6 +132,7 @@ TEST(PathChoice, CtrlOInEveryPathBoxChoosesAFileOrAFolderForIt)
         pressCtrlO(box);
         ASSERT_TRUE(answer.shown) << row.option << " " << row.box;
         EXPECT_EQ(answer.mode, row.folder ? QFileDialog::Directory : QFileDialog::ExistingFile) << row.box;
+        EXPECT_EQ(answer.title, QString::fromLatin1(row.title)) << row.option << " " << row.box;
         EXPECT_EQ(box->text(), choice) << row.option << " " << row.box;
         EXPECT_TRUE(box->isModified());
         // Nothing runs: the tool waits for OK.

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +33,23 @@ namespace ombrix {
 namespace {
 
 const char kPathBoxName[] = "pathBox";
+
+// The file dialog's title names what the box holds, by its kind of box.
+QString dialogTitle(const QString& memory, PathKind kind)
+{
+    static const QHash<QString, QString> titles = {
+        {QStringLiteral("items"), QStringLiteral("Choose the Items file")},
+        {QStringLiteral("numbers"), QStringLiteral("Choose the numbers file")},
+        {QStringLiteral("donor"), QStringLiteral("Choose the donor file")},
+        {QStringLiteral("recipient"), QStringLiteral("Choose the recipient file")},
+        {QStringLiteral("report"), QStringLiteral("Choose the report file")},
+        {QStringLiteral("folder"), QStringLiteral("Choose the folder")},
+    };
+    const auto title = titles.constFind(memory);
+    if (title != titles.cend())
+        return *title;
+    return kind == PathKind::Folders ? QStringLiteral("Choose the folder") : QStringLiteral("Choose the file");
+}
 
 // Completes typed paths over the file system model.
 class PathCompleter : public QCompleter {
@@ -205,9 +223,9 @@ private:
         QString chosen;
         Messages::whileBoxUp([&] {
             if (m_kind == PathKind::Folders)
-                chosen = QFileDialog::getExistingDirectory(m_box->window(), QStringLiteral("Choose a folder"), start);
+                chosen = QFileDialog::getExistingDirectory(m_box->window(), dialogTitle(m_memory, m_kind), start);
             else
-                chosen = QFileDialog::getOpenFileName(m_box->window(), QStringLiteral("Choose a file"), start);
+                chosen = QFileDialog::getOpenFileName(m_box->window(), dialogTitle(m_memory, m_kind), start);
         });
         m_box->setFocus();
         if (chosen.isEmpty())

@@ -14,7 +14,8 @@ enum class PathKind { FilesAndFolders, Folders };
 // folders, and a leading drive such as "C:" names the root folder); a file
 // or folder dropped from a file manager puts its path into the box; Ctrl+O
 // and "Choose…" in the box's context menu open the desktop's file dialog,
-// whose choice goes into the box; and Down in a box that is empty or holds
+// titled after what the box holds ("Choose the donor file"), whose choice
+// goes into the box; and Down in a box that is empty or holds
 // the text it had here offers the paths remembered for its kind of box
 // (memory: "items", "donor", ...; see rememberPath). What the user typed
 // stays as typed; a completion keeps its separators.
