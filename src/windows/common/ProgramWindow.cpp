@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMoveEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -103,6 +105,31 @@ void ProgramWindow::fitHeightToControls()
         setFixedSize(width(), needed);
 }
 
+void ProgramWindow::keepOnScreen(QPoint from)
+{
+    // The window system keeps the windows it places on the screen itself.
+    if (!testAttribute(Qt::WA_Moved))
+        return;
+    const QScreen* screen = QGuiApplication::screenAt(from);
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The frame the window manager puts round the window: known once a
+    // window has been shown; before the first, a title bar's height.
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame = s_knownFrame.isNull() ? QMargins(0, twipsToPixels(kTitleBarTwips), 0, 0) : s_knownFrame;
+    const QRect outer(from, size().grownBy(frame));
+    // Right and bottom edges in first; where the window is larger than the
+    // screen, its top and left edges (the title bar) stay on it.
+    const int x = std::max(available.left(), std::min(outer.left(), available.right() + 1 - outer.width()));
+    const int y = std::max(available.top(), std::min(outer.top(), available.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != pos())
+        move(x, y);
+}
+
 void ProgramWindow::setVisible(bool visible)
 {
     // Before the window exists: a window that exists takes a new size as a
@@ -110,6 +137,11 @@ void ProgramWindow::setVisible(bool visible)
     // window was placed.
     if (visible && !testAttribute(Qt::WA_WState_Created))
         fitHeightToControls();
+    if (visible && !isVisible()) {
+        m_shownAt = pos();
+        keepOnScreen(m_shownAt);
+        m_fitWithFrame = true;
+    }
     QWidget::setVisible(visible);
     // A window hidden and shown again before the window system's focus has
     // left it (the dialog's second question of a run, asked at once after
@@ -142,7 +174,15 @@ bool ProgramWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool ProgramWindow::event(QEvent* event)
 {
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (m_fitWithFrame && (type == QEvent::Move || type == QEvent::Paint || type == QEvent::WindowActivate)
+        && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        // Once only: a window the user moves part off the screen stays there.
+        m_fitWithFrame = false;
+        s_knownFrame = windowHandle()->frameMargins();
+        keepOnScreen(m_shownAt);
+    }
+    switch (type) {
     case QEvent::ChildAdded:
         if (auto* control = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
             control->installEventFilter(this);

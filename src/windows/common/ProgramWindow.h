@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -60,10 +61,21 @@ protected:
 
 private:
     void fitHeightToControls();
+    // A window placed at a given position (from) that would stand partly off
+    // the available screen (a large scale factor, a small screen) moves just
+    // enough to fit, keeping its size; elsewhere nothing changes.
+    void keepOnScreen(QPoint from);
+
+    // The frame round the program's windows, once one has been shown.
+    static inline QMargins s_knownFrame;
 
     QString m_tag;
     bool m_shownNotYetActive = false;
     QPointer<QAbstractButton> m_escapeButton;
+    // Shown at this position before its frame was known: it is fitted again
+    // from there once the frame is known.
+    bool m_fitWithFrame = false;
+    QPoint m_shownAt;
 };
 
 } // namespace ombrix
