@@ -1,5 +1,5 @@
 # Installing like any other desktop program: the executable (installed by
-# src/app), its freedesktop desktop entry, its icon, its AppStream entry for
+# src/app), its freedesktop desktop entry, the MIME type of Items files, its icon, its AppStream entry for
 # software centres and its copyright and change log; a Debian package of the
 # same (cpack -G DEB); and an uninstall target that removes what the last
 # `cmake --install` from this build folder installed, as its manifest lists.
@@ -34,6 +34,12 @@ add_custom_target(uninstall
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/ombrixutils.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The Items file's own type (a kind of text/plain), which the desktop entry
+# opens: the entry claims no other type, so installing the program changes
+# no other file's default application. Debian's shared-mime-info trigger
+# updates the database from it.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/ombrixutils-mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ombrixutils.xml)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/ombrixutils.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 

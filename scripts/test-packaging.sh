@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installing like a desktop program: `cmake --install` puts the program, a
-# valid desktop entry that opens a file with it, the SVG icon, a valid
+# valid desktop entry that opens a file with it, the MIME type of Items files
+# (which the entry opens, and no other type, so that the default application
+# of text files stays the user's), the SVG icon, a valid
 # AppStream entry and the copyright and change log into their standard
 # places, and lists them in its manifest, from which the uninstall target
 # removes them all again; `cpack -G DEB` builds a Debian package of the same
@@ -27,6 +29,7 @@ program=$prefix/bin/ombrixutils
 entry=$prefix/share/applications/ombrixutils.desktop
 icon=$prefix/share/icons/hicolor/scalable/apps/ombrixutils.svg
 metainfo=$prefix/share/metainfo/invalid.ombrixutils.OmbrixUtils.metainfo.xml
+mime=$prefix/share/mime/packages/ombrixutils.xml
 doc=$prefix/share/doc/ombrixutils
 
 # installed PATH TEST WHAT: the file PATH passes the test TEST (-f, -x).
@@ -35,6 +38,7 @@ check "the program is installed" installed "$program" -x "the program"
 check "the desktop entry is installed" installed "$entry" -f "a desktop entry"
 check "the icon is installed" installed "$icon" -f "an icon"
 check "the AppStream entry is installed" installed "$metainfo" -f "an AppStream entry"
+check "the MIME type of Items files is installed" installed "$mime" -f "a shared-mime-info definition"
 check "the copyright file is installed" installed "$doc/copyright" -f "a copyright file"
 check "the bash completion is installed" installed "$prefix/share/bash-completion/completions/ombrixutils" -f \
   "a bash completion"
@@ -77,12 +81,60 @@ entry_key() { [ "$(key "$1")" = "$2" ] || fail "$1=$2" "$1=$(key "$1")"; }
 check "the entry is an application" entry_key Type Application
 # A file manager's "Open with" hands the chosen file to --open.
 check "the entry opens a file with the installed program" entry_key Exec "$(basename "$program") --open=%f"
-text_files() {
-  [[ ";$(key MimeType)" == *";text/plain;"* ]] || fail "text/plain in MimeType" "MimeType=$(key MimeType)"
+items_files() {
+  [ "$(key MimeType)" = "application/x-ombrix-items;" ] ||
+    fail "MimeType=application/x-ombrix-items; (Items files, no other type)" "MimeType=$(key MimeType)"
 }
-check "the entry offers to open text files" text_files
+check "the entry opens Items files and claims no other type" items_files
 check "the entry names the installed icon" entry_key Icon "$(basename "$icon" .svg)"
 check "the entry asks for no terminal" entry_key Terminal false
+
+# The desktop as a user's session sees it, without and with the installed
+# program: its data folders (the installed ones first, in a copy, with the
+# MIME and desktop-entry caches that Debian's triggers build), the program on
+# PATH, a configuration of its own. Both gio and xdg-mime are asked.
+desktop=$work/desktop
+mkdir -p "$desktop/home" "$desktop/config"
+cp -r "$prefix/share" "$desktop/share"
+update-mime-database "$desktop/share/mime" >/dev/null 2>&1
+update-desktop-database "$desktop/share/applications" >/dev/null 2>&1
+# session INSTALLED COMMAND...: COMMAND in the session, with the installed
+# program (yes) or without it (no).
+session() {
+  local dirs=/usr/share
+  [ "$1" = yes ] && dirs=$desktop/share:/usr/share
+  shift
+  env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$desktop/home" XDG_CONFIG_HOME="$desktop/config" \
+    XDG_DATA_HOME="$desktop/home/.local/share" XDG_DATA_DIRS="$dirs" "$@" 2>/dev/null
+}
+default_for() { session "$1" gio mime "$2" | sed -n 1p; }
+text_default_kept() {
+  local before after registered
+  before="$(session no xdg-mime query default text/plain) / $(default_for no text/plain)"
+  after="$(session yes xdg-mime query default text/plain) / $(default_for yes text/plain)"
+  [ "$after" = "$before" ] || fail "the default application of text/plain as before ($before)" "$after"
+  registered=$(session yes gio mime text/plain)
+  [[ $registered != *ombrixutils.desktop* ]] || fail "the program not registered for text/plain" "${registered//$'\n'/ }"
+}
+check "installing leaves the default application of text files as it was" text_default_kept
+items_type() {
+  local file want seen
+  printf '# Aaa bbb/\r\n' >"$desktop/TREES.ITM"
+  printf '# Aaa bbb/\r\n' >"$desktop/items"
+  printf '*SHOW: Trees\r\n\r\n*ITEM DESCRIPTIONS\r\n\r\n# Aaa bbb/\r\n' >"$desktop/trees"
+  printf 'A note.\n' >"$desktop/note.txt"
+  for file in TREES.ITM:application/x-ombrix-items items:application/x-ombrix-items \
+              trees:application/x-ombrix-items note.txt:text/plain; do
+    want=${file#*:}
+    seen=$(session yes gio info -a standard::content-type "$desktop/${file%%:*}" | sed -n 's/.*content-type: //p')
+    [ "$seen" = "$want" ] || fail "${file%%:*} of the type $want" "$seen"
+  done
+  seen=$(session yes xdg-mime query default application/x-ombrix-items)
+  [ "$seen" = ombrixutils.desktop ] || fail "Items files opened with ombrixutils.desktop (xdg-mime)" "${seen:-none}"
+  seen=$(default_for yes application/x-ombrix-items)
+  [[ $seen == *ombrixutils.desktop ]] || fail "Items files opened with ombrixutils.desktop (gio)" "${seen:-none}"
+}
+check "Items files are of their own type, which opens with the program" items_type
 
 # The icon is an SVG that renders.
 square_svg() {
@@ -151,6 +203,7 @@ package_holds() {
   for path in usr/bin/ombrixutils usr/share/applications/ombrixutils.desktop \
               usr/share/icons/hicolor/scalable/apps/ombrixutils.svg \
               usr/share/metainfo/invalid.ombrixutils.OmbrixUtils.metainfo.xml \
+              usr/share/mime/packages/ombrixutils.xml \
               usr/share/doc/ombrixutils/copyright usr/share/doc/ombrixutils/changelog.gz \
               usr/share/man/man1/ombrixutils.1.gz usr/share/bash-completion/completions/ombrixutils \
               usr/lib/ombrixutils/libombrixutils-windows.so; do
