@@ -62,8 +62,9 @@ void buildSets(const std::string& folder)
     }
 }
 
-// Starts the command-line MoveNew on folder, with no terminal to ask on.
-pid_t startMoveNew(const std::string& folder)
+// Starts the command-line MoveNew on folder, with no terminal to ask on;
+// withoutLinks: as on a file system without hard links or no-replace renames.
+pid_t startMoveNew(const std::string& folder, bool withoutLinks)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -74,13 +75,23 @@ pid_t startMoveNew(const std::string& folder)
     std::string where = folder;
     char* arguments[] = {program.data(), command.data(), where.data(), nullptr};
     std::vector<std::string> settings;
+    std::string sanitizerOptions;
     for (char** variable = environ; *variable; ++variable) {
         const std::string setting = *variable;
-        if (!setting.starts_with("DISPLAY=") && !setting.starts_with("WAYLAND_DISPLAY=") &&
-            !setting.starts_with("QT_QPA_PLATFORM="))
+        if (setting.starts_with("ASAN_OPTIONS="))
+            sanitizerOptions = setting + ":";
+        else if (!setting.starts_with("DISPLAY=") && !setting.starts_with("WAYLAND_DISPLAY=") &&
+                 !setting.starts_with("QT_QPA_PLATFORM=") && !setting.starts_with("LD_PRELOAD="))
             settings.push_back(setting);
     }
     settings.push_back("QT_QPA_PLATFORM=no-such-platform");
+    if (withoutLinks) {
+        settings.push_back(std::string("LD_PRELOAD=") + OMBRIX_NO_LINKS);
+        // A program built with AddressSanitizer wants its runtime loaded first.
+        sanitizerOptions += "verify_asan_link_order=0";
+    }
+    if (!sanitizerOptions.empty())
+        settings.push_back(sanitizerOptions);
     std::vector<char*> environment;
     for (std::string& setting : settings)
         environment.push_back(setting.data());
@@ -177,13 +188,11 @@ private:
     std::string m_path;
 };
 
-} // namespace
-
 // MoveNew killed (SIGKILL) at random instants of its runs over a folder of
 // a few thousand sets, each time run again on what is left: no set is ever
 // without its FILE, and once a run completes every FILE holds its new
 // content and its FILE.old the previous one.
-TEST(MoveNewKill, KilledAtAnyInstantAndRunAgainLosesNothing)
+void killAndRunAgain(bool withoutLinks)
 {
     std::mt19937 random(23);
     // How long a run takes here, to kill the others within it.
@@ -193,7 +202,7 @@ TEST(MoveNewKill, KilledAtAnyInstantAndRunAgainLosesNothing)
         ASSERT_FALSE(dir.path().empty());
         buildSets(dir.path());
         const auto start = std::chrono::steady_clock::now();
-        ASSERT_EQ(waitFor(startMoveNew(dir.path())), 0);
+        ASSERT_EQ(waitFor(startMoveNew(dir.path(), withoutLinks)), 0);
         whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
         checkInstalled(dir.path());
     }
@@ -202,7 +211,7 @@ TEST(MoveNewKill, KilledAtAnyInstantAndRunAgainLosesNothing)
         KillFolder dir;
         buildSets(dir.path());
         for (;;) {
-            const pid_t child = startMoveNew(dir.path());
+            const pid_t child = startMoveNew(dir.path(), withoutLinks);
             ASSERT_GT(child, 0);
             // The kill comes at a random instant of the run, as the OOM
             // killer's or a power cut's would.
@@ -221,3 +230,12 @@ TEST(MoveNewKill, KilledAtAnyInstantAndRunAgainLosesNothing)
         checkInstalled(dir.path());
     }
 }
+
+} // namespace
+
+TEST(MoveNewKill, KilledAtAnyInstantAndRunAgainLosesNothing) { killAndRunAgain(false); }
+
+// Where FILE.old is a copy (no hard links) and every rename looks first (no
+// no-replace renames), as on some FUSE file systems; a copy that a kill
+// stopped half-way is removed by the next run.
+TEST(MoveNewKill, WithoutLinksOrNoReplaceRenamesAsWell) { killAndRunAgain(true); }
