@@ -8,7 +8,12 @@
 # a screen reader reaches the controls of every window by name over AT-SPI,
 # finds every window a frame and the dialog a dialog, no wait label out of
 # view among the controls, and runs Names through them; and the program started with --open FILE shows
-# FILE in the tools' boxes.
+# FILE in the tools' boxes. Also: each choose-target dialog of a run is
+# activated; Return, keypad Enter and Escape as real keys; Mix's order
+# warnings stopped by their check box over AT-SPI; the help text read over
+# AT-SPI; the windows' pictures the same under a dark qt6ct scheme and
+# another font; Pick on a 1280 x 1024 screen at twice the scale. (Screen
+# readers are tested over AT-SPI directly, not through Orca.)
 #
 # Each of these is a named check (scripts/checks.sh); the set-up they share
 # is not. Runs inside its own D-Bus session with fresh XDG folders, so the
@@ -230,4 +235,195 @@ help_return() {
 check "a return from another application leaves the help window as it was; one from the launcher draws its text again" \
   help_return
 stop_driver
+# Two choose-target dialogs in one MoveNew run (q.new and r.new, neither with
+# its file): each showing is an activation, for the program (the dialog is
+# its active window, the focus on the entry selected) and for a screen reader
+# (window:activate over AT-SPI). Both are answered with real keys.
+start_driver QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+wait_window frmOmbrixUtils
+two_dialogs() {
+  local folder=$SESSION_TMP/two-dialogs ready=$SESSION_TMP/activations.ready listener base tries
+  mkdir -p "$folder"
+  : >"$folder/q.new"
+  : >"$folder/r.new"
+  rm -f "$ready"
+  /usr/bin/python3 tests/x11/atspi_activations.py "$DRIVER_PID" "Choose name to change" 2 "$ready" \
+    >"$SESSION_TMP/activations.log" 2>&1 &
+  listener=$!
+  tries=0
+  until [ -s "$ready" ]; do
+    tries=$((tries + 1))
+    [ $tries -le 200 ] || fail "the AT-SPI listener ready" "$(cat "$SESSION_TMP/activations.log")"
+    sleep 0.05
+  done
+  drive tool optMovenew
+  wait_window frmMoveNew
+  drive text frmMoveNew txtPath "$folder"
+  drive click frmMoveNew cmdOK
+  for base in q r; do
+    tries=0
+    until drive tag frmMoveNew && [ "$ANSWER" = "tag $base" ]; do
+      tries=$((tries + 1))
+      [ $tries -le 200 ] || fail "the dialog's question about $base.new" "$ANSWER"
+      sleep 0.05
+    done
+    wait_window frmChooseName
+    tries=0
+    until drive active && [ "$ANSWER" = "active frmChooseName lstChoice" ]; do
+      tries=$((tries + 1))
+      [ $tries -le 200 ] || fail "the dialog about $base.new active, the focus in its list" "$ANSWER"
+      sleep 0.05
+    done
+    wm keys "$WINID" Alt+k
+  done
+  wait "$listener" || fail "two window:activate events of the dialog over AT-SPI" "$(tail -n 1 "$SESSION_TMP/activations.log")"
+  # The run ends once the second pick is taken; then Cancel can be pressed.
+  tries=0
+  until drive windows && [[ " $ANSWER " != *" frmChooseName:"* ]]; do
+    tries=$((tries + 1))
+    [ $tries -le 200 ] || fail "the dialog gone after the second pick" "$ANSWER"
+    sleep 0.05
+  done
+  drive click frmMoveNew cmdCancel
+}
+check "each of two choose-target dialogs in one MoveNew run is activated" two_dialogs
+
+# The keys people press, as real key events: Return on the launcher's
+# focused OK opens the tool; Return in Pick's numbers box enters the line;
+# Escape leaves a tool window.
+keys_pressed() {
+  local items=$SESSION_TMP/keys/items.itm launcher pick tries
+  mkdir -p "${items%/*}"
+  printf '# Aaa bbb/\r\na\r\n# Ccc ddd/\r\nc\r\n' >"$items"
+  wait_window frmOmbrixUtils
+  launcher=$WINID
+  # Pick chosen (the launcher keeps the tool chosen last), the focus on OK.
+  drive click frmOmbrixUtils optPick
+  drive focus frmOmbrixUtils cmdOK
+  wm keys "$launcher" Return
+  tries=0
+  until drive windows && [[ " $ANSWER " == *" frmPick:"* ]]; do
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || { drive active; fail "the Pick window opened by Return on the launcher's OK" "$ANSWER"; }
+    sleep 0.05
+  done
+  wait_window frmPick
+  pick=$WINID
+  drive windows
+  [[ " $ANSWER " != *" frmOmbrixUtils:"* ]] || fail "the launcher hidden after Return on its OK" "$ANSWER"
+  drive text frmPick txtPathname "$items"
+  drive focus frmPick txtNumbers
+  wm keys "$pick" 2 Return
+  drive rows frmPick lstPicked
+  [ "$ANSWER" = "rows 1" ] || fail "one row in the list after 2 and Return in the numbers box" "$ANSWER"
+  wm keys "$pick" KP_Enter
+  drive rows frmPick lstPicked
+  [ "$ANSWER" = "rows 1" ] || fail "nothing more taken by keypad Enter in the empty box" "$ANSWER"
+  drive click frmPick cmdFinish
+  tries=0
+  until drive windows && [[ " $ANSWER " == *" messageBox:"* ]]; do
+    tries=$((tries + 1))
+    [ $tries -le 200 ] || fail "Finish's closing message" "$ANSWER"
+    sleep 0.05
+  done
+  drive ok
+  wm keys "$pick" Escape
+  wait_window frmOmbrixUtils
+  drive windows
+  [[ " $ANSWER " != *" frmPick:"* ]] || fail "the Pick window left after Escape" "$ANSWER"
+}
+check "Return presses a focused OK and enters Pick's numbers, Escape leaves a tool window (real keys)" keys_pressed
+
+# A recipient kept in another order, three items out of order: the first
+# warning's check box ticked over AT-SPI, then only the closing message, with
+# its count of the warnings not shown.
+order_warnings() {
+  local mix=$SESSION_TMP/order
+  mkdir -p "$mix"
+  printf '*SHOW: D\r\n# Zzz zzz/\r\nz\r\n' >"$mix/donor.itm"
+  printf '*SHOW: R\r\n# Ddd ddd/\r\nd\r\n# Ccc ccc/\r\nc\r\n# Bbb bbb/\r\nb\r\n# Aaa aaa/\r\na\r\n' >"$mix/recip.itm"
+  drive launcher
+  drive tool optMix
+  wait_window frmMix
+  drive text frmMix txtDonor "$mix/donor.itm"
+  drive text frmMix txtRecip "$mix/recip.itm"
+  drive click frmMix cmdOK
+  /usr/bin/python3 tests/x11/atspi_order_warnings.py "$DRIVER_PID" \
+    "Your output files are $mix/recip.new and $mix/donor.new"$'\n'"2 more items out of order were not shown." ||
+    fail "one warning box, its check box ticked, then the closing message" "see above"
+  drive click frmMix cmdCancel
+}
+check "Mix's order warnings are stopped by the check box, ticked over AT-SPI" order_warnings
+
+# The help text as a screen reader reads it.
+help_text() {
+  drive help mnuPick
+  wait_window frmPickHelp
+  # Drawn once, or again on a return from another window of the program.
+  drive drawn frmPickHelp
+  /usr/bin/python3 tests/x11/atspi_help_text.py "$DRIVER_PID" "Pick help" tests/x11/pick-help.txt \
+    $((${ANSWER#drawn } / $(wc -l <tests/x11/pick-help.txt)))
+  drive click frmPickHelp cmdCancel
+}
+check "a screen reader reads the Pick help text line by line, where it is drawn" help_text
+stop_driver
+
+# The look under a dark desktop colour scheme and another font (qt6ct's
+# "darker" with Fusion, DejaVu Serif 14): the launcher, the Pick help window
+# and the Pick window, as the X server shows them, are the same pixels as
+# under the default look.
+shoot() { xwd -id "$WINID" -silent | convert xwd:- "$1"; }
+take_pictures() {
+  local look=$1 shots=$SESSION_TMP/shots/$1
+  mkdir -p "$shots"
+  if [ "$look" = dark ]; then
+    start_driver QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$SESSION_TMP/qt6ct-config"
+  else
+    start_driver
+  fi
+  trap stop_driver EXIT
+  wait_window frmOmbrixUtils
+  shoot "$shots/launcher.png"
+  drive help mnuPick
+  wait_window frmPickHelp
+  shoot "$shots/pick-help.png"
+  drive tool optPick
+  wait_window frmPick
+  # A steady focus frame in place of the text cursor, which blinks.
+  drive focus frmPick cmdCancel
+  wait_window frmPick
+  shoot "$shots/pick.png"
+}
+mkdir -p "$SESSION_TMP/qt6ct-config/qt6ct"
+printf '%s\n' '[Appearance]' 'color_scheme_path=/usr/share/qt6ct/colors/darker.conf' 'custom_palette=true' \
+  'style=Fusion' '[Fonts]' 'general="DejaVu Serif,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"' \
+  >"$SESSION_TMP/qt6ct-config/qt6ct/qt6ct.conf"
+check "the windows' pictures under the default look" take_pictures plain
+check "the windows' pictures under a dark colour scheme and another font" take_pictures dark
+same_pictures() {
+  local picture differing
+  for picture in launcher pick-help pick; do
+    differing=$(compare -metric AE -fuzz 3% "$SESSION_TMP/shots/plain/$picture.png" \
+      "$SESSION_TMP/shots/dark/$picture.png" null: 2>&1) || true
+    [ "$differing" = 0 ] || fail "$picture the same under both looks" "$differing pixels differ"
+  done
+}
+check "the windows look the same under a dark colour scheme and another font" same_pictures
+
+# Pick at twice the scale on a screen of 1280 x 1024 pixels (a second X
+# server with its own window manager) stands wholly on the screen.
+start_x 1280x1024x24
+on_small_screen() {
+  local x y width height screen_width screen_height
+  start_driver QT_SCALE_FACTOR=2
+  trap stop_driver EXIT
+  wait_window frmOmbrixUtils
+  drive tool optPick
+  wait_window frmPick
+  read -r x y width height screen_width screen_height < <(wm outer "$WINID")
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] &&
+    [ $((y + height)) -le "$screen_height" ] ||
+    fail "Pick's frame within ${screen_width}x$screen_height" "${width}x$height at $x,$y"
+}
+check "Pick at twice the scale on a 1280 x 1024 screen stands on the screen" on_small_screen
 checks_end

@@ -15,6 +15,8 @@
 //                            drawn so far
 //   ok                       press OK in the message box shown
 //   tag WINDOW               "tag TEXT": the window's tag
+//   focus WINDOW CONTROL     give the control the input focus
+//   rows WINDOW LIST         "rows N": the rows of the list
 //   active                   "active WINDOW FOCUS": the window Qt holds active
 //                            and its control with the input focus ("-" for none)
 //
@@ -29,6 +31,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -105,6 +108,19 @@ public:
             return drawnLines(words[1]);
         if (command == QStringLiteral("active") && words.size() == 1)
             return activeWindow();
+        if (command == QStringLiteral("focus") && words.size() == 3) {
+            QWidget* window = shownWindow(words[1]);
+            QWidget* control = window ? window->findChild<QWidget*>(words[2]) : nullptr;
+            if (!control)
+                return QStringLiteral("error no control ") + words[2];
+            control->setFocus(Qt::OtherFocusReason);
+            return QStringLiteral("ok");
+        }
+        if (command == QStringLiteral("rows") && words.size() == 3) {
+            QWidget* window = shownWindow(words[1]);
+            auto* list = window ? window->findChild<QListWidget*>(words[2]) : nullptr;
+            return list ? QStringLiteral("rows %1").arg(list->count()) : QStringLiteral("error no list ") + words[2];
+        }
         if (command == QStringLiteral("tag") && words.size() == 2) {
             auto* window = qobject_cast<ombrix::ProgramWindow*>(shownWindow(words[1]));
             return window ? QStringLiteral("tag ") + window->tag() : QStringLiteral("error no window ") + words[1];

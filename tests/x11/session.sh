@@ -40,7 +40,9 @@ start_x() {
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$SESSION_TMP/runtime}
   mkdir -p "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
-  local fdfile=$SESSION_TMP/display
+  # A file of its own for each server, so that a second one is read afresh.
+  local fdfile
+  fdfile=$(mktemp -p "$SESSION_TMP" display.XXXXXX)
   Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$fdfile" >"$SESSION_TMP/xvfb.log" 2>&1 &
   SESSION_PIDS+=($!)
   local tries=0

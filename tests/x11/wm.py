@@ -13,6 +13,8 @@
                          and where the window lies in it, as "0xFRAME X Y"
   wm.py origin ID        where the outer edge of that frame lies on the screen,
                          as "X Y"
+  wm.py outer ID         that frame's place and size on the screen, as
+                         "X Y WIDTH HEIGHT", and the screen's, as "WIDTH HEIGHT"
   wm.py over ID UNDER    check that the middle of the window's frame lies on
                          the frame of the window UNDER
   wm.py find NAME        wait until a client window titled NAME is managed and
@@ -194,6 +196,13 @@ def origin(text):
     print(f"{geometry.x} {geometry.y}")
 
 
+def outer(text):
+    geometry = outer_frame(window(text)).get_geometry()
+    screen = d.screen()
+    print(geometry.x, geometry.y, geometry.width + 2 * geometry.border_width,
+          geometry.height + 2 * geometry.border_width, screen.width_in_pixels, screen.height_in_pixels)
+
+
 def over(text, under_text):
     box = outer_frame(window(text)).get_geometry()
     under = outer_frame(window(under_text)).get_geometry()
@@ -265,6 +274,8 @@ def main():
         frame(ids[0])
     elif command == "origin" and len(ids) == 1:
         origin(ids[0])
+    elif command == "outer" and len(ids) == 1:
+        outer(ids[0])
     elif command == "over" and len(ids) == 2:
         over(ids[0], ids[1])
     elif command == "find" and len(ids) == 1:
