@@ -32,16 +32,16 @@ namespace {
 template <typename Report>
 class QuietReport : public Report {
 public:
-    void message(const RunMessage& message) override { m_last = message.text; }
+    void message(const RunMessage& message) override { m_last = message; }
     void check(bool succeeded) const
     {
         if (!succeeded)
-            throw std::runtime_error("the run failed: " + m_last);
+            throw std::runtime_error("the run failed: " + m_last.text());
     }
     int rows = 0;
 
 private:
-    std::string m_last;
+    RunMessage m_last;
 };
 
 class QuietMix : public QuietReport<MixReport> {

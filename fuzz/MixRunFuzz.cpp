@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.checkEnd(outcome, report.messages);
     for (std::size_t i = 0; i + 1 < report.messages.size(); ++i) {
         const RunMessage& warning = report.messages[i];
-        FUZZ_CHECK(warning.beepFirst && warning.text.find(" out of order in /f/") != std::string::npos);
+        FUZZ_CHECK(warning.beepFirst && warning.text().find(" out of order in /f/") != std::string::npos);
     }
     const RunMessage& last = report.messages.back();
     if (fuzz::isUtf16(donor) || fuzz::isUtf16(recipient)) {
@@ -122,20 +122,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mergedEncoding == TextEncoding::Windows1252 && !donorFits) {
         FUZZ_CHECK(outcome == RunOutcome::Failed && report.messages.size() == 1 && !last.beepFirst);
         // The refusal names the line and the character, or the stray byte.
-        FUZZ_CHECK(last.text.find("/f/EXTRA.ITM is UTF-8 and holds ") == 0);
-        FUZZ_CHECK(last.text.find(" on line ") != std::string::npos);
-        FUZZ_CHECK(last.text.ends_with(": it cannot be mixed into /f/TREES.ITM, which is Windows-1252"));
+        FUZZ_CHECK(last.text().find("/f/EXTRA.ITM is UTF-8 and holds ") == 0);
+        FUZZ_CHECK(last.text().find(" on line ") != std::string::npos);
+        FUZZ_CHECK(last.text().ends_with(": it cannot be mixed into /f/TREES.ITM, which is Windows-1252"));
         FUZZ_CHECK(run.files().get("/f/TREES.new").empty() && run.files().get("/f/EXTRA.new").empty());
         return 0;
     }
     if (outcome == RunOutcome::Failed) {
         FUZZ_CHECK(last.beepFirst);
-        FUZZ_CHECK(last.text == "/f/EXTRA.ITM is empty" || last.text == errorNumberText(ErrorKind::InvalidArgument) ||
-                   last.text == errorNumberText(ErrorKind::Overflow) ||
-                   last.text == errorNumberText(ErrorKind::SubscriptOutOfRange));
+        FUZZ_CHECK(last.text() == "/f/EXTRA.ITM is empty" ||
+                   last.text() == errorNumberText(ErrorKind::InvalidArgument) ||
+                   last.text() == errorNumberText(ErrorKind::Overflow) ||
+                   last.text() == errorNumberText(ErrorKind::SubscriptOutOfRange));
         return 0;
     }
-    FUZZ_CHECK(last.text == "Your output files are /f/TREES.new and /f/EXTRA.new");
+    FUZZ_CHECK(last.text() == "Your output files are /f/TREES.new and /f/EXTRA.new");
 
     // The inputs as the program reads them, without their byte-order marks;
     // each output starts with one when the input that decides it did.

@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (outcome == MoveNewRun::Outcome::Failed) {
         FUZZ_CHECK(answers.messages.size() == 1 && !answers.messages.front().beepFirst);
-        const std::string& text = answers.messages.front().text;
+        const std::string& text = answers.messages.front().text();
         FUZZ_CHECK(text == "I cannot find the path" || text.starts_with("Error number "));
         FUZZ_CHECK(folder != "/none" || text == "I cannot find the path");
         return 0;
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(folder != "/none");
     if (outcome == MoveNewRun::Outcome::NoNewFiles) {
         FUZZ_CHECK(newNames.empty() && after == before);
-        FUZZ_CHECK(answers.messages.size() == 1 && answers.messages.front().text == "There are no *.New files");
+        FUZZ_CHECK(answers.messages.size() == 1 && answers.messages.front().text() == "There are no *.New files");
         return 0;
     }
     FUZZ_CHECK(answers.messages.empty());

@@ -37,14 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (outcome == RunOutcome::Failed) {
-        const bool checked = message.text == "Names per column must not exceed 100";
+        const bool checked = message.text() == "Names per column must not exceed 100";
         FUZZ_CHECK(checked != message.beepFirst);
-        FUZZ_CHECK(checked || message.text == errorNumberText(ErrorKind::InvalidArgument) ||
-                   message.text == errorNumberText(ErrorKind::Overflow) ||
-                   message.text == errorNumberText(ErrorKind::SubscriptOutOfRange));
+        FUZZ_CHECK(checked || message.text() == errorNumberText(ErrorKind::InvalidArgument) ||
+                   message.text() == errorNumberText(ErrorKind::Overflow) ||
+                   message.text() == errorNumberText(ErrorKind::SubscriptOutOfRange));
         return 0;
     }
-    FUZZ_CHECK(message.text == "Your output file is: /f/Names.txt" && !message.beepFirst);
+    FUZZ_CHECK(message.text() == "Your output file is: /f/Names.txt" && !message.beepFirst);
     long itemLines = 0;
     for (const std::string& line : test::referenceLines(file))
         itemLines += line.find('#') != std::string::npos;

@@ -32,7 +32,7 @@ std::string notFound(int k, int count)
 struct Recorder : PickReport {
     std::vector<std::string> events;
     void addListEntry(std::string_view entry) override { events.emplace_back(entry); }
-    void message(const RunMessage& message) override { events.push_back(message.text); }
+    void message(const RunMessage& message) override { events.push_back(message.text()); }
 };
 
 // The value of a number part made of signs and digits; nothing for one

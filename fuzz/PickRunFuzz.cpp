@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Lines shown;
     for (const RunMessage& message : report.messages)
         if (!message.closesRun)
-            shown.push_back(message.text);
+            shown.push_back(message.text());
     FUZZ_CHECK(shown == expectedMessages);
     FUZZ_CHECK(report.rows.size() == expectedRows);
     // The list shows text: a stray byte as U+FFFD.
@@ -169,13 +169,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(isWellFormedUtf8(row));
     if (lines.empty() && !fromFile) {
         // Finish with no Enter before it opens nothing.
-        FUZZ_CHECK(report.messages.back().text == "Your output file is:  ");
+        FUZZ_CHECK(report.messages.back().text() == "Your output file is:  ");
         FUZZ_CHECK(run.files().get("/f/Pikitems").empty());
         return 0;
     }
     if (improper)
         return 0;
-    FUZZ_CHECK(report.messages.back().text == "Your output file is:  /f/Pikitems");
+    FUZZ_CHECK(report.messages.back().text() == "Your output file is:  /f/Pikitems");
     const std::string pikitems = run.files().get("/f/Pikitems");
     FUZZ_CHECK(pikitems.starts_with(kUtf8ByteOrderMark) == form.byteOrderMark);
     FUZZ_CHECK(test::referenceLines(fuzz::textOf(pikitems)) == expectedOutput);

@@ -40,21 +40,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (outcome == RunOutcome::Failed) {
-        if (message.text == "Names per column must not exceed 100") {
+        if (message.text() == "Names per column must not exceed 100") {
             FUZZ_CHECK(!message.beepFirst);
             return 0;
         }
         // "Error number   N", the name line read before the faulty one, and the advice.
-        const std::size_t named = message.text.find("\r\nLast name read:  ");
+        const std::size_t named = message.text().find("\r\nLast name read:  ");
         FUZZ_CHECK(message.beepFirst && named != std::string::npos);
-        FUZZ_CHECK(message.text.ends_with("\r\nTry shortening next line"));
-        const std::string kind = message.text.substr(0, named);
+        FUZZ_CHECK(message.text().ends_with("\r\nTry shortening next line"));
+        const std::string kind = message.text().substr(0, named);
         FUZZ_CHECK(kind == errorNumberText(ErrorKind::InvalidArgument) ||
                    kind == errorNumberText(ErrorKind::Overflow) ||
                    kind == errorNumberText(ErrorKind::SubscriptOutOfRange));
         return 0;
     }
-    FUZZ_CHECK(message.text == "Your output file is: /f/TwoCol.txt" && !message.beepFirst);
+    FUZZ_CHECK(message.text() == "Your output file is: /f/TwoCol.txt" && !message.beepFirst);
     long nameLines = 0;
     for (const std::string& line : test::referenceLines(file))
         nameLines += line.find('~') != std::string::npos;

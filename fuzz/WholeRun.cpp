@@ -7,7 +7,6 @@
 #include "core/common/TodayText.h"
 
 #include <string_view>
-#include <tuple>
 
 namespace ombrix::fuzz {
 
@@ -37,7 +36,7 @@ void WholeRun::checkEnd(RunOutcome outcome, const std::vector<RunMessage>& messa
     for (const RunMessage& message : messages) {
         closing += message.closesRun;
         // What is shown is text: a stray byte of a file as U+FFFD.
-        FUZZ_CHECK(isWellFormedUtf8(message.text));
+        FUZZ_CHECK(isWellFormedUtf8(message.text()));
     }
     if (outcome == RunOutcome::Succeeded) {
         FUZZ_CHECK(closing == 1 && messages.back().closesRun);
@@ -48,7 +47,7 @@ void WholeRun::checkEnd(RunOutcome outcome, const std::vector<RunMessage>& messa
 
 bool isUtf16Refusal(const RunMessage& message, const std::string& path)
 {
-    return message.beepFirst && message.text.starts_with(path + " is UTF-16 text, which the tools do not read.");
+    return message.beepFirst && message.text().starts_with(path + " is UTF-16 text, which the tools do not read.");
 }
 
 } // namespace ombrix::fuzz
@@ -62,7 +61,7 @@ bool sameMessages(const std::vector<RunMessage>& a, const std::vector<RunMessage
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tie(a[i].text, a[i].beepFirst, a[i].closesRun) != std::tie(b[i].text, b[i].beepFirst, b[i].closesRun))
+        if (a[i].text() != b[i].text() || a[i].beepFirst != b[i].beepFirst || a[i].closesRun != b[i].closesRun)
             return false;
     return true;
 }

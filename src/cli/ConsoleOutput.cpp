@@ -165,12 +165,12 @@ int closeStandardStreams(int status)
 
 std::string messageLines(const std::string& text) { return shownLines(text) + "\n"; }
 
-void printMessage(const RunMessage& message, bool closingToError)
+void printMessage(const std::string& text, bool toOutput)
 {
-    if (message.closesRun && !closingToError)
-        printOut(messageLines(message.text));
+    if (toOutput)
+        printOut(messageLines(text));
     else
-        printError(messageLines(message.text));
+        printError(messageLines(text));
 }
 
 } // namespace ombrix

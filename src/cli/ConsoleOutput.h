@@ -37,9 +37,9 @@ int closeStandardStreams(int status);
 // a lone LF) ends a line, and so does the end of the message.
 std::string messageLines(const std::string& text);
 
-// A run's message as its lines: the one that closes a successful run on
-// standard output (or on standard error where closingToError), every other
-// on standard error. A beep is not sounded.
-void printMessage(const RunMessage& message, bool closingToError = false);
+// A run's message as its lines: on standard output where toOutput (the one
+// that closes a successful run, unless an output goes there), else on
+// standard error. A beep is not sounded.
+void printMessage(const std::string& text, bool toOutput);
 
 } // namespace ombrix

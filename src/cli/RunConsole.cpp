@@ -75,11 +75,10 @@ void RunConsole::message(const RunMessage& message)
         return;
     if (message.warning)
         m_warned = true;
-    RunMessage printed = message;
-    printed.text = shown(message.text);
+    const std::string text = shown(message.text());
     if (!message.closesRun)
-        m_lastMessage = printed.text;
-    printMessage(printed, m_choices.closingToError);
+        m_lastMessage = text;
+    printMessage(text, message.closesRun && !m_choices.closingToError);
 }
 
 std::string RunConsole::reasonFor(const Failure& failure) const

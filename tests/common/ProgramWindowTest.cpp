@@ -186,7 +186,7 @@ TEST(ProgramWindow, AMessageBoxWithACheckBoxTellsWhetherItWasTicked)
             box->accept();
         });
         poll.start(10);
-        const bool ticked = Messages::reportWithCheckBox({"Abies alba out of order in TREES.ITM", false},
+        const bool ticked = Messages::reportWithCheckBox({.id = MessageId::OutOfOrder, .arguments = {"Abies alba", "TREES.ITM"}},
                                                          "Show no more order warnings in this run");
         poll.stop();
         EXPECT_EQ(caption, QStringLiteral("Show no more order warnings in this run"));

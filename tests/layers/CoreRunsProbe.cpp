@@ -26,7 +26,7 @@ namespace {
 template <typename Report>
 struct Messages : Report {
     std::vector<std::string> texts;
-    void message(const RunMessage& message) override { texts.push_back(message.text); }
+    void message(const RunMessage& message) override { texts.push_back(message.text()); }
 };
 
 struct PickMessages : Messages<PickReport> {

@@ -49,7 +49,7 @@ void RecordingDisplay::installStarting() { log.push_back("installing"); }
 
 void RecordingDisplay::message(const RunMessage& message)
 {
-    messages.push_back((message.beepFirst ? "\a" : "") + message.text);
+    messages.push_back((message.beepFirst ? "\a" : "") + message.text());
 }
 
 std::string RecordingDisplay::chooseTarget(const TargetQuestion& question)

@@ -20,10 +20,10 @@ public:
 
     void message(const RunMessage& message) override
     {
-        messages.push_back((message.beepFirst ? "\a" : "") + message.text);
+        messages.push_back((message.beepFirst ? "\a" : "") + message.text());
         if (message.closesRun)
-            closing.push_back(message.text);
-        log.push_back("message " + message.text);
+            closing.push_back(message.text());
+        log.push_back("message " + message.text());
     }
 };
 

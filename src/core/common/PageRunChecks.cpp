@@ -2,13 +2,14 @@
 
 namespace ombrix {
 
-std::string pageRunCheckMessage(std::int16_t namesPerColumn, const std::string& inputPath, PathForm form)
+std::optional<RunMessage> pageRunCheckMessage(std::int16_t namesPerColumn, const std::string& inputPath,
+                                              PathForm form)
 {
     if (namesPerColumn > 100)
-        return "Names per column must not exceed 100";
+        return RunMessage{.id = MessageId::NamesPerColumnOver100};
     if (pathMissing(inputPath, form))
-        return "Pathname required";
-    return {};
+        return RunMessage{.id = MessageId::PathnameRequired};
+    return std::nullopt;
 }
 
 } // namespace ombrix

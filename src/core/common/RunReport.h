@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/common/MessageId.h"
+
 #include <string>
+#include <vector>
 
 namespace ombrix {
 
@@ -10,10 +13,12 @@ class Failure;
 // with a failure (a check that stopped it, or a failure report).
 enum class RunOutcome { Succeeded, Failed };
 
-// One message of a run, as the user is shown it.
+// One message of a run: what it says as an id with its arguments (paths and
+// names as the run holds them, UTF-8 as typed or bytes as given), and how it
+// is shown.
 struct RunMessage {
-    // UTF-8; a CR LF within it starts a new line.
-    std::string text;
+    MessageId id = MessageId::OwnText;
+    std::vector<std::string> arguments = {};
     // A beep sounded just before the message.
     bool beepFirst = false;
     // The message that closes a successful run ("Your output file is: ...").
@@ -21,6 +26,9 @@ struct RunMessage {
     // A warning in a run that still succeeds (an item not found, an item out
     // of order).
     bool warning = false;
+
+    // The words the user is shown, from the message catalogue.
+    std::string text() const;
 };
 
 // What every tool's run tells its front end: each message, in order. Each

@@ -1,6 +1,7 @@
 #include "core/common/TextRules.h"
 
 #include "core/common/Int16.h"
+#include "core/common/MessageCatalogue.h"
 
 #include <cfenv>
 #include <charconv>
@@ -87,7 +88,7 @@ void appendSignPlaceNumber(std::string& text, long value)
     text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
-std::string errorNumberText(int kind) { return "Error number  " + signPlaceNumber(kind); }
+std::string errorNumberText(int kind) { return messageText(MessageId::ErrorNumber, {signPlaceNumber(kind)}); }
 
 std::string padRight(std::string text, std::size_t width)
 {

@@ -197,7 +197,10 @@ void MixMerge::copyItem(Input& in)
 void MixMerge::checkOrder(Input& in)
 {
     if (compareNameKeys(in.key, in.prevKey, m_mergedEncoding) <= 0) {
-        m_report.orderWarning({textToUtf8(in.key, m_mergedEncoding) + " out of order in " + in.path, true, false, true});
+        m_report.orderWarning({.id = MessageId::OutOfOrder,
+                               .arguments = {textToUtf8(in.key, m_mergedEncoding), in.path},
+                               .beepFirst = true,
+                               .warning = true});
     }
     in.prevKey = in.key;
 }

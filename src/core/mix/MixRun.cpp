@@ -2,6 +2,7 @@
 
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
+#include "core/common/FailureMessage.h"
 #include "core/common/TextRules.h"
 #include "core/mix/MixReport.h"
 
@@ -41,19 +42,19 @@ bool MixRun::openAndMerge(const MixSettings& settings)
     const bool typed = m_channels.pathForm() == PathForm::Typed;
     m_donorPath = typed ? std::string(trimBlanks(settings.donorPath)) : settings.donorPath;
     if (m_donorPath.empty()) {
-        tell("Pathname required");
+        message({.id = MessageId::PathnameRequired});
         return false;
     }
     m_merge.openDonor(m_donorPath);
     const std::string recipPath = typed ? std::string(trimBlanks(settings.recipientPath)) : settings.recipientPath;
     if (recipPath.empty()) {
-        tell("Pathname required");
+        message({.id = MessageId::PathnameRequired});
         return false;
     }
     m_report.mergeStarts();
     m_merge.openRecipient(recipPath);
     if (const std::string conflict = m_merge.encodingConflict(); !conflict.empty()) {
-        tell(conflict);
+        message({.id = MessageId::OwnText, .arguments = {conflict}});
         return false;
     }
     m_merge.openOutputs(settings.remainderPath, settings.mergedPath);
@@ -68,7 +69,9 @@ RunOutcome MixRun::finishRun()
     m_merge.copyRemainder();
     m_channels.putOutputsInPlace();
     m_report.mergeEnded();
-    tell("Your output files are " + m_merge.mergedName() + " and " + m_merge.remainderName(), true);
+    message({.id = MessageId::MixOutputFilesAre,
+          .arguments = {m_merge.mergedName(), m_merge.remainderName()},
+          .closesRun = true});
     m_channels.closeAll();
     return RunOutcome::Succeeded;
 }
@@ -80,28 +83,24 @@ bool MixRun::resumesAfterFailure(const Failure& failure)
     // A donor without an item line is told as empty whatever failure came;
     // going on with the remainder follows only a read past the end, so that
     // a failed write is never reported as success.
-    std::string text;
-    if (!failure.text().empty()) {
-        text = failure.text();
+    RunMessage said;
+    if (const auto shared = sharedFailureMessage(failure)) {
+        said = *shared;
     } else if (kind == ErrorKind::BadFileName || kind == ErrorKind::FileNotFound || kind == ErrorKind::PathNotFound) {
-        text = "I cannot find an input file";
-    } else if (kind == ErrorKind::FileAlreadyOpen) {
-        text = "Input or output file already open and cannot be accessed";
+        said = {.id = MessageId::CannotFindAnInputFile};
     } else if (m_merge.donorGaveNoItem()) {
-        text = m_donorPath + " is empty";
+        said = {.id = MessageId::DonorIsEmpty, .arguments = {m_donorPath}};
     } else if (kind == ErrorKind::InputPastEnd && m_merge.recipientRunOut() && !m_resumed) {
         // A recipient without an item line: its heading is all it gives.
         m_resumed = true;
         return true;
     } else {
-        text = errorNumberText(kind);
+        said = errorNumberMessage(kind);
     }
     m_report.failed(m_merge.donorGaveNoItem() && failure.path().empty() ? Failure(kind, m_donorPath) : failure);
-    tell(text);
+    message(said);
     return false;
 }
-
-void MixRun::tell(const std::string& text, bool closesRun) { message({text, false, closesRun}); }
 
 void MixRun::orderWarning(const RunMessage& warning)
 {

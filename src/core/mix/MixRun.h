@@ -45,7 +45,6 @@ private:
     RunOutcome finishRun();
     // The failure handling; true when the run goes on with the remainder.
     bool resumesAfterFailure(const Failure& failure);
-    void tell(const std::string& text, bool closesRun = false);
     void addOverwritten(const std::string& nameKey) override { m_report.addOverwritten(nameKey); }
     void message(const RunMessage& message) override;
     void orderWarning(const RunMessage& warning) override;

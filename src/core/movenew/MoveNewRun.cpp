@@ -28,13 +28,13 @@ std::string MoveNewRun::folderPathFor(const std::string& typedPath, PathForm for
 MoveNewRun::Outcome MoveNewRun::run(const std::string& typedPath)
 {
     if (typedPath.empty()) {
-        m_display.message({"You must enter a path"});
+        m_display.message({.id = MessageId::EnterAPath});
         return Outcome::Failed;
     }
     m_changed = false;
     try {
         if (install(typedPath) == Outcome::NoNewFiles) {
-            m_display.message({"There are no *.New files"});
+            m_display.message({.id = MessageId::NoNewFiles});
             return Outcome::NoNewFiles;
         }
         if (m_changed)
@@ -56,9 +56,9 @@ void MoveNewRun::reportFailure(const Failure& failure)
     m_display.failed(failure);
     // No beep, and what the run has done stays done.
     if (kind == ErrorKind::PathNotFound)
-        m_display.message({"I cannot find the path"});
+        m_display.message({.id = MessageId::CannotFindThePath});
     else
-        m_display.message({"Error number " + std::to_string(kind)});
+        m_display.message({.id = MessageId::MoveNewErrorNumber, .arguments = {std::to_string(kind)}});
 }
 
 MoveNewRun::Outcome MoveNewRun::install(const std::string& typedPath)

@@ -2,6 +2,7 @@
 
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
+#include "core/common/FailureMessage.h"
 #include "core/common/PageRunChecks.h"
 #include "core/common/TextRules.h"
 #include "core/names/NamesList.h"
@@ -22,8 +23,8 @@ RunOutcome NamesRun::run(const NamesSettings& settings)
         const std::int16_t namesPerColumn = leadingNumberValue(settings.namesPerColumn);
         inputPath = settings.itemsPath;
         const PathForm form = m_channels.pathForm();
-        if (const std::string problem = pageRunCheckMessage(namesPerColumn, inputPath, form); !problem.empty()) {
-            m_report.message({problem});
+        if (const auto problem = pageRunCheckMessage(namesPerColumn, inputPath, form)) {
+            m_report.message(*problem);
         } else {
             const std::string outputPath =
                 settings.outputPath.empty() ? NamesList::outputPathFor(inputPath, form) : settings.outputPath;
@@ -31,7 +32,7 @@ RunOutcome NamesRun::run(const NamesSettings& settings)
             list.write(m_channels, inputPath, outputPath, listFormat, namesPerColumn);
             m_channels.putOutputsInPlace();
             m_report.writingEnded();
-            m_report.message({"Your output file is: " + outputPath, false, true});
+            m_report.message({.id = MessageId::OutputFileIs, .arguments = {outputPath}, .closesRun = true});
             outcome = RunOutcome::Succeeded;
         }
     } catch (...) {
@@ -47,14 +48,12 @@ RunOutcome NamesRun::run(const NamesSettings& settings)
 void NamesRun::reportFailure(const Failure& failure, const std::string& inputPath)
 {
     const int kind = failure.kind();
-    if (!failure.text().empty())
-        m_report.message({failure.text(), true});
+    if (const auto shared = sharedFailureMessage(failure))
+        m_report.message(*shared);
     else if (kind == ErrorKind::PathNotFound || kind == ErrorKind::FileNotFound)
-        m_report.message({"I cannot find input file " + inputPath, true});
-    else if (kind == ErrorKind::FileAlreadyOpen)
-        m_report.message({"Input or output file already open and cannot be accessed", true});
+        m_report.message({.id = MessageId::CannotFindInputFile, .arguments = {inputPath}, .beepFirst = true});
     else
-        m_report.message({errorNumberText(kind), true});
+        m_report.message(errorNumberMessage(kind));
 }
 
 } // namespace ombrix

@@ -2,6 +2,7 @@
 
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
+#include "core/common/FailureMessage.h"
 #include "core/common/FilePaths.h"
 #include "core/common/TextRules.h"
 #include "core/pick/PickReport.h"
@@ -93,13 +94,13 @@ bool PickRun::openFiles(const std::string& itemsPath, const std::string* numbers
 {
     const PathForm form = m_channels.pathForm();
     if (pathMissing(itemsPath, form)) {
-        m_report.message({"Pathname required for items"});
+        m_report.message({.id = MessageId::PathnameRequiredForItems});
         return false;
     }
     m_selection.openItemsFile(itemsPath, m_outputPath);
     if (numbersPath) {
         if (pathMissing(*numbersPath, form)) {
-            m_report.message({"Pathname required for numbers"});
+            m_report.message({.id = MessageId::PathnameRequiredForNumbers});
             return false;
         }
         m_selection.openNumbersFile(*numbersPath);
@@ -113,7 +114,7 @@ bool PickRun::openFiles(const std::string& itemsPath, const std::string* numbers
 RunOutcome PickRun::closeSelection()
 {
     m_channels.putOutputsInPlace();
-    m_report.message({"Your output file is:  " + m_selection.outputPath(), false, true});
+    m_report.message({.id = MessageId::PickOutputFileIs, .arguments = {m_selection.outputPath()}, .closesRun = true});
     m_channels.closeAll();
     return RunOutcome::Succeeded;
 }
@@ -129,14 +130,13 @@ RunOutcome PickRun::endSelection()
 void PickRun::reportFailure(const Failure& failure)
 {
     const int kind = failure.kind();
-    if (!failure.text().empty())
-        m_report.message({failure.text(), true});
+    if (const auto shared = sharedFailureMessage(failure))
+        m_report.message(*shared);
     else if (kind == ErrorKind::PathNotFound || kind == ErrorKind::FileNotFound)
-        m_report.message({"I cannot find " + m_selection.pathOpenedLast(), true});
-    else if (kind == ErrorKind::FileAlreadyOpen)
-        m_report.message({"Input or output file already open and cannot be accessed", true});
+        m_report.message(
+            {.id = MessageId::CannotFindPath, .arguments = {m_selection.pathOpenedLast()}, .beepFirst = true});
     else
-        m_report.message({errorNumberText(kind), true});
+        m_report.message(errorNumberMessage(kind));
 }
 
 } // namespace ombrix

@@ -85,7 +85,7 @@ bool PickSelection::takeNumberLine(std::string_view line, TextEncoding encoding)
             first = last = leadingNumberValue(token);
         }
         if (first > last) {
-            m_report.message({"Improper range:  " + textToUtf8(token, encoding)});
+            m_report.message({.id = MessageId::ImproperRange, .arguments = {textToUtf8(token, encoding)}});
             return false;
         }
         // Counted in int so that a range ending at 32767 stops there.
@@ -146,9 +146,9 @@ void PickSelection::extractItem(std::int16_t n)
     if (n < 1)
         return;
     if (!findItem(n)) {
-        m_report.message({"Item number " + std::to_string(n) + " not found.\r\nFile only contains " +
-                          std::to_string(m_itemOffsets.size()) + " items.",
-                          false, false, true});
+        m_report.message({.id = MessageId::ItemNotFound,
+                          .arguments = {std::to_string(n), std::to_string(m_itemOffsets.size())},
+                          .warning = true});
         m_searchFromTop = true;
         return;
     }

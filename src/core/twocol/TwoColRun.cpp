@@ -2,6 +2,7 @@
 
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
+#include "core/common/FailureMessage.h"
 #include "core/common/PageRunChecks.h"
 #include "core/common/TextRules.h"
 #include "core/twocol/TwoColReport.h"
@@ -19,8 +20,8 @@ RunOutcome TwoColRun::run(const TwoColSettings& settings)
         const std::int16_t namesPerColumn = leadingNumberValue(settings.namesPerColumn);
         inputPath = settings.reportPath;
         const PathForm form = m_channels.pathForm();
-        if (const std::string problem = pageRunCheckMessage(namesPerColumn, inputPath, form); !problem.empty()) {
-            m_report.message({problem});
+        if (const auto problem = pageRunCheckMessage(namesPerColumn, inputPath, form)) {
+            m_report.message(*problem);
         } else {
             const std::string outputPath =
                 settings.outputPath.empty() ? TwoColReport::outputPathFor(inputPath, form) : settings.outputPath;
@@ -29,23 +30,21 @@ RunOutcome TwoColRun::run(const TwoColSettings& settings)
             m_report.readingEnded();
             report.writeClosingLines();
             m_channels.putOutputsInPlace();
-            m_report.message({"Your output file is: " + outputPath, false, true});
+            m_report.message({.id = MessageId::OutputFileIs, .arguments = {outputPath}, .closesRun = true});
             outcome = RunOutcome::Succeeded;
         }
     } catch (...) {
         const Failure failure = handledFailure();
         m_report.failed(failure);
         const int kind = failure.kind();
-        if (!failure.text().empty())
-            m_report.message({failure.text(), true});
+        if (const auto shared = sharedFailureMessage(failure))
+            m_report.message(*shared);
         else if (kind == ErrorKind::FileNotFound)
-            m_report.message({"I cannot find input file " + inputPath, true});
-        else if (kind == ErrorKind::FileAlreadyOpen)
-            m_report.message({"Input or output file already open and cannot be accessed", true});
+            m_report.message({.id = MessageId::CannotFindInputFile, .arguments = {inputPath}, .beepFirst = true});
         else
-            m_report.message({errorNumberText(kind) + "\r\nLast name read:  " + report.previousNameReadText() +
-                                  "\r\nTry shortening next line",
-                              true});
+            m_report.message({.id = MessageId::ErrorNumberLastNameRead,
+                              .arguments = {signPlaceNumber(kind), report.previousNameReadText()},
+                              .beepFirst = true});
     }
     m_channels.close(2);
     m_channels.close(1);

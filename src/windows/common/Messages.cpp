@@ -104,14 +104,14 @@ void Messages::report(const RunMessage& message)
 {
     if (message.beepFirst)
         beep();
-    show(message.text);
+    show(message.text());
 }
 
 bool Messages::reportWithCheckBox(const RunMessage& message, const std::string& checkBox)
 {
     if (message.beepFirst)
         beep();
-    return showBox(message.text, checkBox);
+    return showBox(message.text(), checkBox);
 }
 
 bool Messages::isShowing() { return g_showing; }

@@ -7,6 +7,7 @@
 #include "windows/common/PathBox.h"
 #include "windows/common/ToolWindows.h"
 #include "core/tools/ToolList.h"
+#include "core/common/MessageCatalogue.h"
 #include "core/mix/MixRun.h"
 
 #include <QFileInfo>
@@ -21,7 +22,6 @@ namespace ombrix {
 namespace {
 constexpr int kWaitInView = 2160;
 constexpr int kWaitOutOfView = 8100;
-const char* const kNoMoreOrderWarnings = "Show no more order warnings in this run";
 } // namespace
 
 MixWindow::MixWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
@@ -120,8 +120,11 @@ void MixWindow::cancel()
 void MixWindow::message(const RunMessage& message)
 {
     if (message.closesRun && m_warningsNotShown > 0) {
-        RunMessage closing = message;
-        closing.text += "\r\n" + std::to_string(m_warningsNotShown) + " more items out of order were not shown.";
+        const RunMessage closing{
+            .id = MessageId::OwnText,
+            .arguments = {message.text() + "\r\n" +
+                          messageText(MessageId::OrderWarningsNotShown, {std::to_string(m_warningsNotShown)})},
+            .closesRun = true};
         reportRemembering(closing, {m_donor, m_recip});
         return;
     }
@@ -136,7 +139,7 @@ void MixWindow::orderWarning(const RunMessage& warning)
         ++m_warningsNotShown;
         return;
     }
-    m_orderWarningsSilenced = Messages::reportWithCheckBox(warning, kNoMoreOrderWarnings);
+    m_orderWarningsSilenced = Messages::reportWithCheckBox(warning, messageText(MessageId::NoMoreOrderWarnings));
 }
 
 void MixWindow::addOverwritten(const std::string& nameKey)

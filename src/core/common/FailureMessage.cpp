@@ -1,0 +1,22 @@
+#include "core/common/FailureMessage.h"
+
+#include "core/common/Failure.h"
+#include "core/common/TextRules.h"
+
+namespace ombrix {
+
+std::optional<RunMessage> sharedFailureMessage(const Failure& failure)
+{
+    if (!failure.text().empty())
+        return RunMessage{.id = MessageId::OwnText, .arguments = {failure.text()}, .beepFirst = true};
+    if (failure.kind() == ErrorKind::FileAlreadyOpen)
+        return RunMessage{.id = MessageId::FileAlreadyOpen, .beepFirst = true};
+    return std::nullopt;
+}
+
+RunMessage errorNumberMessage(int kind)
+{
+    return {.id = MessageId::ErrorNumber, .arguments = {signPlaceNumber(kind)}, .beepFirst = true};
+}
+
+} // namespace ombrix

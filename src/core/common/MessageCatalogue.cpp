@@ -1,0 +1,89 @@
+#include "core/common/MessageCatalogue.h"
+
+#include <QCoreApplication>
+
+#include <iterator>
+
+namespace ombrix {
+
+namespace {
+
+constexpr char kContext[] = "ombrix::Messages";
+
+struct CatalogueEntry {
+    MessageId id;
+    const char* text;
+};
+
+// Each text the runs show, written once; the blanks are part of the texts.
+constexpr CatalogueEntry kCatalogue[] = {
+    {MessageId::OwnText, "%1"},
+    {MessageId::FileAlreadyOpen, QT_TRANSLATE_NOOP("ombrix::Messages",
+                                                   "Input or output file already open and cannot be accessed")},
+    {MessageId::CannotFindInputFile, QT_TRANSLATE_NOOP("ombrix::Messages", "I cannot find input file %1")},
+    {MessageId::CannotFindPath, QT_TRANSLATE_NOOP("ombrix::Messages", "I cannot find %1")},
+    {MessageId::CannotFindAnInputFile, QT_TRANSLATE_NOOP("ombrix::Messages", "I cannot find an input file")},
+    {MessageId::ErrorNumber, QT_TRANSLATE_NOOP("ombrix::Messages", "Error number  %1")},
+    {MessageId::ErrorNumberLastNameRead,
+     QT_TRANSLATE_NOOP("ombrix::Messages", "Error number  %1\r\nLast name read:  %2\r\nTry shortening next line")},
+    {MessageId::DonorIsEmpty, QT_TRANSLATE_NOOP("ombrix::Messages", "%1 is empty")},
+    {MessageId::NoMoreOrderWarnings, QT_TRANSLATE_NOOP("ombrix::Messages", "Show no more order warnings in this run")},
+    {MessageId::OrderWarningsNotShown,
+     QT_TRANSLATE_NOOP("ombrix::Messages", "%1 more items out of order were not shown.")},
+    {MessageId::OutputFileIs, QT_TRANSLATE_NOOP("ombrix::Messages", "Your output file is: %1")},
+    {MessageId::PickOutputFileIs, QT_TRANSLATE_NOOP("ombrix::Messages", "Your output file is:  %1")},
+    {MessageId::MixOutputFilesAre, QT_TRANSLATE_NOOP("ombrix::Messages", "Your output files are %1 and %2")},
+    {MessageId::PathnameRequired, QT_TRANSLATE_NOOP("ombrix::Messages", "Pathname required")},
+    {MessageId::PathnameRequiredForItems, QT_TRANSLATE_NOOP("ombrix::Messages", "Pathname required for items")},
+    {MessageId::PathnameRequiredForNumbers, QT_TRANSLATE_NOOP("ombrix::Messages", "Pathname required for numbers")},
+    {MessageId::NamesPerColumnOver100, QT_TRANSLATE_NOOP("ombrix::Messages", "Names per column must not exceed 100")},
+    {MessageId::OutOfOrder, QT_TRANSLATE_NOOP("ombrix::Messages", "%1 out of order in %2")},
+    {MessageId::ItemNotFound,
+     QT_TRANSLATE_NOOP("ombrix::Messages", "Item number %1 not found.\r\nFile only contains %2 items.")},
+    {MessageId::ImproperRange, QT_TRANSLATE_NOOP("ombrix::Messages", "Improper range:  %1")},
+    {MessageId::EnterAPath, QT_TRANSLATE_NOOP("ombrix::Messages", "You must enter a path")},
+    {MessageId::NoNewFiles, QT_TRANSLATE_NOOP("ombrix::Messages", "There are no *.New files")},
+    {MessageId::CannotFindThePath, QT_TRANSLATE_NOOP("ombrix::Messages", "I cannot find the path")},
+    {MessageId::MoveNewErrorNumber, QT_TRANSLATE_NOOP("ombrix::Messages", "Error number %1")},
+};
+
+// Every id has its row, in the order of the ids.
+constexpr bool catalogueComplete()
+{
+    if (std::size(kCatalogue) != static_cast<std::size_t>(MessageId::Count))
+        return false;
+    for (std::size_t i = 0; i < std::size(kCatalogue); ++i)
+        if (kCatalogue[i].id != static_cast<MessageId>(i))
+            return false;
+    return true;
+}
+static_assert(catalogueComplete());
+
+const char* catalogueText(MessageId id) { return kCatalogue[static_cast<std::size_t>(id)].text; }
+
+} // namespace
+
+std::string messageText(MessageId id, const std::vector<std::string>& arguments)
+{
+    const char* source = catalogueText(id);
+    // A text made elsewhere is no catalogue text: nothing to translate.
+    const std::string words =
+        id == MessageId::OwnText ? std::string(source) : QCoreApplication::translate(kContext, source).toStdString();
+    // One pass, so that an argument holding "%2" is shown as it is.
+    std::string text;
+    text.reserve(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const char next = i + 1 < words.size() ? words[i + 1] : '\0';
+        if (words[i] == '%' && next >= '1' && next <= '9') {
+            const std::size_t index = static_cast<std::size_t>(next - '1');
+            if (index < arguments.size())
+                text += arguments[index];
+            ++i;
+        } else {
+            text += words[i];
+        }
+    }
+    return text;
+}
+
+} // namespace ombrix

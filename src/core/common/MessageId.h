@@ -1,0 +1,56 @@
+#pragma once
+
+namespace ombrix {
+
+// What a run tells its user, as data: the front end turns an id and its
+// arguments into words through the message catalogue (messageText), so that
+// the runs never build the texts a user reads.
+enum class MessageId {
+    // A text made elsewhere (one argument, shown as it is): a failure's own
+    // text or a check's text not yet in the catalogue.
+    OwnText,
+    // The failure reports.
+    FileAlreadyOpen,
+    // The path of the input.
+    CannotFindInputFile,
+    // The path opened last (Pick).
+    CannotFindPath,
+    // Mix: either input.
+    CannotFindAnInputFile,
+    // The failure kind with its sign place.
+    ErrorNumber,
+    // TwoCol: the failure kind with its sign place, the last name line read.
+    ErrorNumberLastNameRead,
+    // Mix: the donor's path.
+    DonorIsEmpty,
+    // Mix's window: the check box of an order warning, and the line added to
+    // the closing message when warnings were not shown (their number).
+    NoMoreOrderWarnings,
+    OrderWarningsNotShown,
+    // The closing messages: the output's path (Names, TwoCol; Pick's text has
+    // two blanks after its colon); Mix: the merged file's, the remainder's.
+    OutputFileIs,
+    PickOutputFileIs,
+    MixOutputFilesAre,
+    // The checks: the pathname boxes left empty, names per column.
+    PathnameRequired,
+    PathnameRequiredForItems,
+    PathnameRequiredForNumbers,
+    NamesPerColumnOver100,
+    // The warnings: Mix's name key (UTF-8) and the input's path; Pick's item
+    // number and the number of items.
+    OutOfOrder,
+    ItemNotFound,
+    // Pick: the range as typed.
+    ImproperRange,
+    // MoveNew's own: a path missing, no .new file, a path not found, and a
+    // failure kind by its number, without a sign place.
+    EnterAPath,
+    NoNewFiles,
+    CannotFindThePath,
+    MoveNewErrorNumber,
+    // The number of ids, not one of them.
+    Count,
+};
+
+} // namespace ombrix

@@ -1,0 +1,9 @@
+#include "core/common/RunReport.h"
+
+#include "core/common/MessageCatalogue.h"
+
+namespace ombrix {
+
+std::string RunMessage::text() const { return messageText(id, arguments); }
+
+} // namespace ombrix
