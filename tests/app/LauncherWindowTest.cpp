@@ -1,4 +1,5 @@
 #include "windows/launcher/LauncherWindow.h"
+#include "core/tools/ToolList.h"
 #include "windows/help/HelpWindow.h"
 #include "support/TestSupport.h"
 
@@ -72,8 +73,12 @@ TEST(LauncherWindow, EveryOptionDrawsTheSameCircle)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
     const QSize pick = drawnCircle(child<QRadioButton>(&launcher, "optPick"));
     EXPECT_GE(pick.height(), 10);
-    for (const char* name : {"optNames", "optMix", "optMovenew", "optTwoCol"})
-        EXPECT_EQ(drawnCircle(child<QRadioButton>(&launcher, name)), pick) << name;
+    for (const ToolSpec& tool : toolList()) {
+        if (tool.command == "pick")
+            continue;
+        const QByteArray name = tool.optionButton.objectName.toLatin1();
+        EXPECT_EQ(drawnCircle(child<QRadioButton>(&launcher, name.constData())), pick) << tool.command;
+    }
 }
 
 // Space on the focused option selects it: the focus starts on the one
@@ -180,6 +185,6 @@ TEST(LauncherWindow, OpeningAFileFillsEveryToolsInputAndMoveNewsFolder)
     // Nothing else changes: the donor keeps its initial text, no tool is shown.
     EXPECT_EQ(child<QLineEdit>(launcher.toolWindow(QStringLiteral("optMix")), "txtDonor")->text(),
               QStringLiteral("C:\\"));
-    for (const char* option : {"optNames", "optPick", "optMix", "optMovenew", "optTwoCol"})
-        EXPECT_FALSE(launcher.toolWindow(QString::fromLatin1(option))->isVisible()) << option;
+    for (const ToolSpec& tool : toolList())
+        EXPECT_FALSE(launcher.toolWindow(tool.optionButton.objectName)->isVisible()) << tool.command;
 }
