@@ -1,5 +1,8 @@
 #include "core/tools/ToolList.h"
 
+#include "core/names/NamesRun.h"
+#include "core/twocol/TwoColRun.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -7,10 +10,10 @@ namespace ombrix {
 
 namespace {
 
-// The options several commands share.
-ToolOption perColumnOption()
+// The options several commands share; a default is the run's own.
+ToolOption perColumnOption(const std::string& byDefault)
 {
-    const QString names = QStringLiteral("60");
+    const QString names = QString::fromStdString(byDefault);
     return {{QStringLiteral("per-column")},
             QStringLiteral("N"),
             QStringLiteral("Names per column of a two-column page, a whole number from 1 to 100 (default %1).")
@@ -50,7 +53,7 @@ ToolSpec namesTool()
                        "file, as two-column pages unless --straight-list is given."),
         {
             {{QStringLiteral("straight-list")}, {}, QStringLiteral("A straight list, one name a line.")},
-            perColumnOption(),
+            perColumnOption(NamesSettings{}.namesPerColumn),
             outputOption(QStringLiteral("the list")),
             quietOption(),
         },
@@ -216,7 +219,7 @@ ToolSpec moveNewTool()
 
 ToolSpec twoColTool()
 {
-    const QString heading = QStringLiteral("Selected names");
+    const QString heading = QString::fromStdString(TwoColSettings{}.heading);
     return {
         "twocol",
         QStringLiteral("frmTwoCol"),
@@ -231,7 +234,7 @@ ToolSpec twoColTool()
                             "bytes that are not UTF-8 are read as Windows-1252.")
                  .arg(heading),
              heading},
-            perColumnOption(),
+            perColumnOption(TwoColSettings{}.namesPerColumn),
             outputOption(QStringLiteral("the pages")),
             quietOption(),
         },
