@@ -46,11 +46,11 @@ void CommandOutputs::deliver() const
         spool->copyToStandardOutput();
 }
 
-int endRun(RunConsole& console, const CommandOutputs& outputs, RunOutcome outcome)
+int endRun(RunConsole& console, const CommandOutputs& outputs, const RunResult& result)
 {
-    if (outcome == RunOutcome::Succeeded)
+    if (result.succeeded())
         outputs.deliver();
-    return console.finish(outcome);
+    return console.finish(result);
 }
 
 } // namespace ombrix

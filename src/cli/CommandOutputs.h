@@ -38,7 +38,7 @@ private:
 
 // The end of a command's run: the outputs to standard output after a
 // success, then the exit status (and a failure's line).
-int endRun(RunConsole& console, const CommandOutputs& outputs, RunOutcome outcome);
+int endRun(RunConsole& console, const CommandOutputs& outputs, const RunResult& result);
 
 // A whole run of a tool whose report has nothing but messages to print, on
 // channels of its own that take paths literally; gives the exit status.

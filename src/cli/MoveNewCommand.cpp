@@ -34,13 +34,14 @@ int runMoveNewCommand(const CommandParser& parser)
     console.setInputs({folder});
     MoveNewConsole display(console, answersOf(parser), inputIsTerminal());
     FolderListing files(PathForm::Literal);
-    const MoveNewRun::Outcome outcome = MoveNewRun(files, display).run(folder);
+    MoveNewRun run(files, display);
+    const MoveNewRun::Outcome outcome = run.run(folder);
     // The window clears its lists when it finds no .new file.
     if (parser.isSet(QStringLiteral("verbose")) && outcome != MoveNewRun::Outcome::NoNewFiles)
         printOut(display.rowsText());
     for (const std::string& name : display.unaskedNames())
         console.printFailureLine("--choose " + name, "no .new file of that name was asked about");
-    return console.finish(outcome == MoveNewRun::Outcome::Failed ? RunOutcome::Failed : RunOutcome::Succeeded);
+    return console.finish(run.result());
 }
 
 const CommandRegistration registration("movenew", runMoveNewCommand);

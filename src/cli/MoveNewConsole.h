@@ -26,7 +26,6 @@ public:
     MoveNewConsole(RunConsole& console, std::map<std::string, std::string> answers, bool askOnTerminal);
 
     void message(const RunMessage& message) override { m_console.message(message); }
-    void failed(const Failure& failure) override { m_console.failed(failure); }
     void appendRow(List list, const std::string& text) override;
     void clearRows(List list) override;
     std::string chooseTarget(const TargetQuestion& question) override;

@@ -58,15 +58,15 @@ int runPickCommand(const CommandParser& parser)
     ChannelTable channels(PathForm::Literal);
     PickRun pick(channels, report);
     pick.setOutputPath(outputPath);
-    RunOutcome outcome;
+    RunResult result;
     if (fromFile) {
         const ReadOnceInput numbers(numbersPath);
         console.showPathAs(numbers.path(), numbersPath);
-        outcome = pick.runNumbersFile(itemsPath, numbers.path());
+        result = pick.runNumbersFile(itemsPath, numbers.path());
     } else {
-        outcome = pick.runKeyboard(itemsPath, {arguments.begin() + 1, arguments.end()});
+        result = pick.runKeyboard(itemsPath, {arguments.begin() + 1, arguments.end()});
     }
-    return endRun(console, outputs, outcome);
+    return endRun(console, outputs, result);
 }
 
 const CommandRegistration registration("pick", runPickCommand);

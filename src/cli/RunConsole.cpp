@@ -73,12 +73,7 @@ void RunConsole::message(const RunMessage& message)
 {
     if (message.closesRun && m_choices.quiet)
         return;
-    if (message.warning)
-        m_warned = true;
-    const std::string text = shown(message.text());
-    if (!message.closesRun)
-        m_lastMessage = text;
-    printMessage(text, message.closesRun && !m_choices.closingToError);
+    printMessage(shown(message.text()), message.closesRun && !m_choices.closingToError);
 }
 
 std::string RunConsole::reasonFor(const Failure& failure) const
@@ -102,16 +97,17 @@ void RunConsole::printFailureLine(const std::string& path, const std::string& re
     printError("ombrixutils: " + m_command + ": " + printable(shown(path)) + ": " + printable(reason) + "\n");
 }
 
-int RunConsole::finish(RunOutcome outcome)
+int RunConsole::finish(const RunResult& result)
 {
-    if (outcome == RunOutcome::Succeeded)
-        return m_choices.strict && m_warned ? kRunWarned : kRunSucceeded;
+    if (result.succeeded())
+        return m_choices.strict && (result.warnings > 0 || m_warned) ? kRunWarned : kRunSucceeded;
     const std::string input = m_inputs.empty() ? std::string() : m_inputs.front();
-    if (m_failure) {
-        printFailureLine(m_failure->path().empty() ? input : m_failure->path(), reasonFor(*m_failure));
-    } else if (!m_lastMessage.empty()) {
+    if (result.failure) {
+        printFailureLine(result.failure->path().empty() ? input : result.failure->path(), reasonFor(*result.failure));
+    } else if (result.stoppedBy) {
         // A check that stopped the run: its message says why.
-        printFailureLine(input, m_lastMessage.substr(0, m_lastMessage.find_first_of("\r\n")));
+        const std::string text = shown(result.stoppedBy->text());
+        printFailureLine(input, text.substr(0, text.find_first_of("\r\n")));
     }
     return kRunFailed;
 }

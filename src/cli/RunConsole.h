@@ -3,7 +3,6 @@
 #include "core/common/Failure.h"
 #include "core/common/RunReport.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,12 +36,12 @@ public:
     void showPathAs(std::string path, std::string shown);
 
     void message(const RunMessage& message);
-    void failed(const Failure& failure) { m_failure = failure; }
-    // A warning that no message carried (MoveNew's file left unchanged).
+    // A warning of the command line's own (MoveNew's file left unchanged).
     void warned() { m_warned = true; }
 
-    // The exit status of a run that ended with outcome; prints the failure line.
-    int finish(RunOutcome outcome);
+    // The exit status of a run that ended with result; prints the failure
+    // line from its failure, or from the check that stopped it.
+    int finish(const RunResult& result);
     // Prints "ombrixutils: COMMAND: PATH: REASON".
     void printFailureLine(const std::string& path, const std::string& reason) const;
 
@@ -54,18 +53,15 @@ private:
     Choices m_choices;
     std::vector<std::string> m_inputs;
     std::vector<std::pair<std::string, std::string>> m_shownPaths;
-    std::optional<Failure> m_failure;
-    std::string m_lastMessage;
     bool m_warned = false;
 };
 
-// A tool's report that hands its messages and its failure to the console.
+// A tool's report that hands its messages to the console.
 template <typename Report>
 class ConsoleReport : public Report {
 public:
     explicit ConsoleReport(RunConsole& console) : m_console(console) {}
     void message(const RunMessage& message) override { m_console.message(message); }
-    void failed(const Failure& failure) override { m_console.failed(failure); }
 
 protected:
     RunConsole& m_console;

@@ -84,3 +84,35 @@ TEST(MixRun, AWholeRunReportsItsStepsAndHandlesItsFailures)
             EXPECT_FALSE(channels.isOpen(channel)) << channel;
     }
 }
+
+// What the command line reads of a run: the outputs, the warnings and what
+// ended it, as data.
+TEST(MixRun, TheResultCarriesTheOutputsTheWarningsAndWhatEndedTheRun)
+{
+    TempDir dir;
+    writeFile(dir.file("EXTRA.ITM"), crlfLines({"*D", "# Picea abies/", "# Abies alba/"}));
+    writeFile(dir.file("TREES.ITM"), crlfLines({"*R", "# Zelkova serrata/"}));
+    ChannelTable channels;
+    MixReportLog report;
+    MixRun run(channels, report);
+
+    const RunResult merged = run.run({dir.file("EXTRA.ITM"), dir.file("TREES.ITM")});
+    EXPECT_TRUE(merged.succeeded());
+    EXPECT_EQ(merged.outputs, (Lines{dir.file("TREES.new"), dir.file("EXTRA.new")}));
+    EXPECT_EQ(merged.warnings, 1);
+    EXPECT_FALSE(merged.failure);
+
+    const RunResult blank = run.run({dir.file("EXTRA.ITM"), " "});
+    EXPECT_FALSE(blank.succeeded());
+    ASSERT_TRUE(blank.stoppedBy);
+    EXPECT_EQ(blank.stoppedBy->id, MessageId::PathnameRequired);
+    EXPECT_TRUE(blank.outputs.empty());
+
+    writeFile(dir.file("EMPTY.ITM"), crlfLines({"*D"}));
+    const RunResult empty = run.run({dir.file("EMPTY.ITM"), dir.file("TREES.ITM")});
+    EXPECT_FALSE(empty.succeeded());
+    ASSERT_TRUE(empty.failure);
+    EXPECT_EQ(empty.failure->path(), dir.file("EMPTY.ITM"));
+    EXPECT_FALSE(empty.stoppedBy);
+    EXPECT_TRUE(empty.outputs.empty());
+}

@@ -80,3 +80,32 @@ TEST(NamesRun, TheStraightListAndThePagesAreWrittenAsTheWindowAsks)
                                     "Number of names =   2 "}),
                     readFile(dir.file("Names.txt")));
 }
+
+// What the command line reads of a run: the output, or what ended the run,
+// as data.
+TEST(NamesRun, TheResultCarriesTheOutputOrWhatEndedTheRun)
+{
+    TempDir dir;
+    FixedToday today{"22/12/2026"};
+    writeFile(dir.file("trees.itm"), numberedItems(2));
+    ChannelTable channels;
+    NamesRunReportLog report;
+
+    const RunResult written = NamesRun(channels, report).run({dir.file("trees.itm"), true, "60"});
+    EXPECT_TRUE(written.succeeded());
+    EXPECT_EQ(written.outputs, Lines{dir.file("Names.txt")});
+    EXPECT_FALSE(written.failure);
+    EXPECT_FALSE(written.stoppedBy);
+
+    const RunResult checked = NamesRun(channels, report).run({dir.file("trees.itm"), true, "101"});
+    ASSERT_TRUE(checked.stoppedBy);
+    EXPECT_EQ(checked.stoppedBy->id, MessageId::NamesPerColumnOver100);
+    EXPECT_TRUE(checked.outputs.empty());
+
+    const RunResult missing = NamesRun(channels, report).run({dir.file("none.itm"), true, "60"});
+    EXPECT_FALSE(missing.succeeded());
+    ASSERT_TRUE(missing.failure);
+    EXPECT_EQ(missing.failure->kind(), ErrorKind::FileNotFound);
+    EXPECT_EQ(missing.failure->path(), dir.file("none.itm"));
+    EXPECT_TRUE(missing.outputs.empty());
+}

@@ -159,3 +159,41 @@ TEST(PickRun, AKeyboardSelectionAfterAFailedOneOpensItsFilesAfresh)
     EXPECT_EQ(run.runKeyboard(dir.file("items.txt"), {"2"}), RunOutcome::Succeeded);
     EXPECT_BYTES_EQ(fixture.pikitems({2}), readFile(dir.file("Pikitems")));
 }
+
+// What the command line reads of a selection: the outputs, the warnings and
+// what ended it, as data.
+TEST(PickRun, TheResultCarriesTheOutputTheWarningsAndWhatEndedTheSelection)
+{
+    const ItemsFixture fixture = ItemsFixture::numbered(5);
+    TempDir dir;
+    writeFile(dir.file("items.txt"), fixture.bytes());
+    ChannelTable channels;
+    PickReportLog report;
+    PickRun run(channels, report);
+
+    const RunResult taken = run.runKeyboard(dir.file("items.txt"), {"6 3", "9"});
+    EXPECT_TRUE(taken.succeeded());
+    EXPECT_EQ(taken.outputs, Lines{dir.file("Pikitems")});
+    EXPECT_EQ(taken.warnings, 2);
+    EXPECT_FALSE(taken.failure);
+    EXPECT_FALSE(taken.stoppedBy);
+
+    const RunResult range = run.runKeyboard(dir.file("items.txt"), {"9", "4-3"});
+    EXPECT_FALSE(range.succeeded());
+    ASSERT_TRUE(range.stoppedBy);
+    EXPECT_EQ(range.stoppedBy->id, MessageId::ImproperRange);
+    EXPECT_EQ(range.stoppedBy->arguments, Lines{"4-3"});
+    EXPECT_EQ(range.warnings, 1);
+    EXPECT_TRUE(range.outputs.empty());
+
+    const RunResult noPath = run.runNumbersFile(dir.file("items.txt"), "");
+    ASSERT_TRUE(noPath.stoppedBy);
+    EXPECT_EQ(noPath.stoppedBy->id, MessageId::PathnameRequiredForNumbers);
+
+    const RunResult missing = run.runNumbersFile(dir.file("items.txt"), dir.file("none.txt"));
+    EXPECT_FALSE(missing.succeeded());
+    ASSERT_TRUE(missing.failure);
+    EXPECT_EQ(missing.failure->kind(), ErrorKind::FileNotFound);
+    EXPECT_EQ(missing.failure->path(), dir.file("none.txt"));
+    EXPECT_FALSE(missing.stoppedBy);
+}

@@ -14,6 +14,7 @@ MixMerge::MixMerge(ChannelTable& channels, MixReport& report) : m_channels(chann
 
 void MixMerge::start()
 {
+    m_outOfOrder = 0;
     // The buffers keep their storage; only the run's values go.
     for (Input* in : {&m_donor, &m_recip}) {
         in->path.clear();
@@ -197,6 +198,7 @@ void MixMerge::copyItem(Input& in)
 void MixMerge::checkOrder(Input& in)
 {
     if (compareNameKeys(in.key, in.prevKey, m_mergedEncoding) <= 0) {
+        ++m_outOfOrder;
         m_report.orderWarning({.id = MessageId::OutOfOrder,
                                .arguments = {textToUtf8(in.key, m_mergedEncoding), in.path},
                                .beepFirst = true,

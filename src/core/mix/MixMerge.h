@@ -56,6 +56,8 @@ public:
     // The donor is open, has been read to its end and gave no item line.
     bool donorGaveNoItem() const { return m_donor.open && m_donor.ended && !m_donor.gaveItem; }
     bool recipientRunOut() const { return m_recip.runOut(); }
+    // The items found out of order since the start.
+    int outOfOrderCount() const { return m_outOfOrder; }
 
     const std::string& remainderName() const { return m_remainderName; }
     const std::string& mergedName() const { return m_mergedName; }
@@ -101,6 +103,7 @@ private:
     std::string m_mergedName;
     TextEncoding m_mergedEncoding = TextEncoding::Windows1252;
     std::string m_converted;
+    int m_outOfOrder = 0;
 };
 
 } // namespace ombrix

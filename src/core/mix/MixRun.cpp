@@ -13,16 +13,18 @@ MixRun::MixRun(ChannelTable& channels, MixReport& report)
 {
 }
 
-RunOutcome MixRun::run(const MixSettings& settings)
+RunResult MixRun::run(const MixSettings& settings)
 {
     m_resumed = false;
     m_beepPending = false;
+    m_result = {};
     bool atRemainder = false;
     for (;;) {
         try {
             if (!atRemainder && !openAndMerge(settings))
                 break;
-            return finishRun();
+            finishRun();
+            return m_result;
         } catch (...) {
             const Failure failure = handledFailure();
             if (!resumesAfterFailure(failure))
@@ -31,7 +33,10 @@ RunOutcome MixRun::run(const MixSettings& settings)
         }
     }
     m_channels.closeAll();
-    return RunOutcome::Failed;
+    m_result.outcome = RunOutcome::Failed;
+    m_result.outputs.clear();
+    m_result.warnings = m_merge.outOfOrderCount();
+    return m_result;
 }
 
 bool MixRun::openAndMerge(const MixSettings& settings)
@@ -41,22 +46,16 @@ bool MixRun::openAndMerge(const MixSettings& settings)
     // a name as it is.
     const bool typed = m_channels.pathForm() == PathForm::Typed;
     m_donorPath = typed ? std::string(trimBlanks(settings.donorPath)) : settings.donorPath;
-    if (m_donorPath.empty()) {
-        message({.id = MessageId::PathnameRequired});
-        return false;
-    }
+    if (m_donorPath.empty())
+        return stopAt({.id = MessageId::PathnameRequired});
     m_merge.openDonor(m_donorPath);
     const std::string recipPath = typed ? std::string(trimBlanks(settings.recipientPath)) : settings.recipientPath;
-    if (recipPath.empty()) {
-        message({.id = MessageId::PathnameRequired});
-        return false;
-    }
+    if (recipPath.empty())
+        return stopAt({.id = MessageId::PathnameRequired});
     m_report.mergeStarts();
     m_merge.openRecipient(recipPath);
-    if (const std::string conflict = m_merge.encodingConflict(); !conflict.empty()) {
-        message({.id = MessageId::OwnText, .arguments = {conflict}});
-        return false;
-    }
+    if (const std::string conflict = m_merge.encodingConflict(); !conflict.empty())
+        return stopAt({.id = MessageId::OwnText, .arguments = {conflict}});
     m_merge.openOutputs(settings.remainderPath, settings.mergedPath);
     m_report.outputsOpen();
     m_merge.copyHeadings();
@@ -64,16 +63,25 @@ bool MixRun::openAndMerge(const MixSettings& settings)
     return true;
 }
 
-RunOutcome MixRun::finishRun()
+void MixRun::finishRun()
 {
     m_merge.copyRemainder();
     m_channels.putOutputsInPlace();
     m_report.mergeEnded();
+    m_result = {.outcome = RunOutcome::Succeeded,
+                .outputs = {m_merge.mergedName(), m_merge.remainderName()},
+                .warnings = m_merge.outOfOrderCount()};
     message({.id = MessageId::MixOutputFilesAre,
-          .arguments = {m_merge.mergedName(), m_merge.remainderName()},
-          .closesRun = true});
+             .arguments = {m_merge.mergedName(), m_merge.remainderName()},
+             .closesRun = true});
     m_channels.closeAll();
-    return RunOutcome::Succeeded;
+}
+
+bool MixRun::stopAt(const RunMessage& check)
+{
+    m_result.stoppedBy = check;
+    message(check);
+    return false;
 }
 
 bool MixRun::resumesAfterFailure(const Failure& failure)
@@ -97,7 +105,7 @@ bool MixRun::resumesAfterFailure(const Failure& failure)
     } else {
         said = errorNumberMessage(kind);
     }
-    m_report.failed(m_merge.donorGaveNoItem() && failure.path().empty() ? Failure(kind, m_donorPath) : failure);
+    m_result.failure = m_merge.donorGaveNoItem() && failure.path().empty() ? Failure(kind, m_donorPath) : failure;
     message(said);
     return false;
 }

@@ -33,7 +33,7 @@ class MixRun : private MixReport {
 public:
     MixRun(ChannelTable& channels, MixReport& report);
 
-    RunOutcome run(const MixSettings& settings);
+    RunResult run(const MixSettings& settings);
 
     const std::string& mergedName() const { return m_merge.mergedName(); }
     const std::string& remainderName() const { return m_merge.remainderName(); }
@@ -42,7 +42,9 @@ private:
     // The checks of the paths, the inputs and outputs opened, the headings
     // copied and the merge; false when a check ended the run.
     bool openAndMerge(const MixSettings& settings);
-    RunOutcome finishRun();
+    void finishRun();
+    // A check that ends the run: its message shown and kept for the result.
+    bool stopAt(const RunMessage& check);
     // The failure handling; true when the run goes on with the remainder.
     bool resumesAfterFailure(const Failure& failure);
     void addOverwritten(const std::string& nameKey) override { m_report.addOverwritten(nameKey); }
@@ -53,6 +55,7 @@ private:
     MixReport& m_report;
     MixMerge m_merge;
     std::string m_donorPath;
+    RunResult m_result;
     bool m_resumed = false;
     // A failure's beep whose message has not come yet: a run resumed after
     // it sounds it before its next message.

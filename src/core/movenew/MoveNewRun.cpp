@@ -27,18 +27,22 @@ std::string MoveNewRun::folderPathFor(const std::string& typedPath, PathForm for
 
 MoveNewRun::Outcome MoveNewRun::run(const std::string& typedPath)
 {
+    m_result = {};
     if (typedPath.empty()) {
-        m_display.message({.id = MessageId::EnterAPath});
+        m_result.stoppedBy = RunMessage{.id = MessageId::EnterAPath};
+        m_display.message(*m_result.stoppedBy);
         return Outcome::Failed;
     }
     m_changed = false;
     try {
         if (install(typedPath) == Outcome::NoNewFiles) {
+            m_result.outcome = RunOutcome::Succeeded;
             m_display.message({.id = MessageId::NoNewFiles});
             return Outcome::NoNewFiles;
         }
         if (m_changed)
             syncFolder(m_folder);
+        m_result.outcome = RunOutcome::Succeeded;
         return Outcome::Installed;
     } catch (...) {
         // What the run did before it failed is kept as well as the disk can.
@@ -53,7 +57,7 @@ MoveNewRun::Outcome MoveNewRun::run(const std::string& typedPath)
 void MoveNewRun::reportFailure(const Failure& failure)
 {
     const int kind = failure.kind();
-    m_display.failed(failure);
+    m_result.failure = failure;
     // No beep, and what the run has done stays done.
     if (kind == ErrorKind::PathNotFound)
         m_display.message({.id = MessageId::CannotFindThePath});

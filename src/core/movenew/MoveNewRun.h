@@ -32,6 +32,9 @@ public:
     // typedPath is the folder as typed, or literally given where the
     // listing's paths are literal.
     Outcome run(const std::string& typedPath);
+    // The last run's end as data: Succeeded unless it failed, with the
+    // failure or the check that stopped it.
+    const RunResult& result() const { return m_result; }
 
     // The folder with a separator appended unless it already ends in one:
     // "\" for a typed folder, "/" for a literal one.
@@ -74,6 +77,7 @@ private:
     FolderListing& m_files;
     MoveNewDisplay& m_display;
     std::string m_folderPath;
+    RunResult m_result;
     std::string m_folder;
     std::int16_t m_oldCount = 0;
     std::int16_t m_newCount = 0;

@@ -11,12 +11,12 @@ namespace ombrix {
 
 NamesRun::NamesRun(ChannelTable& channels, NamesRunReport& report) : m_channels(channels), m_report(report) {}
 
-RunOutcome NamesRun::run(const NamesSettings& settings)
+RunResult NamesRun::run(const NamesSettings& settings)
 {
     // The path is named in a failure report only once it has been read: a
     // names-per-column text out of range fails before that.
     std::string inputPath;
-    RunOutcome outcome = RunOutcome::Failed;
+    RunResult result;
     try {
         NamesList list;
         const int listFormat = settings.straightList ? NamesList::StraightList : NamesList::TwoColumn;
@@ -24,6 +24,7 @@ RunOutcome NamesRun::run(const NamesSettings& settings)
         inputPath = settings.itemsPath;
         const PathForm form = m_channels.pathForm();
         if (const auto problem = pageRunCheckMessage(namesPerColumn, inputPath, form)) {
+            result.stoppedBy = *problem;
             m_report.message(*problem);
         } else {
             const std::string outputPath =
@@ -32,17 +33,17 @@ RunOutcome NamesRun::run(const NamesSettings& settings)
             list.write(m_channels, inputPath, outputPath, listFormat, namesPerColumn);
             m_channels.putOutputsInPlace();
             m_report.writingEnded();
+            result = {.outcome = RunOutcome::Succeeded, .outputs = {outputPath}};
             m_report.message({.id = MessageId::OutputFileIs, .arguments = {outputPath}, .closesRun = true});
-            outcome = RunOutcome::Succeeded;
         }
     } catch (...) {
         const Failure failure = handledFailure();
-        m_report.failed(failure);
+        result.failure = failure;
         reportFailure(failure, inputPath);
     }
     m_channels.close(2);
     m_channels.close(1);
-    return outcome;
+    return result;
 }
 
 void NamesRun::reportFailure(const Failure& failure, const std::string& inputPath)

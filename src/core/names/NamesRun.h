@@ -39,7 +39,7 @@ class NamesRun {
 public:
     NamesRun(ChannelTable& channels, NamesRunReport& report);
 
-    RunOutcome run(const NamesSettings& settings);
+    RunResult run(const NamesSettings& settings);
 
 private:
     void reportFailure(const Failure& failure, const std::string& inputPath);

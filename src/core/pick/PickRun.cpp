@@ -20,20 +20,21 @@ void PickRun::forgetClosedSelection()
         m_needsOpening = true;
 }
 
-RunOutcome PickRun::enter(const std::string& itemsPath, const std::string& typedLine)
+RunResult PickRun::enter(const std::string& itemsPath, const std::string& typedLine)
 {
+    m_pathCheck.reset();
     try {
-        return takeTypedLine(itemsPath, typedLine) ? RunOutcome::Succeeded : endSelection();
+        if (!takeTypedLine(itemsPath, typedLine))
+            return endSelection();
+        return {.outcome = RunOutcome::Succeeded, .warnings = m_selection.itemsNotFound()};
     } catch (...) {
-        const Failure failure = handledFailure();
-        m_report.failed(failure);
-        reportFailure(failure);
-        return endSelection();
+        return endSelectionByFailure();
     }
 }
 
-RunOutcome PickRun::finish(const std::string& itemsPath, const std::string& typedLine)
+RunResult PickRun::finish(const std::string& itemsPath, const std::string& typedLine)
 {
+    m_pathCheck.reset();
     try {
         if (!typedLine.empty() && !takeTypedLine(itemsPath, typedLine))
             return endSelection();
@@ -41,24 +42,22 @@ RunOutcome PickRun::finish(const std::string& itemsPath, const std::string& type
         m_report.finishing();
         return closeSelection();
     } catch (...) {
-        const Failure failure = handledFailure();
-        m_report.failed(failure);
-        reportFailure(failure);
-        return endSelection();
+        return endSelectionByFailure();
     }
 }
 
-RunOutcome PickRun::runKeyboard(const std::string& itemsPath, const std::vector<std::string>& typedLines)
+RunResult PickRun::runKeyboard(const std::string& itemsPath, const std::vector<std::string>& typedLines)
 {
     forgetClosedSelection();
     for (const std::string& line : typedLines)
-        if (enter(itemsPath, line) == RunOutcome::Failed)
-            return RunOutcome::Failed;
+        if (RunResult entered = enter(itemsPath, line); !entered.succeeded())
+            return entered;
     return finish(itemsPath, "");
 }
 
-RunOutcome PickRun::runNumbersFile(const std::string& itemsPath, const std::string& numbersPath)
+RunResult PickRun::runNumbersFile(const std::string& itemsPath, const std::string& numbersPath)
 {
+    m_pathCheck.reset();
     try {
         if (!openFiles(itemsPath, &numbersPath))
             return endSelection();
@@ -68,10 +67,7 @@ RunOutcome PickRun::runNumbersFile(const std::string& itemsPath, const std::stri
         m_report.takingEnded();
         return closeSelection();
     } catch (...) {
-        const Failure failure = handledFailure();
-        m_report.failed(failure);
-        reportFailure(failure);
-        return endSelection();
+        return endSelectionByFailure();
     }
 }
 
@@ -94,13 +90,13 @@ bool PickRun::openFiles(const std::string& itemsPath, const std::string* numbers
 {
     const PathForm form = m_channels.pathForm();
     if (pathMissing(itemsPath, form)) {
-        m_report.message({.id = MessageId::PathnameRequiredForItems});
+        stopAt({.id = MessageId::PathnameRequiredForItems});
         return false;
     }
     m_selection.openItemsFile(itemsPath, m_outputPath);
     if (numbersPath) {
         if (pathMissing(*numbersPath, form)) {
-            m_report.message({.id = MessageId::PathnameRequiredForNumbers});
+            stopAt({.id = MessageId::PathnameRequiredForNumbers});
             return false;
         }
         m_selection.openNumbersFile(*numbersPath);
@@ -111,20 +107,41 @@ bool PickRun::openFiles(const std::string& itemsPath, const std::string* numbers
 
 // The closing message of a selection, once Pikitems is in place; a write
 // failure still pending is reported instead.
-RunOutcome PickRun::closeSelection()
+RunResult PickRun::closeSelection()
 {
     m_channels.putOutputsInPlace();
-    m_report.message({.id = MessageId::PickOutputFileIs, .arguments = {m_selection.outputPath()}, .closesRun = true});
+    const std::string& outputPath = m_selection.outputPath();
+    // Finish with no selection open closes with the message alone.
+    RunResult result{.outcome = RunOutcome::Succeeded, .warnings = m_selection.itemsNotFound()};
+    if (!outputPath.empty())
+        result.outputs = {outputPath};
+    m_report.message({.id = MessageId::PickOutputFileIs, .arguments = {outputPath}, .closesRun = true});
     m_channels.closeAll();
-    return RunOutcome::Succeeded;
+    return result;
 }
 
 // A selection ended by a check or a failure: its files are closed, and
 // Pikitems is left as it was before the selection.
-RunOutcome PickRun::endSelection()
+RunResult PickRun::endSelection(std::optional<Failure> failure)
 {
     m_channels.closeAll();
-    return RunOutcome::Failed;
+    RunResult result{.failure = std::move(failure), .warnings = m_selection.itemsNotFound()};
+    if (!result.failure)
+        result.stoppedBy = m_pathCheck ? m_pathCheck : m_selection.improperRange();
+    return result;
+}
+
+RunResult PickRun::endSelectionByFailure()
+{
+    const Failure failure = handledFailure();
+    reportFailure(failure);
+    return endSelection(failure);
+}
+
+void PickRun::stopAt(const RunMessage& check)
+{
+    m_pathCheck = check;
+    m_report.message(check);
 }
 
 void PickRun::reportFailure(const Failure& failure)

@@ -3,6 +3,7 @@
 #include "core/common/RunReport.h"
 #include "core/pick/PickSelection.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,13 @@ public:
     PickRun(ChannelTable& channels, PickReport& report);
 
     // Enter: Succeeded when the line was taken and the selection goes on.
-    RunOutcome enter(const std::string& itemsPath, const std::string& typedLine);
+    RunResult enter(const std::string& itemsPath, const std::string& typedLine);
     // Finish, with the text still in the box (empty when none).
-    RunOutcome finish(const std::string& itemsPath, const std::string& typedLine);
+    RunResult finish(const std::string& itemsPath, const std::string& typedLine);
     // A whole keyboard selection: each line entered, then Finish.
-    RunOutcome runKeyboard(const std::string& itemsPath, const std::vector<std::string>& typedLines);
+    RunResult runKeyboard(const std::string& itemsPath, const std::vector<std::string>& typedLines);
     // OK in file mode.
-    RunOutcome runNumbersFile(const std::string& itemsPath, const std::string& numbersPath);
+    RunResult runNumbersFile(const std::string& itemsPath, const std::string& numbersPath);
 
     // Where the selections write Pikitems; empty (as at the start): beside
     // the Items file, as the window writes it.
@@ -47,15 +48,21 @@ private:
     // The files of a selection and the head of Pikitems; false when a check
     // ended the selection. numbersPath is null in keyboard mode.
     bool openFiles(const std::string& itemsPath, const std::string* numbersPath);
-    RunOutcome closeSelection();
-    RunOutcome endSelection();
+    RunResult closeSelection();
+    // A check (or, given one, a failure) ended the selection.
+    RunResult endSelection(std::optional<Failure> failure = std::nullopt);
+    // Inside a catch: the failure reported, and the selection ended by it.
+    RunResult endSelectionByFailure();
     void reportFailure(const Failure& failure);
+    // A check that ends the selection: its message shown and kept for the result.
+    void stopAt(const RunMessage& check);
 
     ChannelTable& m_channels;
     PickReport& m_report;
     PickSelection m_selection;
     std::string m_outputPath;
     bool m_needsOpening = true;
+    std::optional<RunMessage> m_pathCheck;
 };
 
 } // namespace ombrix

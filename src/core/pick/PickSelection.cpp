@@ -28,6 +28,8 @@ PickSelection::PickSelection(ChannelTable& channels, PickReport& report) : m_cha
 void PickSelection::openItemsFile(const std::string& itemsPath, const std::string& givenOutputPath)
 {
     m_pathOpenedLast = itemsPath;
+    m_itemsNotFound = 0;
+    m_improperRange.reset();
     m_channels.openInput(kItems, itemsPath);
     const TextForm& form = m_channels.inputForm(kItems);
     m_itemsEncoding = form.encoding;
@@ -85,7 +87,8 @@ bool PickSelection::takeNumberLine(std::string_view line, TextEncoding encoding)
             first = last = leadingNumberValue(token);
         }
         if (first > last) {
-            m_report.message({.id = MessageId::ImproperRange, .arguments = {textToUtf8(token, encoding)}});
+            m_improperRange = RunMessage{.id = MessageId::ImproperRange, .arguments = {textToUtf8(token, encoding)}};
+            m_report.message(*m_improperRange);
             return false;
         }
         // Counted in int so that a range ending at 32767 stops there.
@@ -146,6 +149,7 @@ void PickSelection::extractItem(std::int16_t n)
     if (n < 1)
         return;
     if (!findItem(n)) {
+        ++m_itemsNotFound;
         m_report.message({.id = MessageId::ItemNotFound,
                           .arguments = {std::to_string(n), std::to_string(m_itemOffsets.size())},
                           .warning = true});

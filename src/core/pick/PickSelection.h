@@ -2,8 +2,10 @@
 
 #include "core/common/CodePage.h"
 #include "core/common/InputChannel.h"
+#include "core/common/RunReport.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,10 @@ public:
     const std::string& outputPath() const { return m_outputPath; }
     // The path of the latest open attempt, named when a file cannot be found.
     const std::string& pathOpenedLast() const { return m_pathOpenedLast; }
+    // Since the Items file was last opened: the numbers not found, and the
+    // improper range that ended the selection, if one did.
+    int itemsNotFound() const { return m_itemsNotFound; }
+    const std::optional<RunMessage>& improperRange() const { return m_improperRange; }
 
 private:
     bool takeLongNumberLine(std::string_view line, const InputChannel::LeftOut& middle);
@@ -65,6 +71,8 @@ private:
     PickReport& m_report;
     std::string m_outputPath;
     std::string m_pathOpenedLast;
+    int m_itemsNotFound = 0;
+    std::optional<RunMessage> m_improperRange;
 
     TextEncoding m_itemsEncoding = TextEncoding::Windows1252;
     TextEncoding m_numbersEncoding = TextEncoding::Windows1252;

@@ -11,16 +11,17 @@ namespace ombrix {
 
 TwoColRun::TwoColRun(ChannelTable& channels, TwoColRunReport& report) : m_channels(channels), m_report(report) {}
 
-RunOutcome TwoColRun::run(const TwoColSettings& settings)
+RunResult TwoColRun::run(const TwoColSettings& settings)
 {
     TwoColReport report; // counts at 0, no line read yet
     std::string inputPath;
-    RunOutcome outcome = RunOutcome::Failed;
+    RunResult result;
     try {
         const std::int16_t namesPerColumn = leadingNumberValue(settings.namesPerColumn);
         inputPath = settings.reportPath;
         const PathForm form = m_channels.pathForm();
         if (const auto problem = pageRunCheckMessage(namesPerColumn, inputPath, form)) {
+            result.stoppedBy = *problem;
             m_report.message(*problem);
         } else {
             const std::string outputPath =
@@ -30,12 +31,12 @@ RunOutcome TwoColRun::run(const TwoColSettings& settings)
             m_report.readingEnded();
             report.writeClosingLines();
             m_channels.putOutputsInPlace();
+            result = {.outcome = RunOutcome::Succeeded, .outputs = {outputPath}};
             m_report.message({.id = MessageId::OutputFileIs, .arguments = {outputPath}, .closesRun = true});
-            outcome = RunOutcome::Succeeded;
         }
     } catch (...) {
         const Failure failure = handledFailure();
-        m_report.failed(failure);
+        result.failure = failure;
         const int kind = failure.kind();
         if (const auto shared = sharedFailureMessage(failure))
             m_report.message(*shared);
@@ -48,7 +49,7 @@ RunOutcome TwoColRun::run(const TwoColSettings& settings)
     }
     m_channels.close(2);
     m_channels.close(1);
-    return outcome;
+    return result;
 }
 
 } // namespace ombrix

@@ -35,7 +35,7 @@ class TwoColRun {
 public:
     TwoColRun(ChannelTable& channels, TwoColRunReport& report);
 
-    RunOutcome run(const TwoColSettings& settings);
+    RunResult run(const TwoColSettings& settings);
 
 private:
     ChannelTable& m_channels;
