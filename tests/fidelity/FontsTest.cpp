@@ -57,7 +57,7 @@ TEST(Fonts, BookmanIsDrawnFromItsOpenTypeFacesRatherThanType1)
 {
     // fonts-urw-base35 offers URW Bookman twice, as Type 1 and as OpenType;
     // an OpenType face has the tables of the sfnt format, a Type 1 face none.
-    const QRawFont face = QRawFont::fromFont(vbFont(Fonts::Bookman, 20.25));
+    const QRawFont face = QRawFont::fromFont(formFont(Fonts::Bookman, 20.25));
     ASSERT_TRUE(face.isValid());
     EXPECT_FALSE(face.fontTable("head").isEmpty());
     EXPECT_EQ(face.familyName().section(QStringLiteral(" ["), 0, 0), QStringLiteral("URW Bookman"));

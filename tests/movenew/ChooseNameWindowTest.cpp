@@ -68,7 +68,7 @@ TEST(ChooseNameWindow, ControlsAsDefined)
     EXPECT_EQ(dialog.objectName(), QStringLiteral("frmChooseName"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Choose name to change"));
     EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
-    EXPECT_EQ(dialog.palette().color(QPalette::Window), vbColour(Colours::LightCyan));
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), formColour(Colours::LightCyan));
     EXPECT_EQ(dialog.pos(), QPoint(twipsToPixels(5175), twipsToPixels(3690)));
     EXPECT_EQ(dialog.width(), twipsToPixels(4680));
     EXPECT_GE(dialog.height(), twipsToPixels(3345 - kTitleBarTwips));
@@ -79,7 +79,7 @@ TEST(ChooseNameWindow, ControlsAsDefined)
     ASSERT_TRUE(info && choice && ok);
     EXPECT_EQ(info->text(), QStringLiteral("File does not exist"));
     EXPECT_TRUE(info->wordWrap());
-    EXPECT_EQ(info->palette().color(QPalette::Window), vbColour(Colours::LightCyan));
+    EXPECT_EQ(info->palette().color(QPalette::Window), formColour(Colours::LightCyan));
     EXPECT_EQ(ok->text(), QStringLiteral("O&K"));
     EXPECT_FALSE(ok->autoDefault());
     EXPECT_FALSE(ok->isDefault());

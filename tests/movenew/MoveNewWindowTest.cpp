@@ -71,7 +71,7 @@ TEST_F(MoveNewWindowTest, ControlsAsDefined)
 {
     EXPECT_EQ(window->objectName(), QStringLiteral("frmMoveNew"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("MoveNew"));
-    EXPECT_EQ(window->palette().color(QPalette::Window), vbColour(Colours::Cyan));
+    EXPECT_EQ(window->palette().color(QPalette::Window), formColour(Colours::Cyan));
     EXPECT_EQ(window->pos(), QPoint(twipsToPixels(3750), twipsToPixels(2880)));
     EXPECT_EQ(window->width(), twipsToPixels(8070));
     EXPECT_GE(window->height(), twipsToPixels(4515 - kTitleBarTwips));
@@ -103,7 +103,7 @@ TEST_F(MoveNewWindowTest, ControlsAsDefined)
         QString caption;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             caption = label->text();
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), vbColour(Colours::DarkRed));
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), formColour(Colours::DarkRed));
             EXPECT_EQ(label->font().family(), standInFamily(Fonts::Bookman));
             EXPECT_EQ(label->font().pointSizeF(), c.name == std::string("Label1") ? 20.25 : 9.75);
             EXPECT_EQ(label->font().weight(), QFont::Light);

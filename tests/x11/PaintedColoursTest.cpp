@@ -29,7 +29,7 @@ TEST(PaintedColours, LabelWithBackColourPaintsItBehindItsCaption)
     setBackColour(label, Colours::LightCyan);
 
     // Below the caption's one line, inside the label.
-    EXPECT_EQ(paintedAt(window, label->geometry().center() + QPoint(0, 40)), vbColour(Colours::LightCyan));
+    EXPECT_EQ(paintedAt(window, label->geometry().center() + QPoint(0, 40)), formColour(Colours::LightCyan));
 }
 
 TEST(PaintedColours, TransparentLabelShowsTheWindowBehindIt)
@@ -40,7 +40,7 @@ TEST(PaintedColours, TransparentLabelShowsTheWindowBehindIt)
     QLabel* label = makeLabel(&window, QStringLiteral("Label1"), QStringLiteral("Names"), 360, 240, 1695, 1375,
                               Colours::DarkRed, defaultControlFont());
 
-    EXPECT_EQ(paintedAt(window, label->geometry().center() + QPoint(0, 30)), vbColour(Colours::Cyan));
+    EXPECT_EQ(paintedAt(window, label->geometry().center() + QPoint(0, 30)), formColour(Colours::Cyan));
 }
 
 TEST(PaintedColours, LowOptionButtonHoldsItsWholeIndicator)
@@ -49,7 +49,7 @@ TEST(PaintedColours, LowOptionButtonHoldsItsWholeIndicator)
     QGroupBox* frame = makeFrame(&window, QStringLiteral("fraChoice"), QStringLiteral("Program"), 1920, 960, 3375, 1575);
     // The launcher's Names button is lower than the others.
     QRadioButton* button = makeOption(frame, QStringLiteral("optNames"), QStringLiteral("Names"), 360, 360, 1095, 195);
-    button->setFont(vbFont(Fonts::SansSerif, 9.75));
+    button->setFont(formFont(Fonts::SansSerif, 9.75));
     window.show();
 
     QStyleOptionButton option;

@@ -20,11 +20,11 @@ namespace ombrix {
 
 int twipsToPixels(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
 
-QColor vbColour(unsigned int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor formColour(unsigned int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-QFont defaultControlFont() { return vbFont(Fonts::SansSerif, 8.25); }
+QFont defaultControlFont() { return formFont(Fonts::SansSerif, 8.25); }
 
-QFont vbFont(const QString& family, double points, bool bold, int weight)
+QFont formFont(const QString& family, double points, bool bold, int weight)
 {
     QFont font(standInFamily(family));
     font.setPointSizeF(points);
@@ -50,8 +50,8 @@ void setBackColour(QWidget* widget, unsigned int bgr)
 {
     // Buttons fill their background from another role than other widgets.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, vbColour(bgr));
-    palette.setColor(widget->backgroundRole(), vbColour(bgr));
+    palette.setColor(QPalette::Window, formColour(bgr));
+    palette.setColor(widget->backgroundRole(), formColour(bgr));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
     // A back colour makes a control opaque, a label made transparent too:
@@ -66,8 +66,8 @@ void setForeColour(QWidget* widget, unsigned int bgr)
     // it looks disabled.
     QPalette palette = widget->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, vbColour(bgr));
-        palette.setColor(group, widget->foregroundRole(), vbColour(bgr));
+        palette.setColor(group, QPalette::WindowText, formColour(bgr));
+        palette.setColor(group, widget->foregroundRole(), formColour(bgr));
     }
     widget->setPalette(palette);
 }

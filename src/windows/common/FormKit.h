@@ -26,7 +26,7 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kTitleBarTwips = 300;
 
 int twipsToPixels(int twips);
-QColor vbColour(unsigned int bgr);
+QColor formColour(unsigned int bgr);
 
 namespace Colours {
 constexpr unsigned int Cyan = 0x00FFFF00;
@@ -41,7 +41,7 @@ constexpr unsigned int LightCyan = 0x00FFFFC0;
 QFont defaultControlFont();
 
 // A font of an original family, drawn in its installed stand-in.
-QFont vbFont(const QString& family, double points, bool bold = false, int weight = -1);
+QFont formFont(const QString& family, double points, bool bold = false, int weight = -1);
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height);
 void moveLeftTwips(QWidget* widget, int left);

@@ -139,7 +139,6 @@ void Messages::stopRecording()
     g_onRecorded = nullptr;
 }
 
-bool Messages::isRecording() { return g_recording; }
 
 std::vector<std::string> Messages::takeRecord()
 {

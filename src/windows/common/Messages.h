@@ -43,7 +43,6 @@ public:
     // (true: ticked); those beyond stay unticked.
     static void answerCheckBoxes(std::vector<bool> ticked);
     static void stopRecording();
-    static bool isRecording();
     // The messages and beeps since recording started or was last taken.
     static std::vector<std::string> takeRecord();
     // Called with each message as it is recorded, before the caller resumes.

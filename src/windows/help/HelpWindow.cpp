@@ -1,6 +1,6 @@
 #include "windows/help/HelpWindow.h"
 
-#include "windows/common/Commands.h"
+#include "windows/common/CommandGate.h"
 #include "windows/help/AccessibleHelpWindow.h"
 #include "windows/help/HelpTextAccessible.h"
 #include "windows/common/FormKit.h"
@@ -31,7 +31,7 @@ HelpWindow::HelpWindow(const HelpDefinition& definition, QWidget* parent)
     m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), definition.cancelLeft,
                           definition.cancelTop, definition.cancelWidth, definition.cancelHeight);
     setEscapeButton(m_cancel);
-    m_cancel->setFont(vbFont(Fonts::System, 9.75, true));
+    m_cancel->setFont(formFont(Fonts::System, 9.75, true));
     connectCommand(m_cancel, &QPushButton::clicked, this, &HelpWindow::cancel);
 }
 

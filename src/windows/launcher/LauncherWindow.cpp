@@ -1,6 +1,6 @@
 #include "windows/launcher/LauncherWindow.h"
 
-#include "windows/common/Commands.h"
+#include "windows/common/CommandGate.h"
 #include "windows/common/FixedLook.h"
 #include "windows/common/FormKit.h"
 #include "windows/common/ToolWindows.h"
@@ -88,18 +88,18 @@ void LauncherWindow::buildControls()
     m_client->setObjectName(QStringLiteral("clientArea"));
 
     makeLabel(m_client, QStringLiteral("Label1"), QStringLiteral("Utilities"), 600, 240, 1935, 495, Colours::DarkRed,
-              vbFont(Fonts::Bookman, 20.25));
+              formFont(Fonts::Bookman, 20.25));
 
     QGroupBox* frame = makeFrame(m_client, QStringLiteral("fraChoice"), QStringLiteral("Program"), 1920, 960, 3375,
                                  1575);
     setBackColour(frame, Colours::White);
-    frame->setFont(vbFont(Fonts::System, 9.75, true));
+    frame->setFont(formFont(Fonts::System, 9.75, true));
 
     for (const ToolSpec& tool : toolList()) {
         const ToolOptionButton& option = tool.optionButton;
         QRadioButton* button =
             makeOption(frame, option.objectName, option.caption, option.left, option.top, option.width, option.height);
-        button->setFont(vbFont(Fonts::SansSerif, 9.75));
+        button->setFont(formFont(Fonts::SansSerif, 9.75));
         setBackColour(button, Colours::White);
         m_options[option.objectName] = button;
     }
@@ -108,12 +108,12 @@ void LauncherWindow::buildControls()
     m_options[QStringLiteral("optPick")]->setFocus();
 
     QPushButton* ok = makeButton(m_client, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, 3000, 1335, 495);
-    ok->setFont(vbFont(Fonts::System, 9.75, true));
+    ok->setFont(formFont(Fonts::System, 9.75, true));
     connectCommand(ok, &QPushButton::clicked, this, &LauncherWindow::openSelectedTool);
 
     QPushButton* exit = makeButton(m_client, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 4560, 3000, 1335,
                                    495);
-    exit->setFont(vbFont(Fonts::System, 9.75, true));
+    exit->setFont(formFont(Fonts::System, 9.75, true));
     connectCommand(exit, &QPushButton::clicked, this, &LauncherWindow::exitProgram);
 }
 

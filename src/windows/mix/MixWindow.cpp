@@ -1,6 +1,6 @@
 #include "windows/mix/MixWindow.h"
 
-#include "windows/common/Commands.h"
+#include "windows/common/CommandGate.h"
 #include "windows/common/FormKit.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
@@ -35,13 +35,13 @@ MixWindow::MixWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(pare
 
 void MixWindow::buildControls()
 {
-    const QFont caption = vbFont(Fonts::Bookman, 9.75);
-    const QFont button = vbFont(Fonts::System, 9.75, true);
+    const QFont caption = formFont(Fonts::Bookman, 9.75);
+    const QFont button = formFont(Fonts::System, 9.75, true);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Mix"), 600, 240, 975, 495, Colours::DarkRed,
-              vbFont(Fonts::Bookman, 20.25));
+              formFont(Fonts::Bookman, 20.25));
     m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral(" Please wait while program is running"),
-                       kWaitOutOfView, 360, 1815, 495, Colours::Red, vbFont(Fonts::SansSerif, 9.75));
+                       kWaitOutOfView, 360, 1815, 495, Colours::Red, formFont(Fonts::SansSerif, 9.75));
 
     QLabel* donorLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Pathname of donor file"), 1200,
                                    1200, 2415, 255, Colours::DarkRed, caption);

@@ -1,6 +1,6 @@
 #include "windows/movenew/ChooseNameWindow.h"
 
-#include "windows/common/Commands.h"
+#include "windows/common/CommandGate.h"
 #include "windows/common/FormKit.h"
 #include "windows/common/Messages.h"
 #include "windows/movenew/FileNameText.h"
@@ -74,7 +74,7 @@ std::string ChooseNameWindow::ask(const TargetQuestion& question)
     activateWindow();
     if (!isHidden()) {
         // Until a pick, the dialog's commands are the only ones that run.
-        const Commands::ModalScope modal(this);
+        const CommandGate::ModalScope modal(this);
         QEventLoop wait;
         m_wait = &wait;
         wait.exec(QEventLoop::DialogExec);

@@ -1,6 +1,6 @@
 #include "windows/movenew/MoveNewWindow.h"
 
-#include "windows/common/Commands.h"
+#include "windows/common/CommandGate.h"
 #include "windows/common/FormKit.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
@@ -29,9 +29,9 @@ MoveNewWindow::MoveNewWindow(Navigator& navigator, QWidget* parent) : ProgramWin
 
 void MoveNewWindow::buildControls()
 {
-    const QFont title = vbFont(Fonts::Bookman, 20.25, false, QFont::Light);
-    const QFont caption = vbFont(Fonts::Bookman, 9.75, false, QFont::Light);
-    const QFont button = vbFont(Fonts::System, 9.75, true);
+    const QFont title = formFont(Fonts::Bookman, 20.25, false, QFont::Light);
+    const QFont caption = formFont(Fonts::Bookman, 9.75, false, QFont::Light);
+    const QFont button = formFont(Fonts::System, 9.75, true);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("MoveNew"), 240, 240, 2055, 495, Colours::DarkRed, title);
     QLabel* pathLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter path (without filename)"), 2640,

@@ -1,6 +1,6 @@
 #include "windows/names/NamesWindow.h"
 
-#include "windows/common/Commands.h"
+#include "windows/common/CommandGate.h"
 #include "windows/common/FormKit.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
@@ -34,9 +34,9 @@ NamesWindow::NamesWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(
 
 void NamesWindow::buildControls()
 {
-    const QFont title = vbFont(Fonts::Bookman, 20.25);
-    const QFont caption = vbFont(Fonts::Bookman, 9.75);
-    const QFont option = vbFont(Fonts::SansSerif, 9.75);
+    const QFont title = formFont(Fonts::Bookman, 20.25);
+    const QFont caption = formFont(Fonts::Bookman, 9.75);
+    const QFont option = formFont(Fonts::SansSerif, 9.75);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Names"), 360, 240, 1695, 375, Colours::DarkRed, title);
     QLabel* pathLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Pathname of items file for input"),
@@ -47,7 +47,7 @@ void NamesWindow::buildControls()
 
     m_format = makeFrame(this, QStringLiteral("fraFormat"), QStringLiteral("Format"), 1560, 1800, 2895, 1335);
     setBackColour(m_format, Colours::White);
-    m_format->setFont(vbFont(Fonts::System, 9.75, true));
+    m_format->setFont(formFont(Fonts::System, 9.75, true));
     m_twoColumn = makeOption(m_format, QStringLiteral("opt2Col"), QStringLiteral("Two column paginated"), 360, 360,
                              2415, 375);
     m_straightList = makeOption(m_format, QStringLiteral("optLongList"), QStringLiteral("Straight list"), 360, 840,

@@ -1,6 +1,6 @@
 #include "windows/pick/PickWindow.h"
 
-#include "windows/common/Commands.h"
+#include "windows/common/CommandGate.h"
 #include "windows/common/FormKit.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
@@ -43,10 +43,10 @@ PickWindow::PickWindow(Navigator& navigator, QWidget* parent)
 
 void PickWindow::buildControls()
 {
-    const QFont title = vbFont(Fonts::Bookman, 20.25, false, QFont::Light);
-    const QFont caption = vbFont(Fonts::Bookman, 9.75, false, QFont::Light);
-    const QFont sans = vbFont(Fonts::SansSerif, 9.75);
-    const QFont buttonFont = vbFont(Fonts::System, 9.75, true);
+    const QFont title = formFont(Fonts::Bookman, 20.25, false, QFont::Light);
+    const QFont caption = formFont(Fonts::Bookman, 9.75, false, QFont::Light);
+    const QFont sans = formFont(Fonts::SansSerif, 9.75);
+    const QFont buttonFont = formFont(Fonts::System, 9.75, true);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Pick"), 360, 120, 1815, 495, Colours::DarkRed, title);
     QLabel* sourceInfo = makeLabel(this, QStringLiteral("lblSourceInfo"),

@@ -1,6 +1,6 @@
 #include "windows/twocol/TwoColWindow.h"
 
-#include "windows/common/Commands.h"
+#include "windows/common/CommandGate.h"
 #include "windows/common/FormKit.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
@@ -32,13 +32,13 @@ TwoColWindow::TwoColWindow(Navigator& navigator, QWidget* parent) : ProgramWindo
 
 void TwoColWindow::buildControls()
 {
-    const QFont caption = vbFont(Fonts::Bookman, 9.75);
-    const QFont button = vbFont(Fonts::System, 9.75, true);
+    const QFont caption = formFont(Fonts::Bookman, 9.75);
+    const QFont button = formFont(Fonts::System, 9.75, true);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TwoCol"), 360, 240, 1455, 495, Colours::DarkRed,
-              vbFont(Fonts::Bookman, 20.25));
+              formFont(Fonts::Bookman, 20.25));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("for List Reports"), 1920, 360, 2055, 375,
-              Colours::DarkRed, vbFont(Fonts::Bookman, 12));
+              Colours::DarkRed, formFont(Fonts::Bookman, 12));
 
     QLabel* pathLabel = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Pathname for input file"), 2760,
                                   840, 2655, 255, Colours::DarkRed, caption);
@@ -61,7 +61,7 @@ void TwoColWindow::buildControls()
     nameAfterLabel(m_namesPerColumn, perColumnLabel);
 
     m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral("  Please wait while program     is running"),
-                       kWaitOutOfView, 3240, 1335, 735, Colours::Red, vbFont(Fonts::SansSerif, 9.75));
+                       kWaitOutOfView, 3240, 1335, 735, Colours::Red, formFont(Fonts::SansSerif, 9.75));
 
     m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1320, 3480, 1455, 375);
     m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 4800, 3480, 1455, 375);

@@ -15,7 +15,7 @@ namespace ombrix {
 // click can still reach it by another way: a screen reader's Press action,
 // or an event queued before and delivered inside the run's wait. Such a
 // click does nothing.
-class Commands {
+class CommandGate {
 public:
     // Runs command, a command of window, unless the program is busy.
     static void run(const QWidget* window, const std::function<void()>& command);
@@ -43,7 +43,7 @@ template <typename Sender, typename Signal, typename Window, typename Handler>
 QMetaObject::Connection connectCommand(Sender* sender, Signal signal, Window* window, Handler handler)
 {
     return QObject::connect(sender, signal, window, [window, handler] {
-        Commands::run(window, [&] {
+        CommandGate::run(window, [&] {
             if constexpr (std::is_member_function_pointer_v<Handler>)
                 (window->*handler)();
             else

@@ -1,4 +1,4 @@
-#include "windows/common/Commands.h"
+#include "windows/common/CommandGate.h"
 
 #include "windows/common/Messages.h"
 
@@ -15,7 +15,7 @@ int g_modalLevel = 0;
 
 } // namespace
 
-bool Commands::mayRun(const QWidget* window)
+bool CommandGate::mayRun(const QWidget* window)
 {
     if (Messages::isShowing())
         return false;
@@ -24,7 +24,7 @@ bool Commands::mayRun(const QWidget* window)
     return g_running == 0;
 }
 
-void Commands::run(const QWidget* window, const std::function<void()>& command)
+void CommandGate::run(const QWidget* window, const std::function<void()>& command)
 {
     if (!mayRun(window))
         return;
@@ -35,13 +35,13 @@ void Commands::run(const QWidget* window, const std::function<void()>& command)
     command();
 }
 
-Commands::ModalScope::ModalScope(const QWidget* window) : m_previous(g_modal), m_previousLevel(g_modalLevel)
+CommandGate::ModalScope::ModalScope(const QWidget* window) : m_previous(g_modal), m_previousLevel(g_modalLevel)
 {
     g_modal = window;
     g_modalLevel = g_running;
 }
 
-Commands::ModalScope::~ModalScope()
+CommandGate::ModalScope::~ModalScope()
 {
     g_modal = m_previous;
     g_modalLevel = m_previousLevel;

@@ -1,4 +1,4 @@
-#include "windows/common/Commands.h"
+#include "windows/common/CommandGate.h"
 #include "windows/common/Messages.h"
 #include "windows/common/ProgramWindow.h"
 #include "support/AccessibleActions.h"
@@ -71,7 +71,7 @@ private:
 
 } // namespace
 
-TEST(Commands, NoButtonRunsWhileAMessageBoxOfARunIsUp)
+TEST(CommandGate, NoButtonRunsWhileAMessageBoxOfARunIsUp)
 {
     CommandWindow window;
     window.show();
@@ -94,7 +94,7 @@ TEST(Commands, NoButtonRunsWhileAMessageBoxOfARunIsUp)
     EXPECT_EQ(window.otherRuns, 1);
 }
 
-TEST(Commands, NoCommandRunsInsideARunThatWaits)
+TEST(CommandGate, NoCommandRunsInsideARunThatWaits)
 {
     CommandWindow window;
     CommandWindow another;
@@ -111,13 +111,13 @@ TEST(Commands, NoCommandRunsInsideARunThatWaits)
     EXPECT_EQ(another.runs, 0);
 }
 
-TEST(Commands, AModalWindowOfARunTakesCommandsAndOnlyIt)
+TEST(CommandGate, AModalWindowOfARunTakesCommandsAndOnlyIt)
 {
     CommandWindow window;
     CommandWindow dialog;
     window.show();
     window.wait = [&] {
-        const Commands::ModalScope modal(&dialog);
+        const CommandGate::ModalScope modal(&dialog);
         dialog.show();
         dialog.ok->click();
         window.other->click();
