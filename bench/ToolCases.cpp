@@ -7,7 +7,7 @@
 #include "core/mix/MixReport.h"
 #include "core/mix/MixRun.h"
 #include "core/movenew/FolderListing.h"
-#include "core/movenew/MoveNewDisplay.h"
+#include "core/movenew/MoveNewReport.h"
 #include "core/movenew/MoveNewRun.h"
 #include "core/names/NamesRun.h"
 #include "core/pick/PickReport.h"
@@ -50,7 +50,7 @@ public:
 };
 
 // Every FILE exists, so the choose-target question never comes.
-class QuietMoveNew : public QuietReport<MoveNewDisplay> {
+class QuietMoveNew : public QuietReport<MoveNewReport> {
 public:
     void appendRow(List, const std::string&) override { ++rows; }
     void clearRows(List) override {}
@@ -254,9 +254,9 @@ std::vector<ToolCase> toolCases()
         QuietMoveNew display;
         MoveNewRun run(files, display);
         BenchClock::restart();
-        const MoveNewRun::Outcome outcome = run.run(folder.path());
+        const MoveNewRun::Ending outcome = run.run(folder.path());
         BenchClock::stop();
-        display.check(outcome == MoveNewRun::Outcome::Installed);
+        display.check(outcome == MoveNewRun::Ending::Installed);
     };
     cases.push_back(movenew);
 

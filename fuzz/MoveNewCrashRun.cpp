@@ -32,14 +32,14 @@ struct Set {
 };
 
 // Every question is answered with the base name: install as FILE.
-class InstallAsFile : public MessageRecord<MoveNewDisplay> {
+class InstallAsFile : public MessageRecord<MoveNewReport> {
 public:
     void appendRow(List, const std::string&) override {}
     void clearRows(List) override {}
     std::string chooseTarget(const TargetQuestion& question) override { return question.baseName; }
 };
 
-MoveNewRun::Outcome runOnce()
+MoveNewRun::Ending runOnce()
 {
     InstallAsFile display;
     FolderListing files;
@@ -90,9 +90,9 @@ int crashThenRunAgain(const std::uint8_t* data, std::size_t size)
     files.crashAt(files.changes() + bytes.byte() % 64);
     runOnce();
     files.crashEnds();
-    const MoveNewRun::Outcome second = runOnce();
+    const MoveNewRun::Ending second = runOnce();
     FUZZ_CHECK(files.openFiles() == 0);
-    FUZZ_CHECK(second != MoveNewRun::Outcome::Failed);
+    FUZZ_CHECK(second != MoveNewRun::Ending::Failed);
 
     std::map<std::string, std::string> expected;
     expected["/f/z"] = "other";

@@ -35,7 +35,7 @@ bool endsWithFolded(const std::string& name, const std::string& ending)
 
 std::string stemOf(const std::string& name) { return foldCase(name.substr(0, name.size() - 4)); }
 
-class Answers : public fuzz::MessageRecord<MoveNewDisplay> {
+class Answers : public fuzz::MessageRecord<MoveNewReport> {
 public:
     explicit Answers(fuzz::FuzzBytes& bytes) : m_bytes(bytes) {}
     std::vector<std::string> newRows;
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Answers answers(bytes);
     FolderListing files;
-    const MoveNewRun::Outcome outcome = MoveNewRun(files, answers).run(folder);
+    const MoveNewRun::Ending outcome = MoveNewRun(files, answers).run(folder);
     const std::map<std::string, std::string> after = run.files().contents();
     FUZZ_CHECK(run.files().openFiles() == 0);
 
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (path.ends_with(".old"))
             savedTexts.insert(text);
     }
-    const bool failed = outcome == MoveNewRun::Outcome::Failed;
+    const bool failed = outcome == MoveNewRun::Ending::Failed;
     for (const auto& [path, text] : before) {
         const std::string name = path.substr(3);
         const bool deletable = endsWithFolded(name, ".old") && newStems.count(stemOf(name));
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(after.size() <= before.size() + failed);
 
-    if (outcome == MoveNewRun::Outcome::Failed) {
+    if (outcome == MoveNewRun::Ending::Failed) {
         FUZZ_CHECK(answers.messages.size() == 1 && !answers.messages.front().beepFirst);
         const std::string& text = answers.messages.front().text();
         FUZZ_CHECK(text == "I cannot find the path" || text.starts_with("Error number "));
@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(folder != "/none");
-    if (outcome == MoveNewRun::Outcome::NoNewFiles) {
+    if (outcome == MoveNewRun::Ending::NoNewFiles) {
         FUZZ_CHECK(newNames.empty() && after == before);
         FUZZ_CHECK(answers.messages.size() == 1 && answers.messages.front().text() == "There are no *.New files");
         return 0;

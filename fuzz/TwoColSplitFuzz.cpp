@@ -8,14 +8,14 @@
 #include "core/common/Failure.h"
 #include "core/common/TextRules.h"
 #include "support/ReferenceLines.h"
-#include "core/twocol/TwoColReport.h"
+#include "core/twocol/TwoColPages.h"
 
 using namespace ombrix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const fuzz::RunInput input = fuzz::runInput(data, size);
-    TwoColReport report;
+    TwoColPages report;
     const fuzz::RunResult result = fuzz::runTool(
         input, "/f/report", "/f/TwoCol.txt",
         [&](ChannelTable& channels) {
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (result.kind) {
         // The line the report names is a name line that came before.
-        FUZZ_CHECK(report.previousNameRead() == TwoColReport::kNoneRead
+        FUZZ_CHECK(report.previousNameRead() == TwoColPages::kNoneRead
                    || report.previousNameRead().find('~') != std::string::npos);
         return 0;
     }

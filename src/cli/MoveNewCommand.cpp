@@ -35,9 +35,9 @@ int runMoveNewCommand(const CommandParser& parser)
     MoveNewConsole display(console, answersOf(parser), inputIsTerminal());
     FolderListing files(PathForm::Literal);
     MoveNewRun run(files, display);
-    const MoveNewRun::Outcome outcome = run.run(folder);
+    const MoveNewRun::Ending outcome = run.run(folder);
     // The window clears its lists when it finds no .new file.
-    if (parser.isSet(QStringLiteral("verbose")) && outcome != MoveNewRun::Outcome::NoNewFiles)
+    if (parser.isSet(QStringLiteral("verbose")) && outcome != MoveNewRun::Ending::NoNewFiles)
         printOut(display.rowsText());
     for (const std::string& name : display.unaskedNames())
         console.printFailureLine("--choose " + name, "no .new file of that name was asked about");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/RunConsole.h"
-#include "core/movenew/MoveNewDisplay.h"
+#include "core/movenew/MoveNewReport.h"
 
 #include <array>
 #include <map>
@@ -20,7 +20,7 @@ namespace ombrix {
 // (bytes that are not UTF-8 as \xe9), matched as MoveNew matches names,
 // without regard to case where the exact spelling names no .new file; an
 // ANSWER likewise names one of the entries offered.
-class MoveNewConsole : public MoveNewDisplay {
+class MoveNewConsole : public MoveNewReport {
 public:
     // answers: the answer for each NAME given with --choose.
     MoveNewConsole(RunConsole& console, std::map<std::string, std::string> answers, bool askOnTerminal);

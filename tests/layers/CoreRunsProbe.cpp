@@ -37,7 +37,7 @@ struct MixMessages : Messages<MixReport> {
     void addOverwritten(const std::string&) override {}
 };
 
-struct MoveNewMessages : Messages<MoveNewDisplay> {
+struct MoveNewMessages : Messages<MoveNewReport> {
     void appendRow(List, const std::string&) override {}
     void clearRows(List) override {}
     std::string chooseTarget(const TargetQuestion& question) override { return question.baseName; }
@@ -87,7 +87,7 @@ int main()
 
     FolderListing files;
     MoveNewMessages movenew;
-    if (MoveNewRun(files, movenew).run(dir) != MoveNewRun::Outcome::Installed || !movenew.texts.empty()) {
+    if (MoveNewRun(files, movenew).run(dir) != MoveNewRun::Ending::Installed || !movenew.texts.empty()) {
         std::fprintf(stderr, "MoveNew: expected an installed run without messages\n");
         ++g_failures;
     }

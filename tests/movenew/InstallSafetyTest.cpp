@@ -24,7 +24,7 @@ mode_t modeOf(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
-MoveNewRun::Outcome runIn(const std::string& folder, RecordingDisplay& display, FolderListing& files)
+MoveNewRun::Ending runIn(const std::string& folder, RecordingDisplay& display, FolderListing& files)
 {
     return MoveNewRun(files, display).run(folder);
 }
@@ -46,7 +46,7 @@ TEST(InstallSafety, FileExistsWholeAtEveryInstant)
     });
     FolderListing files;
     RecordingDisplay display(files);
-    EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Outcome::Installed);
+    EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Ending::Installed);
     EXPECT_TRUE(checked);
     EXPECT_EQ(describeFolder(dir.path()), describe({{"FILE", "new"}, {"FILE.old", "current"}}));
 }
@@ -72,7 +72,7 @@ TEST(InstallSafety, EveryCheckComesBeforeTheFirstChange)
         buildFolder(dir.path(), c.before);
         FolderListing files;
         RecordingDisplay display(files);
-        EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Outcome::Failed);
+        EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Ending::Failed);
         EXPECT_EQ(display.messages, Rows{c.message});
         EXPECT_EQ(describeFolder(dir.path()), describe(c.before));
         EXPECT_EQ(modeOf(dir.file("r.itm")), 0444u);
@@ -92,7 +92,7 @@ TEST(InstallSafety, ACountThatOverflowsFailsBeforeAnyChange)
     for (int run = 0; run < 2; ++run) {
         FolderListing files;
         RecordingDisplay display(files);
-        EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Outcome::Failed);
+        EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Ending::Failed);
         EXPECT_EQ(display.messages, Rows{"Error number 6"});
     }
     for (int i = 0; i < 11000; i += 1000) {
@@ -122,7 +122,7 @@ TEST(InstallSafety, AFailedStepLeavesPermissionsAsTheyWere)
     });
     FolderListing files;
     RecordingDisplay display(files);
-    EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Outcome::Failed);
+    EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Ending::Failed);
     EXPECT_EQ(display.messages, Rows{"Error number 75"});
     EXPECT_EQ(modeOf(dir.file("FILE.NEW")), 0640u);
     EXPECT_EQ(readFile(dir.file("FILE.old")), "current");
@@ -139,7 +139,7 @@ TEST(InstallSafety, ACopyThatCannotBeFlushedIsNotSaved)
     faults.failSyncs(EIO);
     FolderListing files;
     RecordingDisplay display(files);
-    EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Outcome::Failed);
+    EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Ending::Failed);
     EXPECT_EQ(display.messages, Rows{"Error number 57"});
     EXPECT_EQ(describeFolder(dir.path()), describe({{"FILE.NEW", "new"}, {"FILE", "current"}}));
     EXPECT_EQ(faults.openFiles(), 0);

@@ -29,10 +29,10 @@ Result runIn(const std::string& typedPath, FolderListing& files, RecordingDispla
 {
     Result result;
     MoveNewRun run(files, display);
-    const MoveNewRun::Outcome outcome = run.run(typedPath);
-    result.installed = outcome == MoveNewRun::Outcome::Installed;
-    result.noNewFiles = outcome == MoveNewRun::Outcome::NoNewFiles;
-    result.failed = outcome == MoveNewRun::Outcome::Failed;
+    const MoveNewRun::Ending outcome = run.run(typedPath);
+    result.installed = outcome == MoveNewRun::Ending::Installed;
+    result.noNewFiles = outcome == MoveNewRun::Ending::NoNewFiles;
+    result.failed = outcome == MoveNewRun::Ending::Failed;
     result.messages = display.messages;
     return result;
 }
@@ -171,7 +171,7 @@ TEST(MoveNewRun, TellsTheDisplayInTheOrderOfTheSteps)
     FolderListing files;
     RecordingDisplay display(files);
     MoveNewRun run(files, display);
-    EXPECT_EQ(run.run(dir.path() + "/"), MoveNewRun::Outcome::Installed);
+    EXPECT_EQ(run.run(dir.path() + "/"), MoveNewRun::Ending::Installed);
     EXPECT_EQ(display.log, (Rows{"old + A.OLD", "old + Z.old", "installing", "new + A.NEW", "old cleared",
                                  "old + A.old", "mid + A"}));
     EXPECT_EQ(run.oldCount(), 2);

@@ -8,14 +8,14 @@ namespace ombrix::test {
 
 namespace {
 
-const char* nameOf(MoveNewDisplay::List list)
+const char* nameOf(MoveNewReport::List list)
 {
     switch (list) {
-    case MoveNewDisplay::List::New:
+    case MoveNewReport::List::New:
         return "new";
-    case MoveNewDisplay::List::Mid:
+    case MoveNewReport::List::Mid:
         return "mid";
-    case MoveNewDisplay::List::Old:
+    case MoveNewReport::List::Old:
         break;
     }
     return "old";

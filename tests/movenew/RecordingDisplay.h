@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/movenew/MoveNewDisplay.h"
+#include "core/movenew/MoveNewReport.h"
 
 #include <deque>
 #include <functional>
@@ -17,7 +17,7 @@ namespace ombrix::test {
 // the run told it in order, and answers the choose-target question from a
 // queue, noting each base name asked and the entries offered with it, which
 // it checks against those the dialog shows.
-class RecordingDisplay : public MoveNewDisplay {
+class RecordingDisplay : public MoveNewReport {
 public:
     RecordingDisplay(const FolderListing& files, std::deque<std::string> answers = {});
 

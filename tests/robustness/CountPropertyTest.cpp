@@ -5,7 +5,7 @@
 #include "support/InputsUnchanged.h"
 #include "support/ReferenceLines.h"
 #include "support/TestSupport.h"
-#include "core/twocol/TwoColReport.h"
+#include "core/twocol/TwoColPages.h"
 
 #include <functional>
 #include <random>
@@ -67,7 +67,7 @@ TEST(CountProperties, EveryMarkedLineIsCounted)
          }},
         {"TwoCol", '~', "TwoCol.txt",
          [](ChannelTable& channels, const std::string& input, std::mt19937& random) {
-             TwoColReport report;
+             TwoColPages report;
              report.writeHeading(channels, input, "Heading", static_cast<std::int16_t>(1 + random() % 100));
              report.readNameLines();
              report.writeClosingLines();

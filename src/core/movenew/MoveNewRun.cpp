@@ -14,7 +14,7 @@
 
 namespace ombrix {
 
-MoveNewRun::MoveNewRun(FolderListing& files, MoveNewDisplay& display) : m_files(files), m_display(display) {}
+MoveNewRun::MoveNewRun(FolderListing& files, MoveNewReport& display) : m_files(files), m_display(display) {}
 
 std::string MoveNewRun::folderPathFor(const std::string& typedPath, PathForm form)
 {
@@ -25,32 +25,32 @@ std::string MoveNewRun::folderPathFor(const std::string& typedPath, PathForm for
     return typedPath + "\\";
 }
 
-MoveNewRun::Outcome MoveNewRun::run(const std::string& typedPath)
+MoveNewRun::Ending MoveNewRun::run(const std::string& typedPath)
 {
     m_result = {};
     if (typedPath.empty()) {
         m_result.stoppedBy = RunMessage{.id = MessageId::EnterAPath};
         m_display.message(*m_result.stoppedBy);
-        return Outcome::Failed;
+        return Ending::Failed;
     }
     m_changed = false;
     try {
-        if (install(typedPath) == Outcome::NoNewFiles) {
+        if (install(typedPath) == Ending::NoNewFiles) {
             m_result.outcome = RunOutcome::Succeeded;
             m_display.message({.id = MessageId::NoNewFiles});
-            return Outcome::NoNewFiles;
+            return Ending::NoNewFiles;
         }
         if (m_changed)
             syncFolder(m_folder);
         m_result.outcome = RunOutcome::Succeeded;
-        return Outcome::Installed;
+        return Ending::Installed;
     } catch (...) {
         // What the run did before it failed is kept as well as the disk can.
         if (m_changed)
             SystemCalls::current().syncFolder(m_folder);
         const Failure failure = handledFailure();
         reportFailure(failure);
-        return Outcome::Failed;
+        return Ending::Failed;
     }
 }
 
@@ -65,7 +65,7 @@ void MoveNewRun::reportFailure(const Failure& failure)
         m_display.message({.id = MessageId::MoveNewErrorNumber, .arguments = {std::to_string(kind)}});
 }
 
-MoveNewRun::Outcome MoveNewRun::install(const std::string& typedPath)
+MoveNewRun::Ending MoveNewRun::install(const std::string& typedPath)
 {
     m_oldNames.clear();
     m_newNames.clear();
@@ -85,7 +85,7 @@ MoveNewRun::Outcome MoveNewRun::install(const std::string& typedPath)
     m_files.setPattern("*.new");
     m_newCount = checkedInt16(m_files.count());
     if (m_newCount == 0)
-        return Outcome::NoNewFiles;
+        return Ending::NoNewFiles;
 
     m_display.installStarting();
     noteNewNames();
@@ -96,13 +96,13 @@ MoveNewRun::Outcome MoveNewRun::install(const std::string& typedPath)
     // A copy that a killed run left half-made goes with the first change.
     removeLeftoverTemporaryFiles(m_folder);
     deleteOldFiles();
-    m_display.clearRows(MoveNewDisplay::List::Old);
+    m_display.clearRows(MoveNewReport::List::Old);
     // The snapshot the install pass and the question work on holds no
     // deleted name.
     takeSnapshot();
     for (m_current = 0; m_current < m_newNames.size(); ++m_current)
         installNewFile(m_newNames[m_current]);
-    return Outcome::Installed;
+    return Ending::Installed;
 }
 
 void MoveNewRun::noteOldNames()
@@ -111,14 +111,14 @@ void MoveNewRun::noteOldNames()
     m_oldCount = checkedInt16(m_files.count());
     m_oldNames = m_files.names();
     for (const std::string& name : m_oldNames)
-        m_display.appendRow(MoveNewDisplay::List::Old, name);
+        m_display.appendRow(MoveNewReport::List::Old, name);
 }
 
 void MoveNewRun::noteNewNames()
 {
     m_newNames = m_files.names();
     for (const std::string& name : m_newNames) {
-        m_display.appendRow(MoveNewDisplay::List::New, name);
+        m_display.appendRow(MoveNewReport::List::New, name);
         m_baseNames.insert(baseNameOf(name));
     }
 }
@@ -251,7 +251,7 @@ void MoveNewRun::installOver(const std::string& fileName, const std::string& sav
 
     changed();
     saveUnderSecondName(file, saved, savedMode);
-    m_display.appendRow(MoveNewDisplay::List::Old, savedName);
+    m_display.appendRow(MoveNewReport::List::Old, savedName);
     // The installed file is read-only as soon as it has the name.
     if (readOnly && (newMode & writeBits) != 0)
         setPermissions(next, newMode & ~writeBits);
@@ -268,7 +268,7 @@ void MoveNewRun::installOver(const std::string& fileName, const std::string& sav
         throw;
     }
     m_renamedAway.insert(fileName);
-    m_display.appendRow(MoveNewDisplay::List::Mid, target);
+    m_display.appendRow(MoveNewReport::List::Mid, target);
 }
 
 void MoveNewRun::installNewFile(const std::string& newName)
@@ -291,8 +291,8 @@ void MoveNewRun::installToChosenTarget(const std::string& baseName, const std::s
     const std::string answer =
         m_display.chooseTarget({baseName, targetQuestion(baseName), targetChoices(baseName, newName, m_files), newName});
     if (hasNewExtension(answer)) {
-        m_display.appendRow(MoveNewDisplay::List::Mid, "----");
-        m_display.appendRow(MoveNewDisplay::List::Old, keptOldRow(m_current));
+        m_display.appendRow(MoveNewReport::List::Mid, "----");
+        m_display.appendRow(MoveNewReport::List::Old, keptOldRow(m_current));
         return;
     }
     // The base name itself means "install as FILE", even when it holds a "."
@@ -301,10 +301,10 @@ void MoveNewRun::installToChosenTarget(const std::string& baseName, const std::s
         installOver(answer, baseName + ".old", newName, answer);
         return;
     }
-    m_display.appendRow(MoveNewDisplay::List::Old, keptOldRow(m_current));
+    m_display.appendRow(MoveNewReport::List::Old, keptOldRow(m_current));
     changed();
     renameFile(folder + newName, folder + answer);
-    m_display.appendRow(MoveNewDisplay::List::Mid, answer);
+    m_display.appendRow(MoveNewReport::List::Mid, answer);
 }
 
 } // namespace ombrix

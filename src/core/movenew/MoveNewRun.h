@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/common/FilePaths.h"
-#include "core/movenew/MoveNewDisplay.h"
+#include "core/movenew/MoveNewReport.h"
 
 #include <cstdint>
 #include <string>
@@ -25,13 +25,13 @@ class FolderListing;
 // permissions the failed step changed.
 class MoveNewRun {
 public:
-    enum class Outcome { Installed, NoNewFiles, Failed };
+    enum class Ending { Installed, NoNewFiles, Failed };
 
-    MoveNewRun(FolderListing& files, MoveNewDisplay& display);
+    MoveNewRun(FolderListing& files, MoveNewReport& display);
 
     // typedPath is the folder as typed, or literally given where the
     // listing's paths are literal.
-    Outcome run(const std::string& typedPath);
+    Ending run(const std::string& typedPath);
     // The last run's end as data: Succeeded unless it failed, with the
     // failure or the check that stopped it.
     const RunResult& result() const { return m_result; }
@@ -45,7 +45,7 @@ public:
     std::int16_t snapshotCount() const { return m_snapshotCount; }
 
 private:
-    Outcome install(const std::string& typedPath);
+    Ending install(const std::string& typedPath);
     void reportFailure(const Failure& failure);
     void noteOldNames();
     void noteNewNames();
@@ -75,7 +75,7 @@ private:
     void changed() { m_changed = true; }
 
     FolderListing& m_files;
-    MoveNewDisplay& m_display;
+    MoveNewReport& m_display;
     std::string m_folderPath;
     RunResult m_result;
     std::string m_folder;

@@ -5,7 +5,7 @@
 #include "core/common/FailureMessage.h"
 #include "core/common/PageRunChecks.h"
 #include "core/common/TextRules.h"
-#include "core/twocol/TwoColReport.h"
+#include "core/twocol/TwoColPages.h"
 
 namespace ombrix {
 
@@ -13,7 +13,7 @@ TwoColRun::TwoColRun(ChannelTable& channels, TwoColRunReport& report) : m_channe
 
 RunResult TwoColRun::run(const TwoColSettings& settings)
 {
-    TwoColReport report; // counts at 0, no line read yet
+    TwoColPages pages; // counts at 0, no line read yet
     std::string inputPath;
     RunResult result;
     try {
@@ -25,11 +25,11 @@ RunResult TwoColRun::run(const TwoColSettings& settings)
             m_report.message(*problem);
         } else {
             const std::string outputPath =
-                settings.outputPath.empty() ? TwoColReport::outputPathFor(inputPath, form) : settings.outputPath;
-            report.writeHeading(m_channels, inputPath, outputPath, settings.heading, namesPerColumn);
-            report.readNameLines();
+                settings.outputPath.empty() ? TwoColPages::outputPathFor(inputPath, form) : settings.outputPath;
+            pages.writeHeading(m_channels, inputPath, outputPath, settings.heading, namesPerColumn);
+            pages.readNameLines();
             m_report.readingEnded();
-            report.writeClosingLines();
+            pages.writeClosingLines();
             m_channels.putOutputsInPlace();
             result = {.outcome = RunOutcome::Succeeded, .outputs = {outputPath}};
             m_report.message({.id = MessageId::OutputFileIs, .arguments = {outputPath}, .closesRun = true});
@@ -44,7 +44,7 @@ RunResult TwoColRun::run(const TwoColSettings& settings)
             m_report.message({.id = MessageId::CannotFindInputFile, .arguments = {inputPath}, .beepFirst = true});
         else
             m_report.message({.id = MessageId::ErrorNumberLastNameRead,
-                              .arguments = {signPlaceNumber(kind), report.previousNameReadText()},
+                              .arguments = {signPlaceNumber(kind), pages.previousNameReadText()},
                               .beepFirst = true});
     }
     m_channels.close(2);

@@ -76,18 +76,18 @@ void MoveNewWindow::buildControls()
 void MoveNewWindow::run()
 {
     MoveNewRun movenew(m_files, *this);
-    const MoveNewRun::Outcome outcome = movenew.run(m_path->text().toStdString());
+    const MoveNewRun::Ending outcome = movenew.run(m_path->text().toStdString());
     for (GrowingList* list : {m_new, m_mid, m_old})
         list->showWaitingRows();
     switch (outcome) {
-    case MoveNewRun::Outcome::Installed:
+    case MoveNewRun::Ending::Installed:
         rememberPath(m_path);
         m_cancel->setFocus();
         break;
-    case MoveNewRun::Outcome::NoNewFiles:
+    case MoveNewRun::Ending::NoNewFiles:
         returnToLauncher();
         break;
-    case MoveNewRun::Outcome::Failed:
+    case MoveNewRun::Ending::Failed:
         // The window stays as the run left it.
         break;
     }

@@ -2,7 +2,7 @@
 
 #include "windows/common/ProgramWindow.h"
 #include "core/movenew/FolderListing.h"
-#include "core/movenew/MoveNewDisplay.h"
+#include "core/movenew/MoveNewReport.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ class Navigator;
 // three lists show, one row per .new file, its name, the name it has now and
 // the name under which the file it replaced was saved. The results stay until
 // Cancel.
-class MoveNewWindow : public ProgramWindow, private MoveNewDisplay {
+class MoveNewWindow : public ProgramWindow, private MoveNewReport {
     Q_OBJECT
 public:
     explicit MoveNewWindow(Navigator& navigator, QWidget* parent = nullptr);

@@ -1,4 +1,4 @@
-#include "core/twocol/TwoColReport.h"
+#include "core/twocol/TwoColPages.h"
 
 #include "core/common/ChannelTable.h"
 #include "core/common/CharacterRules.h"
@@ -28,18 +28,18 @@ void setText(std::string& text, std::string_view from)
 
 } // namespace
 
-std::string TwoColReport::outputPathFor(const std::string& inputPath, PathForm form)
+std::string TwoColPages::outputPathFor(const std::string& inputPath, PathForm form)
 {
     return siblingOutputPath(inputPath, kOutputName, form);
 }
 
-void TwoColReport::writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& heading,
+void TwoColPages::writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& heading,
                                 std::int16_t namesPerColumn)
 {
     writeHeading(channels, inputPath, outputPathFor(inputPath, channels.pathForm()), heading, namesPerColumn);
 }
 
-void TwoColReport::writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& outputPath,
+void TwoColPages::writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& outputPath,
                                 const std::string& heading, std::int16_t namesPerColumn)
 {
     m_channels = &channels;
@@ -60,7 +60,7 @@ void TwoColReport::writeHeading(ChannelTable& channels, const std::string& input
         channels.writeLine(kOutput, "");
 }
 
-void TwoColReport::readNameLines()
+void TwoColPages::readNameLines()
 {
     m_lastNameRead = kNoneRead;
     bool nameAccepted = true;
@@ -92,7 +92,7 @@ void TwoColReport::readNameLines()
     }
 }
 
-void TwoColReport::addReportLine(std::string_view currentLine, std::size_t mark)
+void TwoColPages::addReportLine(std::string_view currentLine, std::size_t mark)
 {
     const std::string_view suffix = trimLeadingBlanks(currentLine.substr(mark + 1));
     const std::string_view name = trimTrailingBlanks(currentLine.substr(0, mark));
@@ -135,7 +135,7 @@ void TwoColReport::addReportLine(std::string_view currentLine, std::size_t mark)
         writePage();
 }
 
-void TwoColReport::appendTwoColumnCell(int j, bool firstRow, TwoColumnRow& row) const
+void TwoColPages::appendTwoColumnCell(int j, bool firstRow, TwoColumnRow& row) const
 {
     const ReportEntry& entry = m_page.entry(j);
     std::string_view genus = entry.genus();
@@ -157,7 +157,7 @@ void TwoColReport::appendTwoColumnCell(int j, bool firstRow, TwoColumnRow& row) 
     row.append(entry.part(entry.suffixTail));
 }
 
-void TwoColReport::writePage()
+void TwoColPages::writePage()
 {
     writeTwoColumnRows(*m_channels, kOutput, m_pageCount, m_encoding,
                        CellAppender([this](int j, bool firstRow, TwoColumnRow& row) {
@@ -169,7 +169,7 @@ void TwoColReport::writePage()
 }
 
 // The entry that evens the last page holds a blank in each of its parts.
-void TwoColReport::writeLastPage()
+void TwoColPages::writeLastPage()
 {
     if (m_pageCount % 2 != 0) {
         ReportEntry& padding = m_page.entry(m_pageCount + 1);
@@ -186,7 +186,7 @@ void TwoColReport::writeLastPage()
     writePage();
 }
 
-void TwoColReport::writeClosingLines()
+void TwoColPages::writeClosingLines()
 {
     writeLastPage();
     m_channels->writeLine(kOutput, "");

@@ -1,6 +1,6 @@
 #include "core/common/ChannelTable.h"
 #include "support/TestSupport.h"
-#include "core/twocol/TwoColReport.h"
+#include "core/twocol/TwoColPages.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ std::string runReport(const TempDir& dir, const std::string& input, std::int16_t
     const std::string inputPath = dir.file("report.txt");
     writeFile(inputPath, input);
     ChannelTable channels;
-    TwoColReport report;
+    TwoColPages report;
     report.writeHeading(channels, inputPath, "Selected names", namesPerColumn);
     report.readNameLines();
     report.writeClosingLines();

@@ -10,7 +10,7 @@ namespace ombrix {
 // What a MoveNew run tells its front end besides its messages: the rows of
 // the three result lists, the start of the installation, and the
 // choose-target question.
-class MoveNewDisplay : public RunReport {
+class MoveNewReport : public RunReport {
 public:
     enum class List { New, Mid, Old };
 

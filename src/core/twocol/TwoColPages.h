@@ -46,7 +46,7 @@ struct ReportEntry {
 //
 // A run calls the three steps in order; failures are thrown. What the run has
 // read so far stays readable afterwards for the failure report.
-class TwoColReport {
+class TwoColPages {
 public:
     static constexpr const char* kOutputName = "TwoCol.txt";
     static constexpr const char* kNoneRead = "None read";
