@@ -1,5 +1,5 @@
 #include "ProgramUnderTest.h"
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 
 #include <gtest/gtest.h>
 

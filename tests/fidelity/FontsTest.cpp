@@ -1,6 +1,6 @@
 #include "FormTable.h"
 #include "windows/common/FontStandIns.h"
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "DialogAnswerer.h"
 #include "FolderFixture.h"
 #include "TabStops.h"
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
 #include "windows/movenew/ChooseNameWindow.h"
 #include "core/movenew/FolderListing.h"

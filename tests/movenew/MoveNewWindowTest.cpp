@@ -2,7 +2,7 @@
 #include "FolderFixture.h"
 #include "TabStops.h"
 #include "windows/common/FontStandIns.h"
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
 #include "windows/movenew/ChooseNameWindow.h"

@@ -1,6 +1,6 @@
 #include "PickHarness.h"
 
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
 
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 
 #include <QGroupBox>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "windows/common/FixedLook.h"
 
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 
 #include <QWidget>
 

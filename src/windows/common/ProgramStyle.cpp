@@ -1,7 +1,7 @@
 #include "windows/common/ProgramStyle.h"
 
 #include "windows/common/FontStandIns.h"
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,7 +2,7 @@
 
 #include "windows/common/AccessibleWindow.h"
 #include "windows/common/FixedLook.h"
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
 #include "windows/common/TitleBar.h"
 

@@ -3,7 +3,7 @@
 #include "windows/common/CommandGate.h"
 #include "windows/help/AccessibleHelpWindow.h"
 #include "windows/help/HelpTextAccessible.h"
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 #include "windows/help/HelpTexts.h"
 
 #include <QAccessible>

@@ -2,7 +2,7 @@
 
 #include "windows/common/CommandGate.h"
 #include "windows/common/FixedLook.h"
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 #include "windows/common/ToolWindows.h"
 #include "windows/help/HelpTexts.h"
 #include "windows/help/HelpWindow.h"

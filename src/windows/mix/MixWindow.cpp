@@ -1,7 +1,8 @@
 #include "windows/mix/MixWindow.h"
 
 #include "windows/common/CommandGate.h"
-#include "windows/common/FormKit.h"
+#include "windows/common/AccessibleNames.h"
+#include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
 #include "windows/common/PathBox.h"

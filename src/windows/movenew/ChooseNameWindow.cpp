@@ -1,7 +1,7 @@
 #include "windows/movenew/ChooseNameWindow.h"
 
 #include "windows/common/CommandGate.h"
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
 #include "windows/movenew/FileNameText.h"
 #include "windows/movenew/QuestionLabel.h"

@@ -1,76 +1,18 @@
-#include "windows/common/FormKit.h"
+#include "windows/common/FormControls.h"
 
-#include "windows/common/FixedLook.h"
-
-#include <QApplication>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 
-#include <cmath>
 #include <limits>
 
 namespace ombrix {
-
-int twipsToPixels(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
-
-QColor formColour(unsigned int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
-QFont defaultControlFont() { return formFont(Fonts::SansSerif, 8.25); }
-
-QFont formFont(const QString& family, double points, bool bold, int weight)
-{
-    QFont font(standInFamily(family));
-    font.setPointSizeF(points);
-    // The weight is always set, so that a control does not take on the bold
-    // of the frame that holds it.
-    if (bold)
-        font.setWeight(QFont::Bold);
-    else
-        font.setWeight(weight > 0 ? static_cast<QFont::Weight>(weight) : QFont::Normal);
-    return completeFont(font);
-}
-
-void placeTwips(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
-void moveLeftTwips(QWidget* widget, int left) { widget->move(twipsToPixels(left), widget->y()); }
-
-int leftTwips(const QWidget* widget) { return widget->x() * kTwipsPerPixel; }
-
-void setBackColour(QWidget* widget, unsigned int bgr)
-{
-    // Buttons fill their background from another role than other widgets.
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, formColour(bgr));
-    palette.setColor(widget->backgroundRole(), formColour(bgr));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-    // A back colour makes a control opaque, a label made transparent too:
-    // drawn translucent into the window it would come out black on X.
-    widget->setAttribute(Qt::WA_TranslucentBackground, false);
-    widget->setAttribute(Qt::WA_NoSystemBackground, false);
-}
-
-void setForeColour(QWidget* widget, unsigned int bgr)
-{
-    // A disabled control keeps the palette's disabled text colour, so that
-    // it looks disabled.
-    QPalette palette = widget->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, formColour(bgr));
-        palette.setColor(group, widget->foregroundRole(), formColour(bgr));
-    }
-    widget->setPalette(palette);
-}
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                   int height, unsigned int foreColour, const QFont& font)
@@ -189,12 +131,6 @@ QWidget* makeShape(QWidget* parent, const QString& name, int left, int top, int 
     setBackColour(shape, colour);
     placeTwips(shape, left, top, width, height);
     return shape;
-}
-
-void nameAfterLabel(QWidget* widget, QLabel* label)
-{
-    label->setBuddy(widget);
-    widget->setAccessibleName(label->text().simplified());
 }
 
 void repaintNow(QWidget* widget) { widget->repaint(); }
