@@ -54,6 +54,9 @@ TEST(MessageCatalogue, TextsWithTheirBlanksAndArguments)
         {"a %2 in an argument is shown as it is", MessageId::OutOfOrder, {"50%2", "/d/%1"},
          "50%2 out of order in /d/%1"},
         {"a text of its own", MessageId::OwnText, {"100% done"}, "100% done"},
+        {"an argument used twice", MessageId::TargetQuestion, {"TREES.ITM"},
+         "TREES.ITM does not exist, so do you wish to proceed?\r\n\nIf not select TREES.ITM.new.\r\n\n"
+         "Otherwise select the intended target."},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -43,11 +43,10 @@ std::string shellWord(std::string_view path)
 [[noreturn]] void refuseUtf16(std::string_view typedPath, const std::string& native)
 {
     const std::string path(typedPath);
-    throw Failure::withText(ErrorKind::PathFileAccess, native,
-                            path + " is UTF-16 text, which the tools do not read. Save it as UTF-8 and run again, "
-                                   "for example with: iconv -f UTF-16 -t UTF-8 " +
-                                shellWord(path) + " > " + shellWord(path + ".utf8"),
-                            "UTF-16 text, which the tools do not read");
+    throw Failure::withMessage(
+        ErrorKind::PathFileAccess, native,
+        {.id = MessageId::Utf16Refused, .arguments = {path, shellWord(path), shellWord(path + ".utf8")}},
+        {.id = MessageId::Utf16Reason});
 }
 
 } // namespace

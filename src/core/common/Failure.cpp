@@ -18,10 +18,10 @@ Failure::Failure(int kind, std::string path, int systemError)
     m_systemError = systemError;
 }
 
-Failure Failure::withText(int kind, std::string path, std::string text, std::string reason)
+Failure Failure::withMessage(int kind, std::string path, RunMessage message, RunMessage reason)
 {
     Failure failure(kind, std::move(path));
-    failure.m_text = std::move(text);
+    failure.m_message = std::move(message);
     failure.m_reason = std::move(reason);
     return failure;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/common/RunMessage.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -31,14 +34,16 @@ class Failure : public std::runtime_error {
 public:
     explicit Failure(int kind);
     Failure(int kind, std::string path, int systemError = 0);
-    // A failure with a message of its own (UTF-8), which the tool's failure
-    // report shows in place of the one its kind would give, and the reason
-    // in a few words, for a front end that names the file.
-    static Failure withText(int kind, std::string path, std::string text, std::string reason);
+    // A failure with a message of its own, which the tool's failure report
+    // shows in place of the one its kind would give, and the reason in a few
+    // words, for a front end that names the file.
+    static Failure withMessage(int kind, std::string path, RunMessage message, RunMessage reason);
     int kind() const { return m_kind; }
-    // Empty when the kind gives the message.
-    const std::string& text() const { return m_text; }
-    const std::string& reason() const { return m_reason; }
+    // None when the kind gives the message.
+    const std::optional<RunMessage>& message() const { return m_message; }
+    // The words of the message and of the reason; empty when there are none.
+    std::string text() const { return m_message ? m_message->text() : std::string(); }
+    std::string reason() const { return m_reason ? m_reason->text() : std::string(); }
     // Empty when no file is concerned.
     const std::string& path() const { return m_path; }
     // The errno of the failed call, or 0.
@@ -48,8 +53,8 @@ private:
     int m_kind;
     std::string m_path;
     int m_systemError = 0;
-    std::string m_text;
-    std::string m_reason;
+    std::optional<RunMessage> m_message;
+    std::optional<RunMessage> m_reason;
 };
 
 // Inside a catch (...) at a run's boundary: the failure being handled. A

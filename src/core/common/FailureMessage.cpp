@@ -7,8 +7,11 @@ namespace ombrix {
 
 std::optional<RunMessage> sharedFailureMessage(const Failure& failure)
 {
-    if (!failure.text().empty())
-        return RunMessage{.id = MessageId::OwnText, .arguments = {failure.text()}, .beepFirst = true};
+    if (failure.message()) {
+        RunMessage own = *failure.message();
+        own.beepFirst = true;
+        return own;
+    }
     if (failure.kind() == ErrorKind::FileAlreadyOpen)
         return RunMessage{.id = MessageId::FileAlreadyOpen, .beepFirst = true};
     return std::nullopt;

@@ -6,8 +6,9 @@ namespace ombrix {
 // arguments into words through the message catalogue (messageText), so that
 // the runs never build the texts a user reads.
 enum class MessageId {
-    // A text made elsewhere (one argument, shown as it is): a failure's own
-    // text or a check's text not yet in the catalogue.
+    // A text put together from catalogue texts by a front end (one argument,
+    // shown as it is, not translated again): Mix's closing message with the
+    // number of warnings not shown.
     OwnText,
     // The failure reports.
     FileAlreadyOpen,
@@ -32,6 +33,21 @@ enum class MessageId {
     OutputFileIs,
     PickOutputFileIs,
     MixOutputFilesAre,
+    // A UTF-16 input refused: the path as typed, the path and the output's
+    // path as shell words; the reason in a few words.
+    Utf16Refused,
+    Utf16Reason,
+    // Mix's donor holds what the merged file's encoding cannot: the donor's
+    // path and encoding, what it holds (one of the next two), the
+    // recipient's path and encoding.
+    EncodingConflictStrayByte,
+    EncodingConflictCharacter,
+    // A stray byte (two hex digits) and its line; a character (its code,
+    // the character) and its line.
+    StrayByteOnLine,
+    CharacterOnLine,
+    // MoveNew's question for a .new file whose FILE is missing: FILE.
+    TargetQuestion,
     // The checks: the pathname boxes left empty, names per column.
     PathnameRequired,
     PathnameRequiredForItems,

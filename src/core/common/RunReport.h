@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/common/Failure.h"
-#include "core/common/MessageId.h"
+#include "core/common/RunMessage.h"
 
 #include <optional>
 #include <string>
@@ -12,24 +12,6 @@ namespace ombrix {
 // How a tool's run ended: with the message that closes a successful run, or
 // with a failure (a check that stopped it, or a failure report).
 enum class RunOutcome { Succeeded, Failed };
-
-// One message of a run: what it says as an id with its arguments (paths and
-// names as the run holds them, UTF-8 as typed or bytes as given), and how it
-// is shown.
-struct RunMessage {
-    MessageId id = MessageId::OwnText;
-    std::vector<std::string> arguments = {};
-    // A beep sounded just before the message.
-    bool beepFirst = false;
-    // The message that closes a successful run ("Your output file is: ...").
-    bool closesRun = false;
-    // A warning in a run that still succeeds (an item not found, an item out
-    // of order).
-    bool warning = false;
-
-    // The words the user is shown, from the message catalogue.
-    std::string text() const;
-};
 
 // What a run ended with, for a front end that acts on it rather than on the
 // words of its messages (the command line's failure line and --strict). It

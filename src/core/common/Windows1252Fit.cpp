@@ -1,6 +1,7 @@
 #include "core/common/Windows1252Fit.h"
 
 #include "core/common/CodePage.h"
+#include "core/common/MessageCatalogue.h"
 #include "core/common/Utf8Sequences.h"
 
 #include <QList>
@@ -30,15 +31,15 @@ void appendCodePoint(QString& text, char32_t c)
 
 std::string Windows1252Lack::describe() const
 {
-    char number[32];
+    char number[16];
     if (strayByte) {
-        std::snprintf(number, sizeof number, "byte 0x%02X", byte);
-        return std::string(number) + " on line " + std::to_string(line) + ", which is not UTF-8 text";
+        std::snprintf(number, sizeof number, "%02X", byte);
+        return messageText(MessageId::StrayByteOnLine, {number, std::to_string(line)});
     }
-    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(codePoint));
+    std::snprintf(number, sizeof number, "%04X", static_cast<unsigned>(codePoint));
     std::string character;
     appendUtf8(character, codePoint);
-    return std::string(number) + " (" + character + ") on line " + std::to_string(line);
+    return messageText(MessageId::CharacterOnLine, {number, character, std::to_string(line)});
 }
 
 // A cluster lacks a form when a character of it does and NFC does not turn

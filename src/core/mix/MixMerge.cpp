@@ -52,17 +52,18 @@ TextEncoding mergedEncoding(const TextForm& donor, const TextForm& recip)
 
 } // namespace
 
-std::string MixMerge::encodingConflict()
+std::optional<RunMessage> MixMerge::encodingConflict()
 {
     const TextEncoding merged = mergedEncoding(m_donor.form, m_recip.form);
     if (m_donor.form.encoding == merged || merged == TextEncoding::Utf8)
-        return {};
+        return std::nullopt;
     const std::optional<Windows1252Lack> lack = m_channels.inputWindows1252Lack(kDonor);
     if (!lack)
-        return {};
-    return m_donor.path + " is " + encodingName(m_donor.form.encoding) + " and holds " + lack->describe() +
-           (lack->strayByte ? "" : ", which Windows-1252 lacks") + ": it cannot be mixed into " + m_recip.path +
-           ", which is " + encodingName(merged);
+        return std::nullopt;
+    return RunMessage{
+        .id = lack->strayByte ? MessageId::EncodingConflictStrayByte : MessageId::EncodingConflictCharacter,
+        .arguments = {m_donor.path, encodingName(m_donor.form.encoding), lack->describe(), m_recip.path,
+                      encodingName(merged)}};
 }
 
 void MixMerge::openOutputs(const std::string& remainderPath, const std::string& mergedPath)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/common/EncodingDetector.h"
+#include "core/common/RunMessage.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,7 +39,7 @@ public:
     // before any output is opened, naming both files and their encodings and
     // the donor's first line and character that the merged file's encoding
     // lacks.
-    std::string encodingConflict();
+    std::optional<RunMessage> encodingConflict();
     // The donor remainder file, then the merged file, at the paths given or,
     // where a path is empty, named by makeOutputName; neither may be a file
     // already open on another channel.

@@ -54,8 +54,8 @@ bool MixRun::openAndMerge(const MixSettings& settings)
         return stopAt({.id = MessageId::PathnameRequired});
     m_report.mergeStarts();
     m_merge.openRecipient(recipPath);
-    if (const std::string conflict = m_merge.encodingConflict(); !conflict.empty())
-        return stopAt({.id = MessageId::OwnText, .arguments = {conflict}});
+    if (const auto conflict = m_merge.encodingConflict())
+        return stopAt(*conflict);
     m_merge.openOutputs(settings.remainderPath, settings.mergedPath);
     m_report.outputsOpen();
     m_merge.copyHeadings();

@@ -1,5 +1,6 @@
 #include "core/movenew/TargetChoices.h"
 
+#include "core/common/MessageCatalogue.h"
 #include "core/movenew/FolderListing.h"
 #include "core/movenew/NameRules.h"
 
@@ -7,8 +8,7 @@ namespace ombrix {
 
 std::string targetQuestion(const std::string& baseName)
 {
-    return baseName + " does not exist, so do you wish to proceed?" + "\r\n\n" + "If not select " + baseName
-        + ".new." + "\r\n\n" + "Otherwise select the intended target.";
+    return messageText(MessageId::TargetQuestion, {baseName});
 }
 
 std::vector<std::string> targetChoices(const std::string& baseName, const std::string& newName,

@@ -1,4 +1,4 @@
-#include "core/common/RunReport.h"
+#include "core/common/RunMessage.h"
 
 #include "core/common/MessageCatalogue.h"
 
