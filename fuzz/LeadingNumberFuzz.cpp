@@ -4,7 +4,7 @@
 #include "FuzzCheck.h"
 
 #include "core/common/Failure.h"
-#include "core/common/TextRules.h"
+#include "core/common/NumberText.h"
 
 #include <cstdint>
 #include <string>

@@ -16,7 +16,7 @@
 #include "core/common/ChannelTable.h"
 #include "core/common/Utf8Sequences.h"
 #include "core/common/Failure.h"
-#include "core/common/TextRules.h"
+#include "core/common/MessageCatalogue.h"
 #include "core/mix/MixReport.h"
 #include "core/mix/MixRun.h"
 #include "core/mix/NameKey.h"

@@ -4,7 +4,7 @@
 
 #include "core/common/Failure.h"
 #include "core/common/ItemsFile.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
 #include "core/mix/NameKey.h"
 
 #include <cstdint>

@@ -9,7 +9,8 @@
 
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
-#include "core/common/TextRules.h"
+#include "core/common/NumberText.h"
+#include "core/common/MessageCatalogue.h"
 #include "core/names/NamesRun.h"
 #include "support/ReferenceLines.h"
 

@@ -8,7 +8,8 @@
 #include "core/common/CharacterRules.h"
 #include "core/common/Failure.h"
 #include "core/common/ItemsFile.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
+#include "core/common/NumberText.h"
 #include "core/names/NamesList.h"
 #include "support/ReferenceLines.h"
 

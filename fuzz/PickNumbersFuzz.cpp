@@ -7,7 +7,7 @@
 
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
 #include "core/pick/PickReport.h"
 #include "core/pick/PickSelection.h"
 #include "support/ReferenceLines.h"

@@ -6,7 +6,7 @@
 
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
-#include "core/common/TextRules.h"
+#include "core/common/NumberText.h"
 #include "support/ReferenceLines.h"
 #include "core/twocol/TwoColPages.h"
 

@@ -1,5 +1,7 @@
 #include "core/common/Failure.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
+#include "core/common/NumberText.h"
+#include "core/common/MessageCatalogue.h"
 
 #include <gtest/gtest.h>
 

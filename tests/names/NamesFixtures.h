@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
 
 #include <string>
 #include <vector>

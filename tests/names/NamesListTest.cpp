@@ -1,5 +1,6 @@
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
+#include "core/common/NumberText.h"
 #include "core/names/NamesList.h"
 #include "names/NamesFixtures.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/common/TextRules.h"
+#include "core/common/NumberText.h"
 #include "support/TestSupport.h"
 
 #include <clocale>

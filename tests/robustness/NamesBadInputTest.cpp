@@ -3,7 +3,7 @@
 #include "ToolRuns.h"
 #include "windows/names/NamesWindow.h"
 #include "core/common/Failure.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
 #include "support/FaultySystemCalls.h"
 #include "support/InputsUnchanged.h"
 #include "support/TestSupport.h"

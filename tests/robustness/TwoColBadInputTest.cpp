@@ -2,7 +2,7 @@
 
 #include "ToolRuns.h"
 #include "core/common/Failure.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
 #include "support/FaultySystemCalls.h"
 #include "support/InputsUnchanged.h"
 #include "support/TestSupport.h"

@@ -1,7 +1,7 @@
 #include "core/common/FailureMessage.h"
 
 #include "core/common/Failure.h"
-#include "core/common/TextRules.h"
+#include "core/common/NumberText.h"
 
 namespace ombrix {
 

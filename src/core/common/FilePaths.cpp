@@ -2,7 +2,7 @@
 
 #include "core/common/Failure.h"
 #include "core/common/SystemCalls.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
 
 #include <cerrno>
 #include <sys/stat.h>

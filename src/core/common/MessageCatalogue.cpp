@@ -1,5 +1,7 @@
 #include "core/common/MessageCatalogue.h"
 
+#include "core/common/NumberText.h"
+
 #include <QCoreApplication>
 
 #include <iterator>
@@ -99,5 +101,7 @@ std::string messageText(MessageId id, const std::vector<std::string>& arguments)
     }
     return text;
 }
+
+std::string errorNumberText(int kind) { return messageText(MessageId::ErrorNumber, {signPlaceNumber(kind)}); }
 
 } // namespace ombrix

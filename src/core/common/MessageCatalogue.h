@@ -14,4 +14,7 @@ namespace ombrix {
 // is shown as it is. UTF-8; a CR LF within it starts a new line.
 std::string messageText(MessageId id, const std::vector<std::string>& arguments = {});
 
+// "Error number  " followed by the kind with its sign blank.
+std::string errorNumberText(int kind);
+
 } // namespace ombrix

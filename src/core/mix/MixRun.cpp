@@ -3,7 +3,7 @@
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
 #include "core/common/FailureMessage.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
 #include "core/mix/MixReport.h"
 
 namespace ombrix {

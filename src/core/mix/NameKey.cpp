@@ -3,7 +3,7 @@
 #include "core/common/CodePage.h"
 #include "core/common/Failure.h"
 #include "core/common/ItemsFile.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
 
 #include <algorithm>
 

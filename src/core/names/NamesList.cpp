@@ -8,7 +8,8 @@
 #include "core/common/Int16.h"
 #include "core/common/ItemsFile.h"
 #include "core/common/LocaleEncoding.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
+#include "core/common/NumberText.h"
 #include "core/common/TodayText.h"
 
 namespace ombrix {

@@ -4,7 +4,7 @@
 #include "core/common/Failure.h"
 #include "core/common/FailureMessage.h"
 #include "core/common/PageRunChecks.h"
-#include "core/common/TextRules.h"
+#include "core/common/NumberText.h"
 #include "core/names/NamesList.h"
 
 namespace ombrix {

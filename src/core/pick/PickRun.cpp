@@ -4,7 +4,7 @@
 #include "core/common/Failure.h"
 #include "core/common/FailureMessage.h"
 #include "core/common/FilePaths.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
 #include "core/pick/PickReport.h"
 
 namespace ombrix {

@@ -5,7 +5,8 @@
 #include "core/common/FilePaths.h"
 #include "core/common/Int16.h"
 #include "core/common/ItemsFile.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
+#include "core/common/NumberText.h"
 #include "core/pick/PickReport.h"
 
 #include <algorithm>

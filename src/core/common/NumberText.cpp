@@ -1,16 +1,15 @@
-#include "core/common/TextRules.h"
+#include "core/common/NumberText.h"
 
+#include "core/common/Failure.h"
 #include "core/common/Int16.h"
-#include "core/common/MessageCatalogue.h"
 
 #include <cfenv>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <system_error>
 
 namespace ombrix {
-
-bool isBlank(std::string_view text) { return trimBlanks(text).empty(); }
 
 std::int16_t leadingNumberValue(std::string_view text)
 {
@@ -86,20 +85,6 @@ void appendSignPlaceNumber(std::string& text, long value)
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
     text.append(digits, static_cast<std::size_t>(end - digits));
-}
-
-std::string errorNumberText(int kind) { return messageText(MessageId::ErrorNumber, {signPlaceNumber(kind)}); }
-
-std::string padRight(std::string text, std::size_t width)
-{
-    padRightInPlace(text, width);
-    return text;
-}
-
-void padRightInPlace(std::string& text, std::size_t width)
-{
-    if (text.size() < width)
-        text.append(width - text.size(), ' ');
 }
 
 } // namespace ombrix
