@@ -10,6 +10,7 @@
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
 #include "support/ReferenceLines.h"
+#include "support/NextLine.h"
 
 #include <cstdint>
 #include <string>
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (i >= expected.size())
             continue;
         channels.seekLine(1, positions[i]);
-        FUZZ_CHECK(channels.readLine(1) == expected[i]);
+        FUZZ_CHECK(nextLine(channels, 1) == expected[i]);
     }
 
     // The outputs of a file whose first line end is a lone LF end their

@@ -4,6 +4,7 @@
 #include "support/FaultySystemCalls.h"
 #include "support/ReferenceLines.h"
 #include "support/TestSupport.h"
+#include "support/NextLine.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ std::vector<std::string> readAllLines(const std::string& path)
     channels.openInput(1, path);
     std::vector<std::string> lines;
     while (!channels.atEnd(1))
-        lines.push_back(channels.readLine(1));
+        lines.push_back(nextLine(channels, 1));
     return lines;
 }
 
@@ -143,7 +144,7 @@ TEST(ChannelTable, TheFirstLineEndMakesAnLfFile)
         EXPECT_EQ(channels.lineEnd(1), c.lineEnd);
         std::vector<std::string> lines;
         while (!channels.atEnd(1)) {
-            lines.push_back(channels.readLine(1));
+            lines.push_back(nextLine(channels, 1));
             // Asked again in the middle of the file, after a jump ahead.
             EXPECT_EQ(channels.lineEnd(1), c.lineEnd);
         }
@@ -177,9 +178,9 @@ TEST(ChannelTable, WritesItsLineEndsAndReadingPastTheEndFails)
     ChannelTable channels;
     channels.openInput(1, dir.file("out"));
     for (int i = 0; i < 3; ++i)
-        channels.readLine(1);
+        nextLine(channels, 1);
     EXPECT_TRUE(channels.atEnd(1));
-    EXPECT_EQ(failureKind([&] { channels.readLine(1); }), ErrorKind::InputPastEnd);
+    EXPECT_EQ(failureKind([&] { nextLine(channels, 1); }), ErrorKind::InputPastEnd);
 }
 
 TEST(ChannelTable, PositionsRewindAndSeek)
@@ -188,16 +189,16 @@ TEST(ChannelTable, PositionsRewindAndSeek)
     writeFile(dir.file("in"), "head\r\n# one/\r\ntext\r\n# two/");
     ChannelTable channels;
     channels.openInput(1, dir.file("in"));
-    channels.readLine(1);
+    nextLine(channels, 1);
     const auto second = channels.linePosition(1);
-    EXPECT_EQ(channels.readLine(1), "# one/");
-    channels.readLine(1);
-    EXPECT_EQ(channels.readLine(1), "# two/");
+    EXPECT_EQ(nextLine(channels, 1), "# one/");
+    nextLine(channels, 1);
+    EXPECT_EQ(nextLine(channels, 1), "# two/");
     EXPECT_TRUE(channels.atEnd(1));
     channels.seekLine(1, second);
-    EXPECT_EQ(channels.readLine(1), "# one/");
+    EXPECT_EQ(nextLine(channels, 1), "# one/");
     channels.rewind(1);
-    EXPECT_EQ(channels.readLine(1), "head");
+    EXPECT_EQ(nextLine(channels, 1), "head");
 }
 
 TEST(ChannelTable, AFileOpenOnAnotherChannelIsNeverOpenedForOutput)
@@ -354,7 +355,7 @@ TEST(ChannelTable, OpeningFailuresGiveTheirKinds)
 TEST(ChannelTable, UnopenedChannelsAndClosing)
 {
     ChannelTable channels;
-    EXPECT_EQ(failureKind([&] { channels.readLine(1); }), ErrorKind::BadFileName);
+    EXPECT_EQ(failureKind([&] { nextLine(channels, 1); }), ErrorKind::BadFileName);
     EXPECT_EQ(failureKind([&] { channels.writeLine(2, "x"); }), ErrorKind::BadFileName);
     channels.close(1); // closing a closed channel does nothing
     channels.close(99);
@@ -420,7 +421,7 @@ TEST(ChannelTable, ReadLineHoldingMatchesLineByLine)
         std::vector<std::string> foundAgain;
         while (channels.readLineHolding(1, '#', line, start)) {
             channels.seekLine(1, start);
-            foundAgain.push_back(channels.readLine(1));
+            foundAgain.push_back(nextLine(channels, 1));
             EXPECT_EQ(foundAgain.back(), line);
         }
         EXPECT_EQ(foundAgain, expected);
@@ -486,7 +487,7 @@ TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
                 channels.openInput(1, dir.file("in"));
                 channels.openOutput(2, dir.file("expected"), lineEnd);
                 while (!channels.atEnd(1)) {
-                    const std::string line = channels.readLine(1);
+                    const std::string line = nextLine(channels, 1);
                     if (line.find('#') != std::string::npos)
                         expectedFound.push_back(line);
                     else
@@ -536,7 +537,7 @@ TEST(ChannelTable, JumpsToLineOffsetsInAnyOrder)
     std::vector<std::string> lines;
     while (!channels.atEnd(1)) {
         offsets.push_back(channels.linePosition(1));
-        lines.push_back(channels.readLine(1));
+        lines.push_back(nextLine(channels, 1));
     }
     std::vector<std::size_t> order;
     for (std::size_t i = lines.size(); i-- > 0;)
@@ -548,13 +549,13 @@ TEST(ChannelTable, JumpsToLineOffsetsInAnyOrder)
     for (const std::size_t i : order) {
         channels.seekLine(1, offsets[i]);
         ASSERT_EQ(channels.linePosition(1), offsets[i]);
-        ASSERT_EQ(channels.readLine(1), lines[i]) << "line " << i;
+        ASSERT_EQ(nextLine(channels, 1), lines[i]) << "line " << i;
         if (i + 1 < lines.size()) {
-            ASSERT_EQ(channels.readLine(1), lines[i + 1]) << "line after " << i;
+            ASSERT_EQ(nextLine(channels, 1), lines[i + 1]) << "line after " << i;
         }
     }
     channels.seekLine(1, bytes.size());
     EXPECT_TRUE(channels.atEnd(1));
     channels.rewind(1);
-    EXPECT_EQ(channels.readLine(1), lines[0]);
+    EXPECT_EQ(nextLine(channels, 1), lines[0]);
 }

@@ -4,6 +4,7 @@
 #include "core/common/SystemCalls.h"
 #include "core/common/Windows1252Fit.h"
 #include "support/TestSupport.h"
+#include "support/NextLine.h"
 
 #include <gtest/gtest.h>
 
@@ -154,8 +155,8 @@ TEST(EncodingDetector, InputChannelSkipsTheByteOrderMark)
     channels.openInput(1, path);
     EXPECT_EQ(channels.inputForm(1).encoding, kUtf8);
     EXPECT_TRUE(channels.inputForm(1).byteOrderMark);
-    EXPECT_EQ(channels.readLine(1), "# \xC3\x89lan/");
-    EXPECT_EQ(channels.readLine(1), "line 2");
+    EXPECT_EQ(nextLine(channels, 1), "# \xC3\x89lan/");
+    EXPECT_EQ(nextLine(channels, 1), "line 2");
     channels.rewind(1);
     std::string line;
     unsigned long long at = 0;

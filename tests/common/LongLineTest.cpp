@@ -1,6 +1,7 @@
 #include "core/common/ChannelTable.h"
 #include "core/common/CodePage.h"
 #include "support/TestSupport.h"
+#include "support/NextLine.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(LongLine, KeepsItsStartAndItsEnd)
         writeFile(dir.file("in"), "first\r\n" + c.line + "\r\nlast");
         ChannelTable channels;
         channels.openInput(1, dir.file("in"));
-        EXPECT_EQ(channels.readLine(1), "first");
+        EXPECT_EQ(nextLine(channels, 1), "first");
         EXPECT_FALSE(channels.leftOut(1, 0));
         const unsigned long long start = channels.linePosition(1);
         std::string line;
@@ -74,7 +75,7 @@ TEST(LongLine, KeepsItsStartAndItsEnd)
         ASSERT_TRUE(middle);
         EXPECT_EQ(middle->to - middle->from, c.line.size() - line.size());
         EXPECT_TRUE(sameText(c.line.substr(0, middle->at) + c.line.substr(middle->at + (middle->to - middle->from)), line));
-        EXPECT_EQ(channels.readLine(1), "last");
+        EXPECT_EQ(nextLine(channels, 1), "last");
     }
 }
 

@@ -152,13 +152,6 @@ bool ChannelTable::atEnd(int channel) { return input(channel).atEnd(); }
 
 void ChannelTable::readLine(int channel, std::string& line) { input(channel).readLine(line); }
 
-std::string ChannelTable::readLine(int channel)
-{
-    std::string line;
-    input(channel).readLine(line);
-    return line;
-}
-
 bool ChannelTable::readLineView(int channel, std::string_view& line, std::string& storage)
 {
     return input(channel).readLineView(line, storage);

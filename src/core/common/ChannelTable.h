@@ -61,7 +61,6 @@ public:
     // Reads the next line into line (without its line end); reading past the
     // end fails with kind 62.
     void readLine(int channel, std::string& line);
-    std::string readLine(int channel);
     // Reads the next line as a view: into the channel's buffer when the whole
     // line lies there, otherwise into storage. The view holds until the next
     // read on the channel. False, with nothing read, when nothing is left.

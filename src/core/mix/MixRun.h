@@ -35,9 +35,6 @@ public:
 
     RunResult run(const MixSettings& settings);
 
-    const std::string& mergedName() const { return m_merge.mergedName(); }
-    const std::string& remainderName() const { return m_merge.remainderName(); }
-
 private:
     // The checks of the paths, the inputs and outputs opened, the headings
     // copied and the merge; false when a check ended the run.
