@@ -193,6 +193,7 @@ CaseResult measureCase(const ToolCase& toolCase, const ChildOptions& toolOptions
     Samples readWrite;
     if (toolCase.floorInputs && withFloorAndPeer) {
         readWrite.args = {siblingProgram("ombrix_rw_floor"), corpus.folder + "/rw.out"};
+        readWrite.options.removedFirst = {corpus.folder + "/rw.out"};
         for (const std::string& input : toolCase.floorInputs(corpus))
             readWrite.args.push_back(input);
     }
@@ -210,12 +211,18 @@ CaseResult measureCase(const ToolCase& toolCase, const ChildOptions& toolOptions
     bool toolFailed = false, coreFailed = false;
     // A window case takes turns with the core alone that it is set beside.
     const bool withCore = toolCase.windows && !toolCase.relativeTo.empty();
+    ChildOptions runOptions = toolOptions;
+    runOptions.removedFirst = removedBeforeRun(toolCase, corpus);
+    ChildOptions coreOptions;
+    if (withCore)
+        if (const ToolCase* core = findToolCase(toolCase.relativeTo))
+            coreOptions.removedFirst = removedBeforeRun(*core, corpus);
     // The first round warms the page cache and is not counted; the programs
     // take turns, so that a change in the machine's load falls on all of them.
     for (int round = 0; round <= options.runs && !toolFailed; ++round) {
         // A core case runs in the program that links the cores alone.
         const std::string program = toolCase.windows ? self : siblingProgram("ombrix_bench_core");
-        const ChildRun tool = runChild({program, "--child", toolCase.name, size, options.root}, toolOptions);
+        const ChildRun tool = runChild({program, "--child", toolCase.name, size, options.root}, runOptions);
         if (tool.exitCode != 0) {
             toolFailed = true;
         } else if (round > 0) {
@@ -224,7 +231,8 @@ CaseResult measureCase(const ToolCase& toolCase, const ChildOptions& toolOptions
         }
         if (withCore) {
             const ChildRun core =
-                runChild({siblingProgram("ombrix_bench_core"), "--child", toolCase.relativeTo, size, options.root});
+                runChild({siblingProgram("ombrix_bench_core"), "--child", toolCase.relativeTo, size, options.root},
+                         coreOptions);
             coreFailed = coreFailed || core.exitCode != 0;
             if (round > 0) {
                 coreMs.push_back(std::atof(core.output.c_str()) / 1e6);
@@ -277,22 +285,24 @@ StartupFigures measureStartup(const ChildOptions& childOptions, const Options& o
 }
 
 // A command and its gawk peer as whole processes, started fresh, taking
-// turns; the first round is not counted. runs: counted rounds.
-// removedFirst, when given, is removed before each run of the command.
+// turns; the first round is not counted. runs: counted rounds. Both write
+// new outputs: the command's outputs, and gawk's, of the round before are
+// removed before each run.
 std::pair<Figures, Figures> measureCommand(const std::vector<std::string>& command,
+                                           const std::vector<std::string>& outputs,
                                            const std::vector<std::string>& peer, const std::string& peerOutput,
-                                           int runs, const std::string& removedFirst = {})
+                                           int runs)
 {
     std::vector<double> ms[2];
     std::vector<long> peaks[2];
     bool failed[2] = {false, false};
+    ChildOptions commandOptions;
+    commandOptions.removedFirst = outputs;
     ChildOptions peerOptions;
     peerOptions.stdoutPath = peerOutput;
     peerOptions.environment = {{"LC_ALL", "C"}};
     for (int round = 0; round <= runs; ++round) {
-        if (!removedFirst.empty())
-            ::unlink(removedFirst.c_str());
-        const ChildRun runs2[2] = {runChild(command), runChild(peer, peerOptions)};
+        const ChildRun runs2[2] = {runChild(command, commandOptions), runChild(peer, peerOptions)};
         for (int which = 0; which < 2; ++which) {
             failed[which] = failed[which] || runs2[which].exitCode != 0;
             if (round > 0) {
@@ -347,7 +357,11 @@ void measureCommands(const Options& options, Table& table)
             std::vector<std::string> peer{"gawk"};
             for (const std::string& word : command.peerArguments(corpus))
                 peer.push_back(word);
-            const auto [tool, gawk] = measureCommand(words, peer, corpus.folder + "/peer.out", options.runs);
+            // The command writes what the core case of its name writes.
+            const ToolCase* core = findToolCase(command.name);
+            const std::vector<std::string> outputs = core ? removedBeforeRun(*core, corpus) : std::vector<std::string>{};
+            const auto [tool, gawk] =
+                measureCommand(words, outputs, peer, corpus.folder + "/peer.out", options.runs);
             const std::string name = "command: " + command.name;
             if (tool.failed || gawk.failed) {
                 table.add({name, isLarge ? "large" : "small", "-", "FAILED", "", "", "", "", "", "", "", "", ""});
@@ -366,19 +380,17 @@ void measureCommands(const Options& options, Table& table)
         }
     }
 
-    // An empty Items file: all that is left is the start of the program. The
-    // Names.txt of the start before is removed first: on ext4, replacing a
-    // file by truncating it has the file system write the new one out when it
-    // is closed, which is the file system's time, not the start's.
+    // An empty Items file: all that is left is the start of the program, and
+    // writing its (empty) Names.txt as a new file, the one of the start
+    // before removed first, as gawk's output is.
     const std::string folder = options.root + "/start";
     ::mkdir(folder.c_str(), 0755);
     std::FILE* empty = std::fopen((folder + "/items.itm").c_str(), "wb");
     if (empty)
         std::fclose(empty);
     std::fprintf(stderr, "command start ...\n");
-    const auto [tool, gawk] = measureCommand({program, "names", folder + "/items.itm"}, {"gawk", "BEGIN{}"},
-                                             folder + "/peer.out", options.runs * kStartsPerRun,
-                                             folder + "/Names.txt");
+    const auto [tool, gawk] = measureCommand({program, "names", folder + "/items.itm"}, {folder + "/Names.txt"},
+                                             {"gawk", "BEGIN{}"}, folder + "/peer.out", options.runs * kStartsPerRun);
     const std::string name = "command start: names on an empty file, gawk 'BEGIN{}'";
     if (tool.failed || gawk.failed) {
         table.add({name, "-", "-", "FAILED", "", "", "", "", "", "", "", "", ""});

@@ -118,15 +118,15 @@ std::function<std::vector<std::string>(const CorpusLayout&)> outputNamed(const s
     return [name](const CorpusLayout& corpus) { return std::vector<std::string>{corpus.folder + "/" + name}; };
 }
 
-// The outputs made ready as the case asks, outside the time taken.
+// An earlier file under each output's name, where the case asks for one,
+// outside the time taken (new outputs are removed by the benchmark before
+// it starts the run: removedBeforeRun).
 void prepareOutputs(const ToolCase& toolCase, const CorpusLayout& corpus)
 {
-    if (!toolCase.outputs)
+    if (!toolCase.outputs || !toolCase.earlierOutputs)
         return;
     for (const std::string& path : toolCase.outputs(corpus)) {
-        if (!toolCase.earlierOutputs) {
-            std::filesystem::remove(path);
-        } else if (!std::filesystem::exists(path)) {
+        if (!std::filesystem::exists(path)) {
             std::FILE* file = std::fopen(path.c_str(), "wb");
             if (!file)
                 throw std::runtime_error("cannot write " + path);
@@ -137,6 +137,13 @@ void prepareOutputs(const ToolCase& toolCase, const CorpusLayout& corpus)
 }
 
 } // namespace
+
+std::vector<std::string> removedBeforeRun(const ToolCase& toolCase, const CorpusLayout& corpus)
+{
+    if (!toolCase.outputs || toolCase.earlierOutputs)
+        return {};
+    return toolCase.outputs(corpus);
+}
 
 std::vector<ToolCase> toolCases()
 {

@@ -29,11 +29,13 @@ struct ToolCase {
     std::string allowance;
     // Why the flat-memory target does not apply; empty: it applies.
     std::string memoryNote;
-    // The files a run writes. Before the clock starts they are removed, so
-    // that every run makes new files, which need no sync before their
-    // rename; with earlierOutputs an earlier file stands under each name
-    // instead (the last run's, or a short one), so that the run pays for
-    // handing its data to the disk before it replaces it.
+    // The files a run writes. Before the run they are removed (by the
+    // benchmark, before its sync and the child's start), so that every run
+    // makes new files, which need no sync before their rename, as cat, the
+    // read/write floor and gawk make theirs; with earlierOutputs an earlier
+    // file stands under each name instead (the last run's, or a short one),
+    // so that the run pays for handing its data to the disk before it
+    // replaces it.
     std::function<std::vector<std::string>(const CorpusLayout&)> outputs;
     bool earlierOutputs = false;
     // Also run on the inputs that end in a 2 GB line, in the same flat
@@ -45,6 +47,10 @@ struct ToolCase {
 // line starts it; they run in ombrix_bench_core, which links no window code.
 std::vector<ToolCase> toolCases();
 const ToolCase* findToolCase(const std::string& name);
+
+// The outputs of a case that the benchmark removes before each run: all of
+// them, unless the case runs with earlier outputs.
+std::vector<std::string> removedBeforeRun(const ToolCase& toolCase, const CorpusLayout& corpus);
 
 // The child side of a case: one run on the corpus of that size, its time
 // printed in nanoseconds; 1 when the run failed.

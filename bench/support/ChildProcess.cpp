@@ -41,17 +41,24 @@ ChildRun runChild(const std::vector<std::string>& argv, const ChildOptions& opti
     if (options.stdoutPath.empty() && ::pipe(pipeFds) != 0)
         throw std::runtime_error("pipe failed");
 
+    // Every program writes its outputs as new files, as a tool does on a
+    // user's first run: the outputs of the round before are removed here,
+    // before the sync and the clock, so that no program's time holds
+    // emptying an old file or freeing its blocks.
+    if (!options.stdoutPath.empty())
+        ::unlink(options.stdoutPath.c_str());
+    for (const std::string& path : options.removedFirst)
+        ::unlink(path.c_str());
     // What the program before wrote is put on the disk first, so that its
     // write-back does not fall into this program's time.
     ::sync();
 
     ChildRun run;
     run.startNs = monotonicNs();
-    // Emptying the output of the round before is the program's own work, as
-    // it is for a shell's "cat in > out" and for a tool replacing its output
-    // file, so it falls inside the clock.
+    // Creating the output is the program's own work, as it is for a shell's
+    // "cat in > out", so it falls inside the clock.
     if (!options.stdoutPath.empty()) {
-        outFd = ::open(options.stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        outFd = ::open(options.stdoutPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
         if (outFd < 0)
             throw std::runtime_error("cannot write " + options.stdoutPath);
     }

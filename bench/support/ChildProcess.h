@@ -18,8 +18,11 @@ struct ChildRun {
 };
 
 struct ChildOptions {
-    // Where the child's standard output goes; empty: captured in output.
+    // Where the child's standard output goes; empty: captured in output. It
+    // is written as a new file: the one of the run before is removed first.
     std::string stdoutPath;
+    // The outputs the child writes itself, removed first for the same reason.
+    std::vector<std::string> removedFirst;
     // Variables set for the child only.
     std::vector<std::pair<std::string, std::string>> environment;
 };
