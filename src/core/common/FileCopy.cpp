@@ -2,6 +2,7 @@
 
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
+#include "core/common/ReadBuffer.h"
 #include "core/common/RegularFile.h"
 #include "core/common/SystemCalls.h"
 
@@ -9,7 +10,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <vector>
 
 namespace ombrix {
 
@@ -70,7 +70,7 @@ void copyToNewFile(const std::string& from, const std::string& to, mode_t mode)
 {
     SystemCalls& sys = SystemCalls::current();
     CopyFiles files(from, to);
-    std::vector<char> block(kCopyBlock);
+    ReadBuffer block(kCopyBlock);
     for (;;) {
         const long n = sys.read(files.in(), block.data(), block.size());
         check(n, from);

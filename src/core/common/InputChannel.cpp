@@ -26,13 +26,12 @@ constexpr std::size_t kSeekAhead = 16 * 1024;
 
 } // namespace
 
-InputChannel::InputChannel(const std::string& native) : m_native(native)
+InputChannel::InputChannel(const std::string& native) : m_native(native), m_buffer(kReadBlock)
 {
     struct stat info;
     m_fd = openRegularFile(native, O_RDONLY, info);
     m_device = info.st_dev;
     m_inode = info.st_ino;
-    m_buffer.resize(kReadBlock);
     try {
         decideForm();
     } catch (...) {
@@ -73,7 +72,7 @@ void InputChannel::decideForm()
 
 std::optional<Windows1252Lack> InputChannel::firstWindows1252Lack()
 {
-    std::vector<char> block(kReadBlock);
+    ReadBuffer block(kReadBlock);
     Windows1252Fit fit;
     readPass(m_textStart, block.data(), [&](std::string_view text) {
         fit.feed(text);
@@ -145,7 +144,7 @@ LineEnd InputChannel::firstLineEnd()
     // The buffer does not hold the first line end: the file is read from the
     // top apart from the buffer, and the reading goes on where it was.
     SystemCalls& sys = SystemCalls::current();
-    std::vector<char> block(kReadBlock);
+    ReadBuffer block(kReadBlock);
     std::optional<LineEnd> found;
     long long at = sys.seek(m_fd, 0);
     while (at >= 0 && !found) {
@@ -420,7 +419,7 @@ void InputChannel::writeText(std::string_view text, std::optional<TextEncoding> 
 
 void InputChannel::readMiddle(const LeftOut& middle, const std::function<void(std::string_view)>& piece)
 {
-    std::vector<char> block(kReadBlock);
+    ReadBuffer block(kReadBlock);
     unsigned long long at = middle.from;
     readPass(at, block.data(), [&](std::string_view bytes) {
         bytes = bytes.substr(0, static_cast<std::size_t>(std::min<unsigned long long>(bytes.size(), middle.to - at)));

@@ -3,6 +3,7 @@
 #include "core/common/EncodingDetector.h"
 #include "core/common/LineEnd.h"
 #include "core/common/OutputChannel.h"
+#include "core/common/ReadBuffer.h"
 #include "core/common/Windows1252Fit.h"
 
 #include <sys/types.h>
@@ -12,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ombrix {
 
@@ -135,7 +135,7 @@ private:
     dev_t m_device = 0;
     ino_t m_inode = 0;
     std::string m_native;
-    std::vector<char> m_buffer;
+    ReadBuffer m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_len = 0;
     unsigned long long m_bufferStart = 0;
