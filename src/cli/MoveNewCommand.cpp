@@ -4,6 +4,7 @@
 #include "cli/MoveNewConsole.h"
 #include "cli/RunConsole.h"
 #include "cli/TerminalChoice.h"
+#include "core/common/MessageCatalogue.h"
 #include "core/movenew/FolderListing.h"
 #include "core/movenew/MoveNewRun.h"
 
@@ -40,7 +41,7 @@ int runMoveNewCommand(const CommandParser& parser)
     if (parser.isSet(QStringLiteral("verbose")) && outcome != MoveNewRun::Ending::NoNewFiles)
         printOut(display.rowsText());
     for (const std::string& name : display.unaskedNames())
-        console.printFailureLine("--choose " + name, "no .new file of that name was asked about");
+        console.printFailureLine("--choose " + name, messageText(MessageId::ChooseNotAsked));
     return console.finish(run.result());
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/ConsoleOutput.h"
 #include "cli/TerminalChoice.h"
+#include "core/common/MessageCatalogue.h"
 
 #include <algorithm>
 #include <iostream>
@@ -23,7 +24,7 @@ void MoveNewConsole::clearRows(List list) { m_rows[static_cast<std::size_t>(list
 std::string MoveNewConsole::leaveUnchanged(const std::string& newName, const std::string& why)
 {
     m_console.warned();
-    m_console.printFailureLine(newName, "left unchanged: " + why);
+    m_console.printFailureLine(newName, messageText(MessageId::LeftUnchanged, {why}));
     return newName;
 }
 
@@ -50,15 +51,13 @@ std::string MoveNewConsole::chooseTarget(const TargetQuestion& question)
         std::string offered;
         for (const std::string& choice : question.choices)
             offered += (offered.empty() ? "" : ", ") + choice;
-        return leaveUnchanged(newName, "--choose answers " + given + ", which is not among the entries offered (" +
-                                           offered + ")");
+        return leaveUnchanged(newName, messageText(MessageId::AnswerNotOffered, {given, offered}));
     }
     if (!m_askOnTerminal)
-        return leaveUnchanged(newName, "no answer given with --choose " + printable(newName) +
-                                           "=ANSWER, and no terminal to ask on");
+        return leaveUnchanged(newName, messageText(MessageId::NoAnswerNoTerminal, {printable(newName)}));
     if (const auto chosen = askOnTerminal(question.text, question.choices, std::cin))
         return *chosen;
-    return leaveUnchanged(newName, "no answer read");
+    return leaveUnchanged(newName, messageText(MessageId::NoAnswerRead));
 }
 
 std::string MoveNewConsole::rowsText() const

@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
+#include "core/common/MessageCatalogue.h"
 
 #include <sys/stat.h>
 
@@ -18,29 +19,29 @@ std::string kindReason(int kind)
 {
     switch (kind) {
     case ErrorKind::InvalidArgument:
-        return "invalid argument (a line that cannot be cut as the tool cuts it)";
+        return messageText(MessageId::ReasonInvalidArgument);
     case ErrorKind::Overflow:
-        return "overflow (a count past 32767)";
+        return messageText(MessageId::ReasonOverflow);
     case ErrorKind::SubscriptOutOfRange:
-        return "subscript out of range (more names than a page holds)";
+        return messageText(MessageId::ReasonSubscriptOutOfRange);
     case ErrorKind::BadFileName:
-        return "bad file name";
+        return messageText(MessageId::ReasonBadFileName);
     case ErrorKind::FileNotFound:
-        return "file not found";
+        return messageText(MessageId::ReasonFileNotFound);
     case ErrorKind::FileAlreadyOpen:
-        return "already open as another file of this run";
+        return messageText(MessageId::ReasonFileAlreadyOpen);
     case ErrorKind::DeviceIo:
-        return "input/output error";
+        return messageText(MessageId::ReasonDeviceIo);
     case ErrorKind::DiskFull:
-        return "disk full";
+        return messageText(MessageId::ReasonDiskFull);
     case ErrorKind::InputPastEnd:
-        return "input past end of file (no item line)";
+        return messageText(MessageId::ReasonInputPastEnd);
     case ErrorKind::PathFileAccess:
-        return "path or file access error";
+        return messageText(MessageId::ReasonPathFileAccess);
     case ErrorKind::PathNotFound:
-        return "path not found";
+        return messageText(MessageId::ReasonPathNotFound);
     default:
-        return "error number " + std::to_string(kind);
+        return messageText(MessageId::ReasonErrorNumber, {std::to_string(kind)});
     }
 }
 
@@ -86,8 +87,8 @@ std::string RunConsole::reasonFor(const Failure& failure) const
     if (failure.kind() == ErrorKind::PathFileAccess && !failure.path().empty() &&
         ::stat(failure.path().c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
         if (std::find(m_inputs.begin(), m_inputs.end(), failure.path()) != m_inputs.end())
-            return "a pipe or a device, not a file: this input is read more than once";
-        return "not a regular file: an output is put in place under its name (-o - writes to standard output)";
+            return messageText(MessageId::ReasonInputNotAFile);
+        return messageText(MessageId::ReasonOutputNotAFile);
     }
     return kindReason(failure.kind());
 }

@@ -65,6 +65,31 @@ enum class MessageId {
     NoNewFiles,
     CannotFindThePath,
     MoveNewErrorNumber,
+    // The command line's failure line: a failure kind's reason in words,
+    // for a failure the system gave none for (the last: the kind's number);
+    // a pipe or device given as an input read twice, or as an output.
+    ReasonInvalidArgument,
+    ReasonOverflow,
+    ReasonSubscriptOutOfRange,
+    ReasonBadFileName,
+    ReasonFileNotFound,
+    ReasonFileAlreadyOpen,
+    ReasonDeviceIo,
+    ReasonDiskFull,
+    ReasonInputPastEnd,
+    ReasonPathFileAccess,
+    ReasonPathNotFound,
+    ReasonErrorNumber,
+    ReasonInputNotAFile,
+    ReasonOutputNotAFile,
+    // The command line's MoveNew: a .new file left as it is, and why (its
+    // name as messages show it, the answer given, the entries offered); a
+    // --choose NAME that no question asked about.
+    LeftUnchanged,
+    AnswerNotOffered,
+    NoAnswerNoTerminal,
+    NoAnswerRead,
+    ChooseNotAsked,
     // The number of ids, not one of them.
     Count,
 };
