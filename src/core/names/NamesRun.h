@@ -1,12 +1,11 @@
 #pragma once
 
+#include "core/common/PageRun.h"
 #include "core/common/RunReport.h"
 
 #include <string>
 
 namespace ombrix {
-
-class Failure;
 
 class ChannelTable;
 
@@ -35,17 +34,21 @@ struct NamesSettings {
 // beside the Items file (or where the settings say), and the closing message
 // or the failure report. Paths are read in the channels' form. The run's
 // channels (1 and 2) are closed when it returns.
-class NamesRun {
+class NamesRun : private PageRun {
 public:
     NamesRun(ChannelTable& channels, NamesRunReport& report);
 
     RunResult run(const NamesSettings& settings);
 
 private:
-    void reportFailure(const Failure& failure, const std::string& inputPath);
+    std::string outputBeside(const std::string& inputPath, PathForm form) const override;
+    void writeOutput(const std::string& inputPath, const std::string& outputPath,
+                     std::int16_t namesPerColumn) override;
+    void outputsPutInPlace() override;
+    RunMessage ownFailureMessage(const Failure& failure, const std::string& inputPath) const override;
 
-    ChannelTable& m_channels;
     NamesRunReport& m_report;
+    bool m_straightList = false;
 };
 
 } // namespace ombrix

@@ -1,55 +1,41 @@
 #include "core/twocol/TwoColRun.h"
 
-#include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
 #include "core/common/FailureMessage.h"
-#include "core/common/PageRunChecks.h"
 #include "core/common/NumberText.h"
-#include "core/twocol/TwoColPages.h"
 
 namespace ombrix {
 
-TwoColRun::TwoColRun(ChannelTable& channels, TwoColRunReport& report) : m_channels(channels), m_report(report) {}
+TwoColRun::TwoColRun(ChannelTable& channels, TwoColRunReport& report) : PageRun(channels, report), m_report(report) {}
 
 RunResult TwoColRun::run(const TwoColSettings& settings)
 {
-    TwoColPages pages; // counts at 0, no line read yet
-    std::string inputPath;
-    RunResult result;
-    try {
-        const std::int16_t namesPerColumn = leadingNumberValue(settings.namesPerColumn);
-        inputPath = settings.reportPath;
-        const PathForm form = m_channels.pathForm();
-        if (const auto problem = pageRunCheckMessage(namesPerColumn, inputPath, form)) {
-            result.stoppedBy = *problem;
-            m_report.message(*problem);
-        } else {
-            const std::string outputPath =
-                settings.outputPath.empty() ? TwoColPages::outputPathFor(inputPath, form) : settings.outputPath;
-            pages.writeHeading(m_channels, inputPath, outputPath, settings.heading, namesPerColumn);
-            pages.readNameLines();
-            m_report.readingEnded();
-            pages.writeClosingLines();
-            m_channels.putOutputsInPlace();
-            result = {.outcome = RunOutcome::Succeeded, .outputs = {outputPath}};
-            m_report.message({.id = MessageId::OutputFileIs, .arguments = {outputPath}, .closesRun = true});
-        }
-    } catch (...) {
-        const Failure failure = handledFailure();
-        result.failure = failure;
-        const int kind = failure.kind();
-        if (const auto shared = sharedFailureMessage(failure))
-            m_report.message(*shared);
-        else if (kind == ErrorKind::FileNotFound)
-            m_report.message({.id = MessageId::CannotFindInputFile, .arguments = {inputPath}, .beepFirst = true});
-        else
-            m_report.message({.id = MessageId::ErrorNumberLastNameRead,
-                              .arguments = {signPlaceNumber(kind), pages.previousNameReadText()},
-                              .beepFirst = true});
-    }
-    m_channels.close(2);
-    m_channels.close(1);
-    return result;
+    m_pages.emplace();
+    m_heading = settings.heading;
+    return runPages(settings.namesPerColumn, settings.reportPath, settings.outputPath);
+}
+
+std::string TwoColRun::outputBeside(const std::string& inputPath, PathForm form) const
+{
+    return TwoColPages::outputPathFor(inputPath, form);
+}
+
+void TwoColRun::writeOutput(const std::string& inputPath, const std::string& outputPath, std::int16_t namesPerColumn)
+{
+    m_pages->writeHeading(m_channels, inputPath, outputPath, m_heading, namesPerColumn);
+    m_pages->readNameLines();
+    m_report.readingEnded();
+    m_pages->writeClosingLines();
+}
+
+RunMessage TwoColRun::ownFailureMessage(const Failure& failure, const std::string& inputPath) const
+{
+    const int kind = failure.kind();
+    if (kind == ErrorKind::FileNotFound)
+        return {.id = MessageId::CannotFindInputFile, .arguments = {inputPath}, .beepFirst = true};
+    return {.id = MessageId::ErrorNumberLastNameRead,
+            .arguments = {signPlaceNumber(kind), m_pages->previousNameReadText()},
+            .beepFirst = true};
 }
 
 } // namespace ombrix

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/common/PageRun.h"
 #include "core/common/RunReport.h"
+#include "core/twocol/TwoColPages.h"
+
+#include <optional>
 
 #include <string>
 
@@ -31,15 +35,22 @@ struct TwoColSettings {
 // beside the report (or where the settings say), and the closing message or
 // the failure report. Paths are read in the channels' form. The run's
 // channels (1 and 2) are closed when it returns.
-class TwoColRun {
+class TwoColRun : private PageRun {
 public:
     TwoColRun(ChannelTable& channels, TwoColRunReport& report);
 
     RunResult run(const TwoColSettings& settings);
 
 private:
-    ChannelTable& m_channels;
+    std::string outputBeside(const std::string& inputPath, PathForm form) const override;
+    void writeOutput(const std::string& inputPath, const std::string& outputPath,
+                     std::int16_t namesPerColumn) override;
+    RunMessage ownFailureMessage(const Failure& failure, const std::string& inputPath) const override;
+
     TwoColRunReport& m_report;
+    std::string m_heading;
+    // The pages of the run under way: counts at 0 and no line read at its start.
+    std::optional<TwoColPages> m_pages;
 };
 
 } // namespace ombrix
