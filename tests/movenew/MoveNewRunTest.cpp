@@ -120,6 +120,13 @@ TEST(MoveNewRun, NamesThatDifferOnlyInCase)
          {},
          {{"report.txt", "lower next"}, {"report.txt.old", "lower"}},
          {"report.txt.new"}, {"report.txt"}, {"report.txt.old"}, {}, {}},
+        // a.NEW, folded, would be A.new.new's FILE: once installed it is not
+        // there to be replaced, and A.new.new asks (kept as it is here).
+        {"a.NEW over a, then A.new.new",
+         {{"a", "a1"}, {"a.NEW", "a2"}, {"A.new.new", "n"}},
+         {"A.new"},
+         {{"A.new.new", "n"}, {"a", "a2"}, {"a.old", "a1"}},
+         {"a.NEW", "A.new.new"}, {"a", "----"}, {"a.old", "----"}, {"A.new"}, {{"A.new", "A.new.new"}}},
         {"data.new and DATA.NEW over data and DATA: each over its own spelling",
          {{"data.new", "lower2"}, {"DATA.NEW", "upper2"}, {"data", "lower1"}, {"DATA", "upper1"}},
          {},

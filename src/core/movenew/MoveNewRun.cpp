@@ -267,7 +267,9 @@ void MoveNewRun::installOver(const std::string& fileName, const std::string& sav
         SystemCalls::current().chmod(next, newMode);
         throw;
     }
+    // FILE.NEW has left its name too: another .new file's FILE it is not.
     m_renamedAway.insert(fileName);
+    m_renamedAway.insert(newName);
     m_display.appendRow(MoveNewReport::List::Mid, target);
 }
 
@@ -304,6 +306,7 @@ void MoveNewRun::installToChosenTarget(const std::string& baseName, const std::s
     m_display.appendRow(MoveNewReport::List::Old, keptOldRow(m_current));
     changed();
     renameFile(folder + newName, folder + answer);
+    m_renamedAway.insert(newName);
     m_display.appendRow(MoveNewReport::List::Mid, answer);
 }
 
