@@ -24,24 +24,21 @@ RunInput runInput(const std::uint8_t* data, std::size_t size)
     return input;
 }
 
-namespace {
-
-// The lines of an output: each must end with lineEnd, and no line holds a CR
-// or an LF of its own.
-std::vector<std::string> writtenLines(const std::string& bytes, std::string_view lineEnd)
+std::vector<std::string> writtenLines(const std::string& output, const std::string& input)
 {
+    const std::size_t firstEnd = input.find_first_of("\r\n");
+    const bool lfFile = firstEnd != std::string::npos && input[firstEnd] == '\n';
+    const std::string_view lineEnd = lfFile ? "\n" : "\r\n";
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        FUZZ_CHECK(end != std::string::npos && bytes.compare(end, lineEnd.size(), lineEnd) == 0);
-        lines.push_back(bytes.substr(start, end - start));
+    while (start < output.size()) {
+        const std::size_t end = output.find_first_of("\r\n", start);
+        FUZZ_CHECK(end != std::string::npos && output.compare(end, lineEnd.size(), lineEnd) == 0);
+        lines.push_back(output.substr(start, end - start));
         start = end + lineEnd.size();
     }
     return lines;
 }
-
-} // namespace
 
 RunResult runTool(const RunInput& input, const std::string& inputPath, const std::string& outputPath,
                   const std::function<void(ChannelTable&)>& run, std::initializer_list<int> allowedKinds)
@@ -68,10 +65,7 @@ RunResult runTool(const RunInput& input, const std::string& inputPath, const std
     FUZZ_CHECK(files.openFiles() == 0);
     FUZZ_CHECK(files.get(inputPath) == input.file);
     FUZZ_CHECK(files.fileCount() == (result.kind ? 1u : 2u));
-    // An input whose first line end is a lone LF gives LF line ends.
-    const std::size_t firstEnd = input.file.find_first_of("\r\n");
-    const bool lfFile = firstEnd != std::string::npos && input.file[firstEnd] == '\n';
-    result.output = writtenLines(files.get(outputPath), lfFile ? "\n" : "\r\n");
+    result.output = writtenLines(files.get(outputPath), input.file);
     return result;
 }
 

@@ -37,6 +37,12 @@ struct RunResult {
 RunResult runTool(const RunInput& input, const std::string& inputPath, const std::string& outputPath,
                   const std::function<void(ChannelTable&)>& run, std::initializer_list<int> allowedKinds);
 
+// The lines of an output written for the input file input, without their
+// line ends: every line must end with the line end the input gives its
+// outputs (LF when its first line end is a lone LF, else CR LF), and no line
+// holds a CR or an LF of its own.
+std::vector<std::string> writtenLines(const std::string& output, const std::string& input);
+
 // The form the program finds for a file, and its text (without a byte-order
 // mark).
 TextForm formOf(const std::string& file);

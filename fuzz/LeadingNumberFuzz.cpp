@@ -1,4 +1,5 @@
-// The leading-number value: any text gives a 16-bit value or an overflow,
+// The leading-number value: any text gives the value worked out here on its
+// own (through the C library's strtod), a 16-bit value or an overflow;
 // blanks, tabs and line feeds anywhere change nothing, and a value written
 // out reads back as itself.
 #include "FuzzCheck.h"
@@ -6,7 +7,9 @@
 #include "core/common/Failure.h"
 #include "core/common/NumberText.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 using namespace ombrix;
@@ -24,12 +27,34 @@ int valueOf(const std::string& text)
     }
 }
 
+// The same value worked out another way: the blanks, tabs and line feeds
+// taken out, the start made only of the characters a decimal number may
+// hold read by strtod (the fuzzer runs in the C locale, whose point is "."),
+// then rounded half to even; 40000 where that is beyond 16 bits.
+int independentValue(const std::string& text)
+{
+    std::string number;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n')
+            continue;
+        if (std::string_view("+-.0123456789eE").find(c) == std::string_view::npos)
+            break;
+        number += c;
+    }
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(value) || std::fabs(value) > 40000)
+        return 40000;
+    const double rounded = std::nearbyint(value);
+    return rounded < -32768 || rounded > 32767 ? 40000 : static_cast<int>(rounded);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const int value = valueOf(text);
+    FUZZ_CHECK(value == independentValue(text));
 
     std::string spread;
     const char ignored[] = {' ', '\t', '\n'};

@@ -65,6 +65,47 @@ std::string keyOf(const std::string& itemLine, TextEncoding encoding)
     }
 }
 
+// The failure the merge must end in, followed step by step from the items:
+// a donor without an item line is told as empty; an item line that the
+// merge has to key and that yields no key fails with kind 5. Only the lines
+// the merge compares are keyed: the first item line of each input, and then
+// the next one of the input whose item was taken or replaced, while both
+// have items left. Empty where the merge must succeed.
+std::string expectedFailure(const Items& donor, const Items& recipient, TextEncoding encoding)
+{
+    if (donor.items.empty())
+        return "/f/EXTRA.ITM is empty";
+    const std::string noKey = errorNumberText(ErrorKind::InvalidArgument);
+    std::size_t d = 0;
+    std::size_t r = 0;
+    std::string donorKey;
+    std::string recipKey;
+    const auto keyed = [&](const Items& in, std::size_t at, std::string& key) {
+        if (at >= in.items.size())
+            return true;
+        try {
+            key = makeNameKey(in.items[at].front(), encoding);
+            return true;
+        } catch (const Failure&) {
+            return false;
+        }
+    };
+    if (!keyed(donor, d, donorKey) || !keyed(recipient, r, recipKey))
+        return noKey;
+    while (d < donor.items.size() && r < recipient.items.size()) {
+        if (donorKey == recipKey) {
+            if (!keyed(recipient, ++r, recipKey))
+                return noKey;
+            if (r == recipient.items.size())
+                break;
+        }
+        const bool donorFirst = compareNameKeys(donorKey, recipKey, encoding) <= 0;
+        if (donorFirst ? !keyed(donor, ++d, donorKey) : !keyed(recipient, ++r, recipKey))
+            return noKey;
+    }
+    return {};
+}
+
 class Merge : public fuzz::MessageRecord<MixReport> {
 public:
     Lines overwritten;
@@ -128,20 +169,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(run.files().get("/f/TREES.new").empty() && run.files().get("/f/EXTRA.new").empty());
         return 0;
     }
+    // The inputs as the program reads them, without their byte-order marks.
+    const Items given = itemsOf(fuzz::textOf(donor), donorForm.encoding, mergedEncoding);
+    const Items taken = itemsOf(fuzz::textOf(recipient), recipForm.encoding, recipForm.encoding);
+    const std::string failure = expectedFailure(given, taken, mergedEncoding);
+    FUZZ_CHECK((outcome == RunOutcome::Failed) == !failure.empty());
     if (outcome == RunOutcome::Failed) {
-        FUZZ_CHECK(last.beepFirst);
-        FUZZ_CHECK(last.text() == "/f/EXTRA.ITM is empty" ||
-                   last.text() == errorNumberText(ErrorKind::InvalidArgument) ||
-                   last.text() == errorNumberText(ErrorKind::Overflow) ||
-                   last.text() == errorNumberText(ErrorKind::SubscriptOutOfRange));
+        FUZZ_CHECK(last.beepFirst && last.text() == failure);
         return 0;
     }
     FUZZ_CHECK(last.text() == "Your output files are /f/TREES.new and /f/EXTRA.new");
 
-    // The inputs as the program reads them, without their byte-order marks;
-    // each output starts with one when the input that decides it did.
-    const Items given = itemsOf(fuzz::textOf(donor), donorForm.encoding, mergedEncoding);
-    const Items taken = itemsOf(fuzz::textOf(recipient), recipForm.encoding, recipForm.encoding);
+    // Each output starts with a byte-order mark when the input that decides
+    // it did.
     std::string mergedFile = run.files().get("/f/TREES.new");
     std::string remainderFile = run.files().get("/f/EXTRA.new");
     for (auto [file, marked] : {std::pair{&mergedFile, recipForm.byteOrderMark}, std::pair{&remainderFile,
@@ -151,6 +191,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(file->starts_with(kUtf8ByteOrderMark));
         file->erase(0, kUtf8ByteOrderMark.size());
     }
+    // Each output has the line ends of the input it follows.
+    fuzz::writtenLines(mergedFile, recipient);
+    fuzz::writtenLines(remainderFile, donor);
     const Items merged = itemsOf(mergedFile, mergedEncoding, mergedEncoding);
     FUZZ_CHECK(merged.heading == taken.heading);
     FUZZ_CHECK(test::referenceLines(remainderFile) ==

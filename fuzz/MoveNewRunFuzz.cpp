@@ -2,9 +2,11 @@
 // them read-only, with any answers to the choose-target question: no file's
 // text is lost or made up except the .old files that belong to a .new file,
 // the first list names every .new file, and a run that installs leaves no
-// .new file but those answered with their own name. An input whose first
-// byte is 0xC0 or more is a run killed at any instant and run again instead
-// (MoveNewCrashRun).
+// .new file but those answered with their own name. In a folder that exists
+// whose .new files have base names that differ in more than case, the run
+// installs: each FILE then holds its FILE.NEW's text, and each FILE.old the
+// text FILE had. An input whose first byte is 0xC0 or more is a run killed
+// at any instant and run again instead (MoveNewCrashRun).
 #include "FuzzBytes.h"
 #include "FuzzCheck.h"
 #include "MoveNewCrashRun.h"
@@ -40,6 +42,7 @@ public:
     explicit Answers(fuzz::FuzzBytes& bytes) : m_bytes(bytes) {}
     std::vector<std::string> newRows;
     std::vector<std::string> midRows;
+    std::vector<std::string> oldRows; // since the list was last cleared
     int keptNew = 0;
 
     void appendRow(List list, const std::string& text) override
@@ -48,8 +51,14 @@ public:
             newRows.push_back(text);
         if (list == List::Mid)
             midRows.push_back(text);
+        if (list == List::Old)
+            oldRows.push_back(text);
     }
-    void clearRows(List) override {}
+    void clearRows(List list) override
+    {
+        if (list == List::Old)
+            oldRows.clear();
+    }
     std::string chooseTarget(const TargetQuestion& question) override
     {
         FUZZ_CHECK(!question.choices.empty() && question.choices.front() == question.baseName);
@@ -126,6 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(after.size() <= before.size() + failed);
 
+    std::set<std::string> foldedBases;
+    for (const std::string& name : newNames)
+        foldedBases.insert(stemOf(name));
+    const bool installs = folder != "/none" && foldedBases.size() == newNames.size();
+    FUZZ_CHECK(!installs || outcome != MoveNewRun::Ending::Failed);
+
     if (outcome == MoveNewRun::Ending::Failed) {
         FUZZ_CHECK(answers.messages.size() == 1 && !answers.messages.front().beepFirst);
         const std::string& text = answers.messages.front().text();
@@ -154,5 +169,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool replaced = newStems.count(foldCase(newNames[i])) != 0;
         FUZZ_CHECK(kept ? (unchanged || replaced) : !unchanged);
     }
+    // The folder is what the installs the rows tell of make of it, one after
+    // the other, once the .old files the run deleted are gone: FILE takes
+    // the text FILE.NEW had, and FILE.old the text of the file that was
+    // there (FILE itself, or the existing file chosen as the target). A row
+    // may also name a FILE.old that was there and stays (FILE missing).
+    FUZZ_CHECK(answers.oldRows.size() == newNames.size());
+    std::map<std::string, std::string> installed;
+    for (const auto& [path, text] : before) {
+        const std::string name = path.substr(3);
+        if (!endsWithFolded(name, ".old") || after.count(path))
+            installed[name] = text;
+    }
+    for (std::size_t i = 0; i < newNames.size(); ++i) {
+        const std::string& target = answers.midRows[i];
+        const std::string& old = answers.oldRows[i];
+        if (target == "----")
+            continue;
+        const bool ownFile = target == newNames[i].substr(0, newNames[i].size() - 4);
+        const std::string source = ownFile ? old.substr(0, old.size() - 4) : target;
+        if (old != "----" && (!ownFile || installed.count(source))) {
+            FUZZ_CHECK(installed.count(source));
+            installed[old] = installed[source];
+            installed.erase(source);
+        }
+        FUZZ_CHECK(installed.count(newNames[i]) && !installed.count(target));
+        installed[target] = installed[newNames[i]];
+        installed.erase(newNames[i]);
+    }
+    std::map<std::string, std::string> found;
+    for (const auto& [path, text] : after)
+        found[path.substr(3)] = text;
+    FUZZ_CHECK(found == installed);
     return 0;
 }

@@ -1,8 +1,9 @@
-// The Names run on any Items file: it ends in a failure of its own making or
-// writes one name for every item line, numbered in order, each name with all
+// The Names run on any Items file: it ends in exactly the failure that its
+// input calls for (PageFailures.h) or writes one name for every item line, numbered in order, each name with all
 // its characters, on pages whose rows keep their columns.
 #include "FuzzCheck.h"
 #include "FuzzRuns.h"
+#include "PageFailures.h"
 
 #include "core/common/ChannelTable.h"
 #include "core/common/CharacterRules.h"
@@ -25,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {ErrorKind::InvalidArgument, ErrorKind::SubscriptOutOfRange});
     // UTF-16 is refused on opening (runTool checks the message).
     FUZZ_CHECK(result.kind != 0 || !fuzz::isUtf16(input.file));
+    if (!fuzz::isUtf16(input.file))
+        FUZZ_CHECK(result.kind == fuzz::namesFailure(fuzz::textOf(input.file), fuzz::formOf(input.file).encoding,
+                                                     input.straightList, input.namesPerColumn));
     if (result.kind)
         return 0;
     const std::vector<std::string>& out = result.output;

@@ -179,6 +179,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(report.messages.back().text() == "Your output file is:  /f/Pikitems");
     const std::string pikitems = run.files().get("/f/Pikitems");
     FUZZ_CHECK(pikitems.starts_with(kUtf8ByteOrderMark) == form.byteOrderMark);
-    FUZZ_CHECK(test::referenceLines(fuzz::textOf(pikitems)) == expectedOutput);
+    FUZZ_CHECK(fuzz::writtenLines(fuzz::textOf(pikitems), items) == expectedOutput);
     return 0;
 }

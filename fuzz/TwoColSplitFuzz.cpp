@@ -1,8 +1,9 @@
-// The TwoCol run on any exported report: it ends in a failure of its own
-// making or counts every name line and writes pages whose rows keep their
+// The TwoCol run on any exported report: it ends in exactly the failure that
+// its input calls for (PageFailures.h) or counts every name line and writes pages whose rows keep their
 // columns.
 #include "FuzzCheck.h"
 #include "FuzzRuns.h"
+#include "PageFailures.h"
 
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(result.kind != 0);
         return 0;
     }
+    FUZZ_CHECK(result.kind == fuzz::twoColFailure(fuzz::textOf(input.file), input.namesPerColumn));
     if (result.kind) {
         // The line the report names is a name line that came before.
         FUZZ_CHECK(report.previousNameRead() == TwoColPages::kNoneRead

@@ -155,7 +155,9 @@ void MoveNewRun::planInstalls()
         const std::string& fileName = m_files.name(found);
         if (fileName != base)
             m_newByFile[fileName].push_back(i);
+        // Both leave their names: FILE to FILE.old, FILE.NEW to FILE.
         gone.insert(fileName);
+        gone.insert(m_newNames[i]);
         // FILE.old is made beside FILE; only a listed .old file of that name
         // goes out of its way (it belongs to this install). Anything else
         // there, a folder say, would stop the run half-way.
