@@ -1,5 +1,6 @@
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,13 @@ TEST(FilePaths, NativePath)
     };
     for (const Case& c : cases)
         EXPECT_EQ(nativePath(c.typed), c.native) << c.typed;
+    {
+        // The tests' own stand-in for the root folder.
+        const test::DriveFolder drive;
+        EXPECT_EQ(nativePath("C:\\"), drive.path() + "/");
+        EXPECT_EQ(nativePath("c:/data\\x"), drive.path() + "/data/x");
+    }
+    EXPECT_EQ(nativePath("C:\\"), "/");
     for (const char* bad : {"a*b", "a?", "x\"y", "<", ">", "a|b"}) {
         try {
             nativePath(bad);

@@ -125,21 +125,13 @@ const std::string kMerged =
 
 } // namespace
 
+// The window's and its controls' places, captions, fonts and colours, the
+// wait label's idle place too, are checked against the Mix table
+// (tests/fidelity/MixTableTest.cpp), which alone holds those numbers; here
+// what the table does not say.
 TEST_F(MixWindowTest, ControlsAsDefined)
 {
-    EXPECT_EQ(window.objectName(), "frmMix");
-    EXPECT_EQ(window.windowTitle(), "Mix");
-    EXPECT_EQ(donor->text(), "C:\\");
-    EXPECT_EQ(recip->text(), "C:\\");
-    EXPECT_EQ(ok->text(), "O&K");
-    EXPECT_EQ(cancel->text(), "&Cancel");
-    EXPECT_EQ(wait->text(), " Please wait while program is running");
-    EXPECT_EQ(child<QLabel>(&window, "Label1")->text(), "Mix");
-    EXPECT_EQ(child<QLabel>(&window, "Label2")->text(), "Pathname of donor file");
-    EXPECT_EQ(child<QLabel>(&window, "Label3")->text(), "Pathname of recipient file");
-    EXPECT_EQ(child<QLabel>(&window, "Label4")->text(), "Items overwritten");
     EXPECT_FALSE(list->isSortingEnabled());
-    EXPECT_EQ(leftTwips(wait), 8100);
 }
 
 TEST_F(MixWindowTest, ActivateMovesTheWaitLabelOutOfView)
@@ -250,6 +242,7 @@ TEST_F(MixWindowTest, FailuresReturnToTheLauncher)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const DriveFolder drive;
         std::filesystem::remove_all(dir.path());
         std::filesystem::create_directory(dir.path());
         navigator.launcherShown = 0;
@@ -260,8 +253,9 @@ TEST_F(MixWindowTest, FailuresReturnToTheLauncher)
         for (const std::string& text : c.record)
             record.push_back(at(text));
         EXPECT_EQ(messages.take(), record);
-        // Nothing is created, and nothing changes.
+        // Nothing is created, and nothing changes, at "C:\" neither.
         EXPECT_EQ(filesOnDisk(), c.before);
+        EXPECT_EQ(filesIn(drive.path()), std::vector<std::string>{});
         expectBackAtLauncher();
     }
 }

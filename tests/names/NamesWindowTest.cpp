@@ -67,11 +67,12 @@ TEST_F(NamesWindowTest, ARunWritesNamesBesideTheInputAndReturnsToTheLauncher)
 
 TEST_F(NamesWindowTest, TheInitialPathNamesAFolder)
 {
+    const DriveFolder drive;
     pressOK();
     EXPECT_EQ(messages.take(), (std::vector<std::string>{Messages::kBeep, "Error number   75"}));
     EXPECT_EQ(launcher.shown, 1);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(fileExists("/Names.txt"));
+    EXPECT_EQ(filesIn(drive.path()), std::vector<std::string>{});
 }
 
 TEST_F(NamesWindowTest, ChecksShowOneMessageAndOpenNothing)

@@ -36,6 +36,7 @@ TEST(PickPaths, APathThatCannotBeOpenedEndsTheSelection)
     };
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.what);
+        const DriveFolder drive;
         PickHarness pick;
         // "@" stands for the test's folder.
         auto typed = [&](std::string text) {
@@ -61,7 +62,7 @@ TEST(PickPaths, APathThatCannotBeOpenedEndsTheSelection)
         EXPECT_EQ(pick.messages(), expected);
         EXPECT_BYTES_EQ(earlier, pick.pikitems());
         EXPECT_EQ(filesIn(pick.dir().path()), (std::vector<std::string>{"Pikitems", "items.txt"}));
-        EXPECT_FALSE(fileExists("/Pikitems"));
+        EXPECT_EQ(filesIn(drive.path()), std::vector<std::string>{});
         EXPECT_EQ(pick.launcherShown(), 1);
         EXPECT_FALSE(pick.window().isVisible());
         EXPECT_TRUE(pick.control("cmdEnter")->isEnabled());

@@ -132,12 +132,22 @@ TEST_F(Paths, NoRegularFileFailsWithAccessError)
                 expectRun(tool, typed, tool.failure(ErrorKind::PathFileAccess, typed[0]), untouched);
             }
         }
-        for (const char* device : {"/dev/zero", "/dev/null", "/dev/urandom", "C:\\"}) {
+        // The devices typed through the drive, whose folder stands in for
+        // the root folder and holds links to them in its dev folder: what a
+        // run might write beside them lands in the tests' own folder.
+        const DriveFolder drive;
+        const std::string dev = drive.path() + "/dev";
+        std::filesystem::create_directory(dev);
+        for (const char* device : {"zero", "null", "urandom"})
+            std::filesystem::create_symlink(std::string("/dev/") + device, dev + "/" + device);
+        for (const char* device : {"C:\\dev\\zero", "C:\\dev\\null", "C:\\dev\\urandom", "C:\\"}) {
             SCOPED_TRACE(std::string(tool.name) + " reading " + device);
             TempDir dir;
             ChannelTool::Paths typed = writeInputs(tool, dir.path(), 2);
             typed[0] = device;
-            expectRun(tool, typed, tool.failure(ErrorKind::PathFileAccess, typed[0]), {"/dev/Names.txt", "/Names.txt"});
+            expectRun(tool, typed, tool.failure(ErrorKind::PathFileAccess, typed[0]), {});
+            EXPECT_EQ(filesIn(drive.path()), std::vector<std::string>{"dev"});
+            EXPECT_EQ(filesIn(dev), (std::vector<std::string>{"null", "urandom", "zero"}));
         }
     }
 }

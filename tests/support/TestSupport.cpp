@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "core/common/Failure.h"
+#include "core/common/FilePaths.h"
 #include "windows/common/Messages.h"
 #include "core/common/TodayText.h"
 
@@ -21,6 +22,10 @@ TempDir::TempDir()
         throw std::runtime_error("cannot make a temporary folder");
     m_path = pattern;
 }
+
+DriveFolder::DriveFolder() { setDriveFolderForTesting(m_folder.path()); }
+
+DriveFolder::~DriveFolder() { setDriveFolderForTesting(""); }
 
 TempDir::~TempDir()
 {

@@ -25,6 +25,23 @@ private:
     std::string m_path;
 };
 
+// While it lives, a path typed with a drive ("C:\", every path box's first
+// text) names a fresh folder of its own in place of the root folder, so that
+// a run typed there never reads or writes the machine's root folder; what
+// the run left is in that folder.
+class DriveFolder {
+public:
+    DriveFolder();
+    ~DriveFolder();
+    DriveFolder(const DriveFolder&) = delete;
+    DriveFolder& operator=(const DriveFolder&) = delete;
+
+    const std::string& path() const { return m_folder.path(); }
+
+private:
+    TempDir m_folder;
+};
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);

@@ -22,6 +22,18 @@ std::string siblingOutputPath(std::string_view inputPath, std::string_view fileN
     return path;
 }
 
+namespace {
+
+std::string& driveFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+} // namespace
+
+void setDriveFolderForTesting(const std::string& folder) { driveFolder() = folder; }
+
 bool pathMissing(std::string_view path, PathForm form)
 {
     return form == PathForm::Literal ? path.empty() : isBlank(path);
@@ -45,6 +57,8 @@ std::string nativePath(std::string_view typedPath, PathForm form)
         native += (c == '\\') ? '/' : c;
     if (hasDrive && native.size() > 1 && native[1] == '/')
         native.erase(0, 1);
+    if (hasDrive)
+        native.insert(0, driveFolder());
     return native;
 }
 

@@ -32,6 +32,11 @@ std::string nativePath(std::string_view path, PathForm form = PathForm::Typed);
 // only, as a box may hold), a literal one that is empty.
 bool pathMissing(std::string_view path, PathForm form);
 
+// For the tests: the folder that a leading drive names in place of the root
+// folder (empty for the root folder again), so that a run typed at "C:\"
+// cannot write into the machine's own root folder.
+void setDriveFolderForTesting(const std::string& folder);
+
 // The folder that a Linux path lies in: "." for a bare name.
 std::string parentFolder(const std::string& native);
 
