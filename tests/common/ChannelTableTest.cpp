@@ -454,7 +454,10 @@ private:
 TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
 {
     const std::size_t block = 128 * 1024;
-    std::vector<std::string> inputs = {"", "#", "a\r\nb", "a\r\n# b\r\nc\r\n#d", "#\r\n#\r\n\r\n#", "x\n#\r\ny\r#\rz"};
+    // An item of a CR LF file whose text holds an empty line ended by a lone
+    // LF: copied into a CR LF output, that line end becomes CR LF too.
+    std::vector<std::string> inputs = {"", "#", "a\r\nb", "a\r\n# b\r\nc\r\n#d", "#\r\n#\r\n\r\n#", "x\n#\r\ny\r#\rz",
+                                       "# Abies alba/\r\n\nabc\r\n"};
     for (const std::size_t at : {block - 2, block - 1, block, block + 1}) {
         std::string filler;
         while (filler.size() < at)

@@ -212,3 +212,38 @@ TEST(EncodingDetector, AReadFailureWhileDecidingFailsTheOpen)
     }
     EXPECT_FALSE(channels.isOpen(1));
 }
+
+// The form and the Windows-1252 fit are the whole file's, even where its
+// first byte of 0x80 and above, or its first character that Windows-1252
+// lacks, lies past the first block read (128 KiB).
+TEST(EncodingDetector, TheWholeFileDecidesPastTheFirstBlock)
+{
+    std::string ascii = "# Abies alba/\r\n";
+    while (ascii.size() < 200 * 1024)
+        ascii += "plain description text\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        TextEncoding encoding;
+        bool fits; // asked of a UTF-8 file only
+    };
+    const Case cases[] = {
+        {"a Windows-1252 byte after the first block", ascii + "\xE9t\xE9\r\n", kCp1252, true},
+        {"a UTF-8 character after the first block", ascii + "\xC3\xA9t\xC3\xA9\r\n", kUtf8, true},
+        {"a UTF-8 character that Windows-1252 lacks after the first block", ascii + "\xE2\x86\x92\r\n", kUtf8,
+         false},
+        {"one that Windows-1252 lacks after one it has in the first block",
+         "\xC3\xA9" + ascii + "\xE2\x86\x92\r\n", kUtf8, false},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(dir.file("items.itm"), c.bytes);
+        ChannelTable channels;
+        channels.openInput(1, dir.file("items.itm"));
+        EXPECT_EQ(channels.inputForm(1).encoding, c.encoding);
+        EXPECT_FALSE(channels.inputForm(1).plainAscii);
+        if (c.encoding == kUtf8)
+            EXPECT_EQ(channels.inputFitsWindows1252(1), c.fits);
+    }
+}

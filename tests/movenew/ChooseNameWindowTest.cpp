@@ -61,6 +61,9 @@ Rows choicesFor(const std::string& baseName, const std::string& newName, const s
 
 } // namespace
 
+// The dialog's and its controls' places, captions, fonts and colours are
+// checked against its table (tests/fidelity/MoveNewTableTest.cpp), which
+// alone holds those numbers; here what the table does not say.
 TEST(ChooseNameWindow, ControlsAsDefined)
 {
     DialogSetUp setUp;
@@ -68,10 +71,6 @@ TEST(ChooseNameWindow, ControlsAsDefined)
     EXPECT_EQ(dialog.objectName(), QStringLiteral("frmChooseName"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Choose name to change"));
     EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
-    EXPECT_EQ(dialog.palette().color(QPalette::Window), formColour(Colours::LightCyan));
-    EXPECT_EQ(dialog.pos(), QPoint(twipsToPixels(5175), twipsToPixels(3690)));
-    EXPECT_EQ(dialog.width(), twipsToPixels(4680));
-    EXPECT_GE(dialog.height(), twipsToPixels(3345 - kTitleBarTwips));
 
     auto* info = child<QLabel>(&dialog, "lblInfo");
     auto* choice = child<QListWidget>(&dialog, "lstChoice");
@@ -79,20 +78,9 @@ TEST(ChooseNameWindow, ControlsAsDefined)
     ASSERT_TRUE(info && choice && ok);
     EXPECT_EQ(info->text(), QStringLiteral("File does not exist"));
     EXPECT_TRUE(info->wordWrap());
-    EXPECT_EQ(info->palette().color(QPalette::Window), formColour(Colours::LightCyan));
-    EXPECT_EQ(ok->text(), QStringLiteral("O&K"));
     EXPECT_FALSE(ok->autoDefault());
     EXPECT_FALSE(ok->isDefault());
     EXPECT_FALSE(choice->isSortingEnabled());
-    struct Place {
-        QWidget* widget;
-        int left, top, width, height;
-    };
-    for (const Place& p : {Place{info, 120, 720, 2295, 1695}, Place{choice, 2520, 600, 2055, 1620},
-                           Place{ok, 1560, 2760, 1335, 375}})
-        EXPECT_EQ(p.widget->geometry(), QRect(twipsToPixels(p.left), twipsToPixels(p.top), twipsToPixels(p.width),
-                                              twipsToPixels(p.height)))
-            << p.widget->objectName().toStdString();
     EXPECT_EQ(tabStops(dialog), (Rows{"lstChoice", "cmdOK"}));
 }
 

@@ -67,60 +67,16 @@ protected:
 
 } // namespace
 
+// The window's and its controls' places, captions, fonts and colours are
+// checked against the MoveNew table (tests/fidelity/MoveNewTableTest.cpp),
+// which alone holds those numbers; here what the table does not say.
 TEST_F(MoveNewWindowTest, ControlsAsDefined)
 {
-    EXPECT_EQ(window->objectName(), QStringLiteral("frmMoveNew"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("MoveNew"));
-    EXPECT_EQ(window->palette().color(QPalette::Window), formColour(Colours::Cyan));
-    EXPECT_EQ(window->pos(), QPoint(twipsToPixels(3750), twipsToPixels(2880)));
-    EXPECT_EQ(window->width(), twipsToPixels(8070));
-    EXPECT_GE(window->height(), twipsToPixels(4515 - kTitleBarTwips));
-
-    struct Control {
-        const char* name;
-        const char* caption;
-        int left, top, width, height;
-    };
-    const Control controls[] = {
-        {"Label1", "MoveNew", 240, 240, 2055, 495},
-        {"Label2", "Enter path (without filename)", 2640, 720, 3135, 375},
-        {"txtPath", "C:\\", 2160, 1080, 3855, 375},
-        {"Label3", "Initial files", 1080, 1680, 1335, 255},
-        {"Label4", "Renamed as:", 3480, 1680, 1455, 255},
-        {"Label5", "Previous files saved as:", 5520, 1680, 2415, 255},
-        {"lstNew", "", 600, 2040, 1935, 1620},
-        {"lstMid", "", 3120, 2040, 1935, 1620},
-        {"lstOld", "", 5640, 2040, 1935, 1620},
-        {"cmdOK", "O&K", 2040, 3960, 1335, 375},
-        {"cmdCancel", "&Cancel", 4680, 3960, 1335, 375},
-    };
-    for (const Control& c : controls) {
-        SCOPED_TRACE(c.name);
-        QWidget* widget = child<QWidget>(window.get(), c.name);
-        ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(),
-                  QRect(twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width), twipsToPixels(c.height)));
-        QString caption;
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            caption = label->text();
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), formColour(Colours::DarkRed));
-            EXPECT_EQ(label->font().family(), standInFamily(Fonts::Bookman));
-            EXPECT_EQ(label->font().pointSizeF(), c.name == std::string("Label1") ? 20.25 : 9.75);
-            EXPECT_EQ(label->font().weight(), QFont::Light);
-        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            caption = button->text();
-            EXPECT_EQ(button->font().family(), standInFamily(Fonts::System));
-            EXPECT_EQ(button->font().pointSizeF(), 9.75);
-            EXPECT_TRUE(button->font().bold());
-        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-            caption = box->text();
-        } else {
-            auto* list = qobject_cast<QListWidget*>(widget);
-            ASSERT_NE(list, nullptr);
-            EXPECT_FALSE(list->isSortingEnabled());
-            EXPECT_EQ(list->count(), 0);
-        }
-        EXPECT_EQ(caption.toStdString(), c.caption);
+    for (const char* name : {"lstNew", "lstMid", "lstOld"}) {
+        SCOPED_TRACE(name);
+        auto* list = child<QListWidget>(window.get(), name);
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->isSortingEnabled());
     }
     EXPECT_EQ(tabStops(*window), (Rows{"txtPath", "lstNew", "lstMid", "lstOld", "cmdOK", "cmdCancel"}));
 }

@@ -279,6 +279,38 @@ TEST(Encodings, MixIntoAPlainAsciiRecipientKeepsTheDonorsEncoding)
                     readFile(files.dir.file("trees.new")));
 }
 
+// The whole donor is looked at: a character that Windows-1252 lacks far past
+// the first block read refuses it as well.
+TEST(Encodings, MixRefusesADonorWhoseFirstLackingCharacterComesLate)
+{
+    std::string donor = crlfLines({"*donor \u00E9", "# Abies alba/"});
+    while (donor.size() < 200 * 1024)
+        donor += crlfLines({"description \u00E9"});
+    donor += crlfLines({"arrow \u2192"});
+    MixFiles files;
+    EXPECT_EQ(files.mix(donor, utf8ToCp1252(recipientFile())),
+              std::vector<std::string>{files.donor + " is UTF-8 and holds characters that Windows-1252 lacks: it cannot be "
+                                                     "mixed into " + files.recipient + ", which is Windows-1252"});
+    EXPECT_FALSE(fileExists(files.dir.file("trees.new")));
+    EXPECT_FALSE(fileExists(files.dir.file("extra.new")));
+}
+
+// The donor's items that come after the recipient's last one are converted
+// too, however far past the first block read they lie.
+TEST(Encodings, MixConvertsTheDonorsItemsAfterTheRecipientsLastOne)
+{
+    std::string tail;
+    for (int k = 0; tail.size() < 300 * 1024; ++k)
+        tail += crlfLines({"# Zelkova z" + std::to_string(100000 + k) + " \u00E9/", "desc \u00E9\u00E8 " + std::to_string(k)});
+    MixFiles files;
+    EXPECT_EQ(files.mix(crlfLines({"*donor", "# Abies alba/", "a"}) + tail,
+                        utf8ToCp1252(crlfLines({"*recip \u00E9", "# Larix decidua/", "larix"}))),
+              files.succeeded());
+    EXPECT_BYTES_EQ(utf8ToCp1252(crlfLines({"*recip \u00E9", "# Abies alba/", "a", "# Larix decidua/", "larix"}) + tail),
+                    readFile(files.dir.file("trees.new")));
+    EXPECT_BYTES_EQ(crlfLines({"*donor"}), readFile(files.dir.file("extra.new")));
+}
+
 // Keys are compared by code point in either encoding; the warning shows the
 // key decoded.
 TEST(Encodings, MixOrderWarningsShowDecodedKeys)
