@@ -164,8 +164,15 @@ check "a screen reader reaches every window's controls by name" all_named
 # While the dialog is up, a screen reader can still press MoveNew's Cancel,
 # which the dialog blocks for the user: it does nothing.
 blocked_cancel() {
+  local tries=0
+  drive clicks frmMoveNew cmdCancel
   /usr/bin/python3 tests/x11/atspi_press.py "$DRIVER_PID" MoveNew Cancel
-  sleep 0.5
+  # Nothing happens only once the press has reached the button.
+  until drive clicks frmMoveNew cmdCancel && [ "$ANSWER" = "clicks 1" ]; do
+    tries=$((tries + 1))
+    [ $tries -le 200 ] || fail "the press over AT-SPI to click MoveNew's Cancel within 10 s" "$ANSWER"
+    sleep 0.05
+  done
   drive windows
   [[ " $ANSWER " == *" frmMoveNew:"* && " $ANSWER " == *" frmChooseName:"* ]] ||
     fail "frmMoveNew and frmChooseName still shown after Cancel pressed over AT-SPI" "$ANSWER"

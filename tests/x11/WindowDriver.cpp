@@ -19,6 +19,9 @@
 //   rows WINDOW LIST         "rows N": the rows of the list
 //   active                   "active WINDOW FOCUS": the window Qt holds active
 //                            and its control with the input focus ("-" for none)
+//   clicks WINDOW BUTTON     "clicks N": the clicks BUTTON has had since the
+//                            first "clicks" that named it (0 then), however
+//                            they came (a screen reader's press too)
 //
 // A window asked to close by the window manager is reported on a line of its
 // own, "close WINDOW", whatever the window then does with the request.
@@ -29,6 +32,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,6 +129,8 @@ public:
             auto* window = qobject_cast<ombrix::ProgramWindow*>(shownWindow(words[1]));
             return window ? QStringLiteral("tag ") + window->tag() : QStringLiteral("error no window ") + words[1];
         }
+        if (command == QStringLiteral("clicks") && words.size() == 3)
+            return clicks(words[1], words[2]);
         return QStringLiteral("error unknown command");
     }
 
@@ -225,7 +231,21 @@ private:
         return QStringLiteral("drawn %1").arg(help->drawnLines().size());
     }
 
+    QString clicks(const QString& windowName, const QString& buttonName)
+    {
+        QWidget* window = shownWindow(windowName);
+        auto* button = window ? window->findChild<QAbstractButton*>(buttonName) : nullptr;
+        if (!button)
+            return QStringLiteral("error no button ") + buttonName;
+        if (!m_clicks.contains(button)) {
+            m_clicks.insert(button, 0);
+            QObject::connect(button, &QAbstractButton::clicked, button, [this, button] { ++m_clicks[button]; });
+        }
+        return QStringLiteral("clicks %1").arg(m_clicks.value(button));
+    }
+
     ombrix::LauncherWindow& m_launcher;
+    QHash<const QAbstractButton*, int> m_clicks;
 };
 
 } // namespace
