@@ -3,8 +3,8 @@
 // text is lost or made up except the .old files that belong to a .new file,
 // the first list names every .new file, and a run that installs leaves no
 // .new file but those answered with their own name. In a folder that exists
-// whose .new files have base names that differ in more than case, the run
-// installs: each FILE then holds its FILE.NEW's text, and each FILE.old the
+// whose .new files have base names that differ in more than case, and where
+// no question is answered with another existing file, the run installs: each FILE then holds its FILE.NEW's text, and each FILE.old the
 // text FILE had. An input whose first byte is 0xC0 or more is a run killed
 // at any instant and run again instead (MoveNewCrashRun).
 #include "FuzzBytes.h"
@@ -44,6 +44,7 @@ public:
     std::vector<std::string> midRows;
     std::vector<std::string> oldRows; // since the list was last cleared
     int keptNew = 0;
+    bool choseOtherFile = false;
 
     void appendRow(List list, const std::string& text) override
     {
@@ -64,6 +65,9 @@ public:
         FUZZ_CHECK(!question.choices.empty() && question.choices.front() == question.baseName);
         const std::string& answer = question.choices[m_bytes.byte() % question.choices.size()];
         keptNew += endsWithFolded(answer, ".new");
+        // Another existing file as the target, which is saved as FILE.old:
+        // that may meet a FILE.old kept there, or be that very file.
+        choseOtherFile = choseOtherFile || (answer != question.baseName && !endsWithFolded(answer, ".new"));
         return answer;
     }
 
@@ -138,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> foldedBases;
     for (const std::string& name : newNames)
         foldedBases.insert(stemOf(name));
-    const bool installs = folder != "/none" && foldedBases.size() == newNames.size();
+    const bool installs = folder != "/none" && foldedBases.size() == newNames.size() &&
+                         !answers.choseOtherFile;
     FUZZ_CHECK(!installs || outcome != MoveNewRun::Ending::Failed);
 
     if (outcome == MoveNewRun::Ending::Failed) {
