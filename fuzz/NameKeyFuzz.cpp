@@ -1,5 +1,5 @@
-// Mix's name key: formed as its definition says or refused with kind 5, in
-// either encoding, and ordered as the code points of its characters are
+// Mix's name key: formed as its definition says (in NFC for UTF-8) or
+// refused with kind 5, in either encoding, and ordered as the code points of its characters are
 // (each decoded here on its own), the shorter first where one key starts the
 // other.
 #include "FuzzCheck.h"
@@ -87,6 +87,17 @@ std::optional<std::vector<char32_t>> codePointsUtf8(const std::string& text)
     return points;
 }
 
+// A valid UTF-8 text in Normalization Form C, as Qt makes it; none for
+// another text.
+std::optional<std::string> inNfc(const std::string& text)
+{
+    if (!codePointsUtf8(text))
+        return std::nullopt;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+        .normalized(QString::NormalizationForm_C)
+        .toStdString();
+}
+
 int sign(int v) { return (v > 0) - (v < 0); }
 
 int order(const std::vector<char32_t>& a, const std::vector<char32_t>& b)
@@ -106,7 +117,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string second = cut == std::string::npos ? std::string() : input.substr(cut + 1);
 
     FUZZ_CHECK(keyOf(first, TextEncoding::Windows1252) == definedKey(first, TextEncoding::Windows1252));
-    FUZZ_CHECK(keyOf(first, TextEncoding::Utf8) == definedKey(first, TextEncoding::Utf8));
+    // A UTF-8 key is in NFC, so that one name typed with combining accents
+    // or precomposed letters is one key.
+    const std::optional<std::string> utf8Key = keyOf(first, TextEncoding::Utf8);
+    const std::optional<std::string> definedUtf8 = definedKey(first, TextEncoding::Utf8);
+    FUZZ_CHECK(utf8Key.has_value() == definedUtf8.has_value());
+    if (definedUtf8)
+        if (const std::optional<std::string> nfc = inNfc(*definedUtf8))
+            FUZZ_CHECK(*utf8Key == *nfc);
 
     FUZZ_CHECK(sign(compareNameKeys(first, second, TextEncoding::Windows1252)) ==
                order(codePoints1252(first), codePoints1252(second)));

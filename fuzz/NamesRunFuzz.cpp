@@ -35,15 +35,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::runOnOneFile<NamesRun, NamesRunReport>(run, names.itemsPath, file, "/f/Names.txt", names,
                                                      fuzz::seedOf(data, size), outcome);
 
-    if (fuzz::isUtf16(file)) {
-        FUZZ_CHECK(outcome == RunOutcome::Failed && fuzz::isUtf16Refusal(message, names.itemsPath));
-        FUZZ_CHECK(run.files().get("/f/Names.txt").empty());
-        return 0;
-    }
     const int expected = fuzz::expectedPageRunFailure(names.namesPerColumn, [&](int namesPerColumn) {
+        if (fuzz::isUtf16(file))
+            return fuzz::kUtf16Refused;
         return fuzz::namesFailure(fuzz::textOf(file), fuzz::formOf(file).encoding, names.straightList, namesPerColumn);
     });
     FUZZ_CHECK((outcome == RunOutcome::Failed) == (expected != 0));
+    if (expected == fuzz::kUtf16Refused) {
+        FUZZ_CHECK(fuzz::isUtf16Refusal(message, names.itemsPath));
+        FUZZ_CHECK(run.files().get("/f/Names.txt").empty());
+        return 0;
+    }
     if (expected == fuzz::kTooManyPerColumn) {
         FUZZ_CHECK(message.text() == "Names per column must not exceed 100" && !message.beepFirst);
         return 0;

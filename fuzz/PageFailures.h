@@ -25,6 +25,8 @@ int twoColFailure(const std::string& text, int namesPerColumn);
 // value beyond 16 bits, kTooManyPerColumn for more than 100, else what
 // inputFailure gives for the value.
 inline constexpr int kTooManyPerColumn = -1;
+// What inputFailure gives for a UTF-16 file, which is refused on opening.
+inline constexpr int kUtf16Refused = -2;
 int expectedPageRunFailure(const std::string& namesPerColumn, const std::function<int(int)>& inputFailure);
 
 } // namespace ombrix::fuzz

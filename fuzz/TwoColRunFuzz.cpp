@@ -40,15 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::runOnOneFile<TwoColRun, TwoColRunReport>(run, twocol.reportPath, file, "/f/TwoCol.txt", twocol,
                                                        fuzz::seedOf(data, size), outcome);
 
-    if (fuzz::isUtf16(file)) {
-        FUZZ_CHECK(outcome == RunOutcome::Failed && fuzz::isUtf16Refusal(message, twocol.reportPath));
-        FUZZ_CHECK(run.files().get("/f/TwoCol.txt").empty());
-        return 0;
-    }
     const int expected = fuzz::expectedPageRunFailure(twocol.namesPerColumn, [&](int namesPerColumn) {
+        if (fuzz::isUtf16(file))
+            return fuzz::kUtf16Refused;
         return fuzz::twoColFailure(fuzz::textOf(file), namesPerColumn);
     });
     FUZZ_CHECK((outcome == RunOutcome::Failed) == (expected != 0));
+    if (expected == fuzz::kUtf16Refused) {
+        FUZZ_CHECK(fuzz::isUtf16Refusal(message, twocol.reportPath));
+        FUZZ_CHECK(run.files().get("/f/TwoCol.txt").empty());
+        return 0;
+    }
     if (outcome == RunOutcome::Failed) {
         if (expected == fuzz::kTooManyPerColumn) {
             FUZZ_CHECK(message.text() == "Names per column must not exceed 100" && !message.beepFirst);

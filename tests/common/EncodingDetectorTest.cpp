@@ -244,6 +244,6 @@ TEST(EncodingDetector, TheWholeFileDecidesPastTheFirstBlock)
         EXPECT_EQ(channels.inputForm(1).encoding, c.encoding);
         EXPECT_FALSE(channels.inputForm(1).plainAscii);
         if (c.encoding == kUtf8)
-            EXPECT_EQ(channels.inputFitsWindows1252(1), c.fits);
+            EXPECT_EQ(!channels.inputWindows1252Lack(1).has_value(), c.fits);
     }
 }

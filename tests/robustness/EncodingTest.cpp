@@ -239,7 +239,15 @@ TEST(Encodings, MixRefusesADonorWhoseCharactersTheRecipientsEncodingLacks)
         std::string donor;
         std::string what;
     };
+    // The whole donor is looked at, far past the first block read too.
+    std::string late = crlfLines({"*donor \u00E9", "# Abies alba/"});
+    int lateLine = 3;
+    for (; late.size() < 200 * 1024; ++lateLine)
+        late += crlfLines({"description \u00E9"});
+    late += crlfLines({"arrow \u2192"});
     const Case cases[] = {
+        {"an arrow past the first block read", late,
+         "U+2192 (\u2192) on line " + std::to_string(lateLine) + ", which Windows-1252 lacks"},
         {"an arrow", crlfLines({"*donor", "# Abies alba \u2192 a/", "desc"}), "U+2192 (\u2192) on line 2, which "
                                                                               "Windows-1252 lacks"},
         {"an NFD letter without a precomposed byte",
@@ -277,22 +285,6 @@ TEST(Encodings, MixIntoAPlainAsciiRecipientKeepsTheDonorsEncoding)
               files.succeeded());
     EXPECT_BYTES_EQ(crlfLines({"*recip", "# Abies alba \u2192 a/", "desc \u2192", "# Larix decidua/", "larix"}),
                     readFile(files.dir.file("trees.new")));
-}
-
-// The whole donor is looked at: a character that Windows-1252 lacks far past
-// the first block read refuses it as well.
-TEST(Encodings, MixRefusesADonorWhoseFirstLackingCharacterComesLate)
-{
-    std::string donor = crlfLines({"*donor \u00E9", "# Abies alba/"});
-    while (donor.size() < 200 * 1024)
-        donor += crlfLines({"description \u00E9"});
-    donor += crlfLines({"arrow \u2192"});
-    MixFiles files;
-    EXPECT_EQ(files.mix(donor, utf8ToCp1252(recipientFile())),
-              std::vector<std::string>{files.donor + " is UTF-8 and holds characters that Windows-1252 lacks: it cannot be "
-                                                     "mixed into " + files.recipient + ", which is Windows-1252"});
-    EXPECT_FALSE(fileExists(files.dir.file("trees.new")));
-    EXPECT_FALSE(fileExists(files.dir.file("extra.new")));
 }
 
 // The donor's items that come after the recipient's last one are converted
