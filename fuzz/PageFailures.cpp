@@ -2,7 +2,8 @@
 
 #include "core/common/CharacterRules.h"
 #include "core/common/Failure.h"
-#include "core/common/TextRules.h"
+#include "core/common/Blanks.h"
+#include "core/common/NumberText.h"
 #include "support/ReferenceLines.h"
 
 namespace ombrix::fuzz {
