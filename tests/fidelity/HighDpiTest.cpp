@@ -28,8 +28,8 @@ TEST(HighDpi, EveryWindowIsDrawnAtTwiceThePixels)
 {
     ProgramUnderTest program;
     expectScaledWhole(&program.launcher());
-    for (const ToolSpec& spec : toolList()) {
-        ProgramWindow* tool = program.openTool(spec);
+    for (const ToolSpec& entry : toolList()) {
+        ProgramWindow* tool = program.openTool(entry);
         expectScaledWhole(tool);
         program.launcher().showLauncher();
         tool->hide();

@@ -287,7 +287,7 @@ const ToolSpec* findTool(std::string_view command)
 {
     const auto& tools = toolList();
     const auto found =
-        std::find_if(tools.begin(), tools.end(), [command](const ToolSpec& spec) { return spec.command == command; });
+        std::find_if(tools.begin(), tools.end(), [command](const ToolSpec& entry) { return entry.command == command; });
     return found == tools.end() ? nullptr : &*found;
 }
 
