@@ -1,7 +1,7 @@
 #include "windows/launcher/LauncherWindow.h"
 #include "core/tools/ToolList.h"
 #include "windows/help/HelpWindow.h"
-#include "support/TestSupport.h"
+#include "support/WindowSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movenew/FolderFixture.h"
+#include "support/FolderFixture.h"
 #include "robustness/ToolRuns.h"
 
 #include <functional>

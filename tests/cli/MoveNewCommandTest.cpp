@@ -1,5 +1,5 @@
 #include "ProgramRun.h"
-#include "movenew/FolderFixture.h"
+#include "support/FolderFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

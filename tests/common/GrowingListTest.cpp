@@ -1,6 +1,6 @@
 #include "windows/common/GrowingList.h"
 #include "windows/common/Messages.h"
-#include "support/TestSupport.h"
+#include "support/WindowSupport.h"
 
 #include <gtest/gtest.h>
 

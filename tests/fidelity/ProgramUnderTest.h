@@ -3,7 +3,7 @@
 #include "core/tools/ToolList.h"
 #include "windows/launcher/LauncherWindow.h"
 #include "windows/help/HelpWindow.h"
-#include "support/TestSupport.h"
+#include "support/WindowSupport.h"
 
 #include <functional>
 

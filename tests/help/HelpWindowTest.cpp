@@ -1,7 +1,7 @@
 #include "windows/help/HelpTexts.h"
 #include "windows/help/HelpWindow.h"
 #include "support/OtherApplication.h"
-#include "support/TestSupport.h"
+#include "support/WindowSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "core/common/ChannelTable.h"
-#include "windows/common/Messages.h"
 #include "core/mix/MixMerge.h"
 #include "core/mix/MixReport.h"
 #include "support/TestSupport.h"
@@ -14,10 +13,22 @@ using namespace ombrix::test;
 
 namespace {
 
+using Lines = std::vector<std::string>;
+// A beep as the message record shows it.
+const std::string kBeep = "\a";
+
+// The rows listed and the messages shown, a beep standing as kBeep of its
+// own before the message it comes with.
 struct ListedRows : MixReport {
     std::vector<std::string> rows;
+    std::vector<std::string> messages;
     void addOverwritten(const std::string& nameKey) override { rows.push_back(nameKey); }
-    void message(const RunMessage& message) override { Messages::report(message); }
+    void message(const RunMessage& message) override
+    {
+        if (message.beepFirst)
+            messages.emplace_back(kBeep);
+        messages.push_back(message.text());
+    }
 };
 
 // One whole merge through the core, from the donor EXTRA.ITM and the
@@ -39,7 +50,6 @@ Mixed mix(const std::string& donor, const std::string& recip)
     out.recipPath = dir.file("TREES.ITM");
     writeFile(out.donorPath, donor);
     writeFile(out.recipPath, recip);
-    RecordedMessages messages;
     ChannelTable channels;
     ListedRows listed;
     MixMerge merge(channels, listed);
@@ -57,12 +67,9 @@ Mixed mix(const std::string& donor, const std::string& recip)
     EXPECT_BYTES_EQ(donor, readFile(out.donorPath));
     EXPECT_BYTES_EQ(recip, readFile(out.recipPath));
     out.listed = listed.rows;
-    out.messages = messages.take();
+    out.messages = listed.messages;
     return out;
 }
-
-using Lines = std::vector<std::string>;
-const std::string kBeep = Messages::kBeep;
 
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "core/common/SystemCalls.h"
 #include "windows/mix/MixWindow.h"
 #include "support/FaultySystemCalls.h"
-#include "support/TestSupport.h"
+#include "support/WindowSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "DialogAnswerer.h"
-#include "FolderFixture.h"
+#include "support/FolderFixture.h"
 #include "TabStops.h"
 #include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
@@ -8,7 +8,7 @@
 #include "windows/movenew/QuestionLabel.h"
 #include "core/movenew/TargetChoices.h"
 #include "support/OtherApplication.h"
-#include "support/TestSupport.h"
+#include "support/WindowSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "DialogAnswerer.h"
 
 #include "windows/movenew/ChooseNameWindow.h"
-#include "support/TestSupport.h"
+#include "support/WindowSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FolderFixture.h"
+#include "support/FolderFixture.h"
 #include "core/common/Failure.h"
 #include "core/movenew/FileOperations.h"
 #include "support/TestSupport.h"

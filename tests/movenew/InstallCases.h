@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FolderFixture.h"
+#include "support/FolderFixture.h"
 
 #include <deque>
 #include <string>

@@ -1,4 +1,4 @@
-#include "FolderFixture.h"
+#include "support/FolderFixture.h"
 #include "InstallCases.h"
 #include "RecordingDisplay.h"
 #include "core/movenew/FolderListing.h"

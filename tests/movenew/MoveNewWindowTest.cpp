@@ -1,5 +1,5 @@
 #include "DialogAnswerer.h"
-#include "FolderFixture.h"
+#include "support/FolderFixture.h"
 #include "TabStops.h"
 #include "windows/common/FontStandIns.h"
 #include "windows/common/FormControls.h"
@@ -9,7 +9,7 @@
 #include "windows/movenew/MoveNewWindow.h"
 #include "support/AccessibleActions.h"
 #include "support/FaultySystemCalls.h"
-#include "support/TestSupport.h"
+#include "support/WindowSupport.h"
 
 #include <gtest/gtest.h>
 

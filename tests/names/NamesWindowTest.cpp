@@ -3,7 +3,7 @@
 #include "windows/common/Navigator.h"
 #include "names/NamesFixtures.h"
 #include "windows/names/NamesWindow.h"
-#include "support/TestSupport.h"
+#include "support/WindowSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
-#include "PickHarness.h"
+#include "ItemsFixture.h"
 
 #include "core/common/ChannelTable.h"
 #include "core/pick/PickReport.h"
 #include "core/pick/PickRun.h"
 #include "support/RecordingReport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

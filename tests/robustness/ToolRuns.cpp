@@ -4,7 +4,7 @@
 #include "windows/movenew/MoveNewWindow.h"
 #include "windows/names/NamesWindow.h"
 #include "windows/pick/PickWindow.h"
-#include "support/TestSupport.h"
+#include "support/WindowSupport.h"
 #include "windows/twocol/TwoColWindow.h"
 
 #include <QLineEdit>

@@ -2,7 +2,6 @@
 
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
-#include "windows/common/Messages.h"
 #include "core/common/TodayText.h"
 
 #include <algorithm>
@@ -112,10 +111,6 @@ std::string escaped(const std::string& bytes)
     }
     return out;
 }
-
-RecordedMessages::RecordedMessages() { Messages::startRecording(); }
-RecordedMessages::~RecordedMessages() { Messages::stopRecording(); }
-std::vector<std::string> RecordedMessages::take() { return Messages::takeRecord(); }
 
 int failureKind(const std::function<void()>& action)
 {

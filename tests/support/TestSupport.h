@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,15 +58,6 @@ std::string lfEnds(const std::string& text);
 // control bytes shown as escapes.
 std::string escaped(const std::string& bytes);
 
-// Records every message and beep while it lives, answering each message OK.
-class RecordedMessages {
-public:
-    RecordedMessages();
-    ~RecordedMessages();
-    // What was shown since the last take; a beep stands as Messages::kBeep.
-    std::vector<std::string> take();
-};
-
 // The current date text fixed for the test's lifetime.
 class FixedToday {
 public:
@@ -93,12 +81,6 @@ private:
 
 // The error kind of the failure that action throws; 0 when it throws none.
 int failureKind(const std::function<void()>& action);
-
-template <typename T>
-T* child(QWidget* window, const char* name)
-{
-    return window->findChild<T*>(QString::fromLatin1(name));
-}
 
 } // namespace ombrix::test
 

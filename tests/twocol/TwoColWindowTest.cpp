@@ -1,7 +1,7 @@
 #include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Navigator.h"
-#include "support/TestSupport.h"
+#include "support/WindowSupport.h"
 #include "windows/twocol/TwoColWindow.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "FolderFixture.h"
+#include "support/FolderFixture.h"
 
 #include "support/TestSupport.h"
 
