@@ -255,6 +255,9 @@ std::vector<ToolCase> toolCases()
     ToolCase movenew;
     movenew.name = "movenew";
     movenew.tool = "MoveNew";
+    // Every check is made before the first file is touched, so the run holds
+    // the folder's listing and its plan for every file at once.
+    movenew.memoryNote = "not flat by design, the listing and the plan hold every file of the folder";
     movenew.run = [](const CorpusLayout& corpus) {
         MoveNewFolder folder(corpus);
         FolderListing files;
