@@ -39,6 +39,7 @@ RunResult PickRun::finish(const std::string& itemsPath, const std::string& typed
         if (!typedLine.empty() && !takeTypedLine(itemsPath, typedLine))
             return endSelection();
         m_needsOpening = true;
+        m_stage = Stage::Closed;
         m_report.finishing();
         return closeSelection();
     } catch (...) {
@@ -61,9 +62,11 @@ RunResult PickRun::runNumbersFile(const std::string& itemsPath, const std::strin
     try {
         if (!openFiles(itemsPath, &numbersPath))
             return endSelection();
+        m_stage = Stage::Taking;
         m_report.takingStarts();
         if (!m_selection.takeNumbersFile())
             return endSelection();
+        m_stage = Stage::Closed;
         m_report.takingEnded();
         return closeSelection();
     } catch (...) {
@@ -75,6 +78,7 @@ bool PickRun::takeTypedLine(const std::string& itemsPath, const std::string& typ
 {
     if (m_needsOpening && !openFiles(itemsPath, nullptr))
         return false;
+    m_stage = Stage::Taking;
     m_report.takingStarts();
     if (!m_selection.takeNumberLine(trimBlanks(typedLine)))
         return false;
@@ -82,6 +86,7 @@ bool PickRun::takeTypedLine(const std::string& itemsPath, const std::string& typ
     // a full disk is reported at the Enter that met it.
     m_channels.flushAll();
     m_needsOpening = false;
+    m_stage = Stage::Open;
     m_report.takingEnded();
     return true;
 }
@@ -125,6 +130,7 @@ RunResult PickRun::closeSelection()
 RunResult PickRun::endSelection(std::optional<Failure> failure)
 {
     m_channels.closeAll();
+    m_stage = Stage::Ready;
     RunResult result{.failure = std::move(failure), .warnings = m_selection.itemsNotFound()};
     if (!result.failure)
         result.stoppedBy = m_pathCheck ? m_pathCheck : m_selection.improperRange();

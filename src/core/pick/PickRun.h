@@ -21,6 +21,19 @@ class PickReport;
 // channels are closed when it ends, by its closing message or a failure.
 class PickRun {
 public:
+    // Where the selection stands, as its front end shows it.
+    enum class Stage {
+        // No selection: the next Enter or OK starts one.
+        Ready,
+        // Numbers are being taken: a typed line, or the numbers file.
+        Taking,
+        // A keyboard selection has its files open between two Enters.
+        Open,
+        // The selection has closed with its message; only leaving the
+        // window (startAfresh) leads on.
+        Closed,
+    };
+
     PickRun(ChannelTable& channels, PickReport& report);
 
     // Enter: Succeeded when the line was taken and the selection goes on.
@@ -41,6 +54,9 @@ public:
     // A selection whose files are no longer open starts afresh at the next Enter.
     void forgetClosedSelection();
     bool filesOpen() const { return m_selection.filesOpen(); }
+    Stage stage() const { return m_stage; }
+    // The window is left after a closed selection: the next visit is ready.
+    void startAfresh() { m_stage = Stage::Ready; }
 
 private:
     // The steps of Enter for a typed line; false when they ended the selection.
@@ -62,6 +78,7 @@ private:
     PickSelection m_selection;
     std::string m_outputPath;
     bool m_needsOpening = true;
+    Stage m_stage = Stage::Ready;
     std::optional<RunMessage> m_pathCheck;
 };
 

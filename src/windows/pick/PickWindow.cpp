@@ -176,16 +176,7 @@ void PickWindow::pickFromFile()
 void PickWindow::takingStarts()
 {
     moveLeftTwips(m_wait, kWaitInView);
-    if (m_keyboard->isChecked()) {
-        m_numbers->setEnabled(false);
-        m_enter->setEnabled(false);
-        m_finish->setEnabled(false);
-        m_cancel->setEnabled(false);
-    } else {
-        m_ok->setEnabled(false);
-        m_cancel->setEnabled(false);
-        m_choice->setEnabled(false);
-    }
+    updateEnabledStates();
     repaintNow(this);
 }
 
@@ -194,36 +185,26 @@ void PickWindow::takingEnded()
     m_picked->showWaitingRows();
     if (m_keyboard->isChecked()) {
         m_numbers->clear();
-        m_numbers->setEnabled(true);
+        updateEnabledStates();
         m_numbers->setFocus();
-        m_enter->setEnabled(true);
-        m_finish->setEnabled(true);
         showOpenMarker();
         moveLeftTwips(m_wait, kWaitOutOfView);
     } else {
         moveLeftTwips(m_wait, kWaitOutOfView);
-        m_cancel->setEnabled(true);
+        updateEnabledStates();
     }
 }
 
 void PickWindow::finishing()
 {
     showOpenMarker();
-    m_enter->setEnabled(false);
-    m_finish->setEnabled(false);
-    m_cancel->setEnabled(true);
-    m_choice->setEnabled(false);
+    updateEnabledStates();
 }
 
 void PickWindow::cancel()
 {
-    if (m_keyboard->isChecked()) {
-        m_enter->setEnabled(true);
-        m_finish->setEnabled(true);
-    } else {
-        m_ok->setEnabled(true);
-    }
-    m_choice->setEnabled(true);
+    m_run.startAfresh();
+    updateEnabledStates();
     m_picked->clearRows();
     m_navigator.showLauncher();
     hide();
@@ -232,11 +213,28 @@ void PickWindow::cancel()
 void PickWindow::returnToLauncher()
 {
     m_channels.closeAll();
-    for (QWidget* control : std::initializer_list<QWidget*>{m_numbers, m_enter, m_finish, m_ok, m_cancel, m_choice})
-        control->setEnabled(true);
+    updateEnabledStates();
     m_picked->clearRows();
     m_navigator.showLauncher();
     hide();
+}
+
+// Every enabled state of the window's controls follows from where the
+// selection stands and the mode chosen. The controls are set in one order,
+// so that focus leaves a control being disabled the same way each time. The
+// other mode's buttons are hidden and stay enabled.
+void PickWindow::updateEnabledStates()
+{
+    const PickRun::Stage stage = m_run.stage();
+    const bool taking = stage == PickRun::Stage::Taking;
+    const bool busy = taking || stage == PickRun::Stage::Closed;
+    const bool keyboard = m_keyboard->isChecked();
+    m_numbers->setEnabled(!(keyboard && taking));
+    m_enter->setEnabled(!(keyboard && busy));
+    m_finish->setEnabled(!(keyboard && busy));
+    m_ok->setEnabled(!(!keyboard && busy));
+    m_cancel->setEnabled(stage == PickRun::Stage::Ready || stage == PickRun::Stage::Closed);
+    m_choice->setEnabled(stage == PickRun::Stage::Ready || stage == PickRun::Stage::Open || (keyboard && taking));
 }
 
 void PickWindow::showOpenMarker()

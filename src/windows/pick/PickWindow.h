@@ -44,6 +44,7 @@ private:
     void cancel();
     void returnToLauncher();
     void showOpenMarker();
+    void updateEnabledStates();
 
     void addListEntry(std::string_view entry) override;
     void message(const RunMessage& message) override;
