@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/common/EncodingDetector.h"
+#include "core/common/FilePass.h"
+#include "core/common/LineBuffer.h"
 #include "core/common/LineEnd.h"
 #include "core/common/OutputChannel.h"
-#include "core/common/ReadBuffer.h"
 #include "core/common/Windows1252Fit.h"
 
 #include <sys/types.h>
@@ -16,6 +17,8 @@
 
 namespace ombrix {
 
+class SystemCalls;
+
 // A text file opened for reading on a channel, read in blocks. A line read is
 // the bytes up to a line end: CR LF, a lone CR or a lone LF. A last line
 // without a line end is still a line, and a line end at the very end of the
@@ -23,9 +26,9 @@ namespace ombrix {
 // kKeptLine), so that memory stays bounded whatever the file holds. Failures
 // are thrown as Failure with their kind.
 //
-// The file's encoding is decided when it is opened, in one pass over the
-// whole file (which keeps nothing of it): see EncodingDetector. A UTF-8
-// byte-order mark is no part of the text: reading starts after it.
+// The file's encoding and its first line end are found when it is opened,
+// in one pass over the whole file (which keeps nothing of it): see FilePass.
+// A UTF-8 byte-order mark is no part of the text: reading starts after it.
 class InputChannel {
 public:
     // The most of a line that a read keeps. A longer line is kept as its
@@ -70,8 +73,9 @@ public:
     std::optional<Windows1252Lack> firstWindows1252Lack();
 
     // The line end of the outputs made from this file: Lf when its first
-    // line end is a lone LF, otherwise CrLf. Found out once, without moving
-    // the reading position.
+    // line end is a lone LF, otherwise CrLf. Known from the pass that opened
+    // the file unless a byte-order mark ended that pass before the first
+    // line end; then found out once, without moving the reading position.
     LineEnd lineEnd();
 
     // True when nothing is left to read.
@@ -110,42 +114,33 @@ public:
     // an offset. A jump within what is buffered reads nothing again. The
     // text starts after the byte-order mark: a jump in front of it goes to
     // the first line.
-    unsigned long long linePosition() const { return m_bufferStart + m_pos; }
+    unsigned long long linePosition() const { return m_bufferStart + m_buffer.pos; }
     void seekLine(unsigned long long offset);
     void rewind() { seekLine(0); }
 
 private:
-    void readPass(unsigned long long offset, char* block, const std::function<bool(std::string_view)>& take);
+    FilePass pass() { return FilePass(m_sys, m_fd, m_native); }
     void leaveOutMiddle(std::string& line, unsigned long long lineStart, unsigned long long size);
     void writeLineLeftOutOrConverted(std::string_view line, unsigned long long lineStart, OutputChannel& out,
                                      std::optional<TextEncoding> into);
     void writeText(std::string_view text, std::optional<TextEncoding> into, OutputChannel& out);
     void writeMiddle(const LeftOut& middle, std::optional<TextEncoding> into, OutputChannel& out);
-    void decideForm();
+    void open();
     bool fill();
-    LineEnd firstLineEnd();
-    void forgetLineEnds();
-    std::size_t nextLineEnd();
-    bool takeBufferedLine(std::string_view& line);
-    void passWholeLines(const char* stop);
-    void copyWholeLines(OutputChannel& out, const char* stop);
-    void copyWholeRun(OutputChannel& out, const char* stop);
 
+    // Every system call of the channel goes through m_sys.
+    SystemCalls& m_sys;
     int m_fd = -1;
     dev_t m_device = 0;
     ino_t m_inode = 0;
     std::string m_native;
-    ReadBuffer m_buffer;
-    std::size_t m_pos = 0;
-    std::size_t m_len = 0;
+    LineBuffer m_buffer;
     unsigned long long m_bufferStart = 0;
     bool m_exhausted = false;
-    // Offsets of the next CR and the next LF in the buffer (m_len: none), or
-    // -1 when they must be looked for again.
-    std::ptrdiff_t m_nextCr = -1;
-    std::ptrdiff_t m_nextLf = -1;
-    LineEnd m_lineEnd = LineEnd::CrLf;
-    bool m_lineEndKnown = false;
+    // The first line end, when known; from m_lineEndsSeenTo on the file has
+    // not been looked at for one (~0: it has been looked at to its end).
+    std::optional<LineEnd> m_firstLineEnd;
+    unsigned long long m_lineEndsSeenTo = ~0ULL;
     TextForm m_form;
     unsigned long long m_textStart = 0;
     std::string m_converted;
