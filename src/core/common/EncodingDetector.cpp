@@ -1,8 +1,7 @@
 #include "core/common/EncodingDetector.h"
 
+#include "core/common/Utf8Counting.h"
 #include "core/common/Utf8Sequences.h"
-
-#include <QByteArrayView>
 
 #include <algorithm>
 #include <cstdint>
@@ -30,25 +29,6 @@ std::size_t nextHighByte(const char* p, std::size_t at, std::size_t size)
         if (static_cast<unsigned char>(p[at]) >= 0x80)
             return at;
     return size;
-}
-
-// The lead bytes (0xC0 and above) of a text, eight at a time: in well-formed
-// UTF-8, one for each multi-byte sequence.
-unsigned long long leadBytes(std::string_view bytes)
-{
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-    unsigned long long count = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        // One bit a lead byte, summed by the multiplication.
-        const std::uint64_t leads = (word & (word << 1) & kHighBits) >> 7;
-        count += (leads * 0x0101010101010101ull) >> 56;
-    }
-    for (; at < bytes.size(); ++at)
-        count += static_cast<unsigned char>(bytes[at]) >= 0xC0 ? 1 : 0;
-    return count;
 }
 
 bool isUtf16Mark(std::string_view start)
@@ -142,9 +122,9 @@ void EncodingDetector::scanBlock(std::string_view bytes)
     m_cut.assign(bytes.substr(at));
 }
 
-// Most blocks are well-formed UTF-8 or ASCII: Qt validates them at once,
-// and each lead byte then starts one sequence. False, with nothing counted,
-// when the block holds a stray byte.
+// Most blocks are well-formed UTF-8 or ASCII: they are validated and their
+// sequences counted at once. False, with nothing counted, when the block
+// holds a stray byte.
 bool EncodingDetector::scanWellFormed(std::string_view bytes)
 {
     const std::size_t first = nextHighByte(bytes.data(), 0, bytes.size());
@@ -163,10 +143,9 @@ bool EncodingDetector::scanWellFormed(std::string_view bytes)
             break;
     }
     const std::string_view checked = bytes.substr(first, whole - first);
-    if (!QByteArrayView(checked.data(), static_cast<qsizetype>(checked.size())).isValidUtf8())
+    if (!countWellFormedUtf8(checked, m_sequences))
         return false;
     m_sawHighByte = true;
-    m_sequences += leadBytes(checked);
     m_cut.assign(bytes.substr(whole));
     return true;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace ombrix {
+
+// True when every byte of text belongs to a well-formed UTF-8 sequence (see
+// Utf8Sequences.h: no overlong forms, no surrogates, nothing past U+10FFFF,
+// no sequence cut by the end of text); then sequences is the number of its
+// multi-byte sequences, one for each lead byte. On false, sequences is left
+// as it was. Where the processor has AVX2, 32 bytes are looked at together.
+bool countWellFormedUtf8(std::string_view text, unsigned long long& sequences);
+
+// The same, one sequence at a time, on any processor.
+bool countWellFormedUtf8Portably(std::string_view text, unsigned long long& sequences);
+
+} // namespace ombrix
