@@ -94,9 +94,10 @@ TEST(ChannelTable, LineRules)
     };
     TempDir dir;
     for (const Case& c : cases) {
+        SCOPED_TRACE(escaped(c.bytes));
         writeFile(dir.file("in"), c.bytes);
-        EXPECT_EQ(readAllLines(dir.file("in")), c.lines) << escaped(c.bytes);
-        EXPECT_EQ(readAllLineViews(dir.file("in")), c.lines) << escaped(c.bytes);
+        EXPECT_EQ(readAllLines(dir.file("in")), c.lines);
+        EXPECT_EQ(readAllLineViews(dir.file("in")), c.lines);
     }
 }
 
@@ -341,6 +342,7 @@ TEST(ChannelTable, OpeningFailuresGiveTheirKinds)
         {dir.file(std::string(300, 'n')), false, ErrorKind::BadFileName},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.forOutput ? " for output" : " for input"));
         ChannelTable channels;
         const int kind = failureKind([&] {
             if (c.forOutput)
@@ -348,7 +350,7 @@ TEST(ChannelTable, OpeningFailuresGiveTheirKinds)
             else
                 channels.openInput(1, c.path);
         });
-        EXPECT_EQ(kind, c.kind) << c.path << (c.forOutput ? " for output" : " for input");
+        EXPECT_EQ(kind, c.kind);
     }
 }
 
@@ -401,6 +403,7 @@ TEST(ChannelTable, ReadLineHoldingMatchesLineByLine)
     }
     TempDir dir;
     for (const std::string& bytes : inputs) {
+        SCOPED_TRACE("ending " + escaped(bytes.substr(bytes.size() > 40 ? bytes.size() - 40 : 0)));
         writeFile(dir.file("in"), bytes);
         std::vector<std::string> expected;
         for (const std::string& line : readAllLines(dir.file("in")))
@@ -412,7 +415,7 @@ TEST(ChannelTable, ReadLineHoldingMatchesLineByLine)
         std::string line;
         while (channels.readLineHolding(1, '#', line))
             found.push_back(line);
-        EXPECT_EQ(found, expected) << escaped(bytes.substr(bytes.size() > 40 ? bytes.size() - 40 : 0));
+        EXPECT_EQ(found, expected);
         EXPECT_TRUE(channels.atEnd(1));
 
         // The start given for each such line leads back to it.
@@ -480,6 +483,8 @@ TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
     TempDir dir;
     for (const std::string& bytes : inputs)
     for (const LineEnd lineEnd : {LineEnd::CrLf, LineEnd::Lf}) {
+        SCOPED_TRACE("ending " + escaped(bytes.substr(bytes.size() > 40 ? bytes.size() - 40 : 0)) +
+                     (lineEnd == LineEnd::CrLf ? ", CR LF output" : ", LF output"));
         writeFile(dir.file("in"), bytes);
         std::vector<std::string> expectedFound;
         std::vector<unsigned long> expectedSizes;
