@@ -125,8 +125,10 @@ TEST(CharacterRules, NamePortionCountsCharacters)
         {"#e\xCC\x81\xCC\x81xy/", kUtf8, "xy"},
         {"# 5\xB0/", kUtf8, "5\xB0"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(namePortion(c.line, c.encoding), c.portion) << escaped(c.line);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(escaped(c.line));
+        EXPECT_EQ(namePortion(c.line, c.encoding), c.portion);
+    }
     // Two characters of four bytes are still too few.
     EXPECT_EQ(failureKind([] { namePortion("#\xE2\x80\x99", kUtf8); }), ErrorKind::InvalidArgument);
     EXPECT_EQ(failureKind([] { namePortion("#\xC3\xA9", kCp1252); }), 0);
