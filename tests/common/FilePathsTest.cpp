@@ -20,8 +20,10 @@ TEST(FilePaths, SiblingOutputPath)
         {"C:\\", "C:\\Names.txt"},
         {"", "Names.txt"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(siblingOutputPath(c.input, "Names.txt"), c.output) << c.input;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(siblingOutputPath(c.input, "Names.txt"), c.output);
+    }
     EXPECT_EQ(folderPartLength("a/b\\c"), 4u);
     EXPECT_EQ(folderPartLength("abc"), 0u);
 }
@@ -40,8 +42,10 @@ TEST(FilePaths, NativePath)
         {"rel\\file", "rel/file"},
         {"file", "file"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(nativePath(c.typed), c.native) << c.typed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(nativePath(c.typed), c.native);
+    }
     {
         // The tests' own stand-in for the root folder.
         const test::DriveFolder drive;
@@ -50,11 +54,12 @@ TEST(FilePaths, NativePath)
     }
     EXPECT_EQ(nativePath("C:\\"), "/");
     for (const char* bad : {"a*b", "a?", "x\"y", "<", ">", "a|b"}) {
+        SCOPED_TRACE(bad);
         try {
             nativePath(bad);
-            ADD_FAILURE() << bad;
+            ADD_FAILURE();
         } catch (const Failure& failure) {
-            EXPECT_EQ(failure.kind(), ErrorKind::BadFileName) << bad;
+            EXPECT_EQ(failure.kind(), ErrorKind::BadFileName);
         }
     }
 }
