@@ -22,12 +22,15 @@ TEST(ItemsFile, ItemLinesAndNamePortions)
         {"#Abies alba/", "bies alba"},
         {"#a/", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(namePortion(c.line, TextEncoding::Windows1252), c.portion) << c.line;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(namePortion(c.line, TextEncoding::Windows1252), c.portion);
+    }
     for (const char* shortLine : {"", "#", "#/"}) {
+        SCOPED_TRACE(shortLine);
         try {
             namePortion(shortLine, TextEncoding::Windows1252);
-            ADD_FAILURE() << shortLine;
+            ADD_FAILURE();
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.kind(), ErrorKind::InvalidArgument);
         }
