@@ -30,18 +30,21 @@ TEST(TextRules, LeadingNumberValue)
         {" 1 2 ", 12},  {"1\t5", 15},  {"1\n6", 16},    {"-", 0},     {"5.", 5},     {".5", 0},
         {"1e", 1},      {"2E1x", 20},  {"32767", 32767}, {"-32768", -32768}, {"3-", 3}, {"1,5", 1},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(leadingNumberValue(c.text), c.value) << "text: " << c.text;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(leadingNumberValue(c.text), c.value);
+    }
 }
 
 TEST(TextRules, LeadingNumberValueOutsideSixteenBitsOverflows)
 {
     for (const char* text : {"40000", "32768", "-32769", "32767.5", "1e9", "1e999"}) {
+        SCOPED_TRACE(text);
         try {
             leadingNumberValue(text);
-            ADD_FAILURE() << "no failure for " << text;
+            ADD_FAILURE() << "no failure";
         } catch (const Failure& failure) {
-            EXPECT_EQ(failure.kind(), ErrorKind::Overflow) << text;
+            EXPECT_EQ(failure.kind(), ErrorKind::Overflow);
         }
     }
 }
