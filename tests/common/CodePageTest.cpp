@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string>
+
 using namespace ombrix;
 
 TEST(CodePage, DecodesAndEncodesWindows1252)
@@ -37,8 +39,10 @@ TEST(CodePage, Windows1252HighBytesAreTheProgramsOwn)
         EXPECT_EQ(cp1252CodePoint(static_cast<unsigned char>(byte)), expected[byte - 0x80]) << byte;
         EXPECT_TRUE(hasCp1252Form(expected[byte - 0x80])) << byte;
     }
-    for (const char* undefined : {"\xC2\x81", "\xC2\x8D", "\xC2\x8F", "\xC2\x90", "\xC2\x9D"})
+    for (const char* undefined : {"\xC2\x81", "\xC2\x8D", "\xC2\x8F", "\xC2\x90", "\xC2\x9D"}) {
+        SCOPED_TRACE("second byte " + std::to_string(static_cast<unsigned char>(undefined[1])));
         EXPECT_EQ(utf8ToCp1252(undefined), std::string(1, undefined[1]));
+    }
     EXPECT_FALSE(hasCp1252Form(0x0080));
     EXPECT_FALSE(hasCp1252Form(0x0100));
     EXPECT_EQ(utf8ToCp1252("\xE2\x82\xAC"), "\x80");
