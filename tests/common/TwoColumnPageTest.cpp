@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace ombrix;
 
 TEST(TwoColumnPage, TwoColumnLineCutsCellsAndStartsTheSecondAtColumn40)
@@ -21,9 +23,10 @@ TEST(TwoColumnPage, PageBufferHoldsEntriesOneTo200)
     page.entry(200) = "last";
     EXPECT_EQ(page.entry(200), "last");
     for (int k : {201, -1}) {
+        SCOPED_TRACE("entry " + std::to_string(k));
         try {
             page.entry(k);
-            ADD_FAILURE() << k;
+            ADD_FAILURE();
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.kind(), ErrorKind::SubscriptOutOfRange);
         }
