@@ -138,9 +138,10 @@ TEST(EncodingDetector, StopsOnlyAtAByteOrderMark)
     EXPECT_FALSE(detector.decided());
     EXPECT_EQ(detector.finish().encoding, kUtf8);
     for (const char* start : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+        SCOPED_TRACE(escaped(start));
         EncodingDetector marked;
         marked.feed(std::string(start) + "a\xE9\xE9\xE9");
-        EXPECT_TRUE(marked.decided()) << escaped(start);
+        EXPECT_TRUE(marked.decided());
     }
 }
 
