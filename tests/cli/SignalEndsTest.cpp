@@ -132,12 +132,6 @@ private:
     bool m_ended = false;
 };
 
-mode_t modeOf(const std::string& path)
-{
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
 const std::vector<std::string> kInputAndOutput = {"Pikitems", "items"};
 
 } // namespace

@@ -56,16 +56,6 @@ std::vector<std::string> keptLines(const std::string& bytes)
     return lines;
 }
 
-// Digits that tell every place of a long line from the others nearby.
-std::string patterned(std::size_t size)
-{
-    std::string text;
-    for (std::size_t i = 0; text.size() < size; ++i)
-        text += std::to_string(i) + ",";
-    text.resize(size);
-    return text;
-}
-
 } // namespace
 
 TEST(ChannelTable, LineRules)

@@ -12,16 +12,6 @@ namespace {
 
 constexpr std::size_t kHalf = InputChannel::kKeptLine / 2;
 
-// Digits that tell every place of a long line from the others nearby.
-std::string patterned(std::size_t size, char start = '0')
-{
-    std::string text;
-    for (std::size_t i = 0; text.size() < size; ++i)
-        text += start + std::to_string(i) + ",";
-    text.resize(size);
-    return text;
-}
-
 const std::string kEAcuteUtf8 = "\xC3\xA9";
 
 // Long texts compared byte for byte, told apart by where they first differ.
@@ -42,9 +32,9 @@ const std::string kEAcuteUtf8 = "\xC3\xA9";
 // kKeptLine; in UTF-8 neither half keeps a part of a character.
 TEST(LongLine, KeepsItsStartAndItsEnd)
 {
-    const std::string head = patterned(kHalf - 1, 'a');
-    const std::string middle = patterned(200000, 'm');
-    const std::string tail = patterned(kHalf - 1, 't');
+    const std::string head = patterned(kHalf - 1, "a");
+    const std::string middle = patterned(200000, "m");
+    const std::string tail = patterned(kHalf - 1, "t");
     struct Case {
         const char* what;
         std::string line;
@@ -52,8 +42,8 @@ TEST(LongLine, KeepsItsStartAndItsEnd)
     };
     const std::vector<Case> cases = {
         {"ASCII", head + "xy" + middle + "zw" + tail, head + "x" + "w" + tail},
-        {"two bytes longer than is kept", head + "x" + patterned(kHalf + 2, 'q'),
-         head + "x" + patterned(kHalf + 2, 'q').substr(2)},
+        {"two bytes longer than is kept", head + "x" + patterned(kHalf + 2, "q"),
+         head + "x" + patterned(kHalf + 2, "q").substr(2)},
         // A character across a seam goes with the middle.
         {"UTF-8", head + kEAcuteUtf8 + middle + kEAcuteUtf8 + tail, head + tail},
         {"UTF-8 characters of three and four bytes",
@@ -83,7 +73,7 @@ TEST(LongLine, KeepsItsStartAndItsEnd)
 // front of a mark are copied whole; a mark counts where the text is kept.
 TEST(LongLine, GoesOutWhole)
 {
-    const std::string longText = patterned(300000);
+    const std::string longText = patterned(300000, "0");
     const std::string markInMiddle = longText.substr(0, 150000) + "#" + longText.substr(150000);
     const std::string markAtEnd = longText + "#";
     const std::string input = "head\r\n" + longText + "\r\n" + markInMiddle + "\r\n# item " + longText + "\r\n" +
@@ -131,7 +121,7 @@ TEST(LongLine, IsConvertedWhole)
         // An accent at every 1,000th byte, so that some lie across 128 KiB.
         std::string line;
         while (line.size() < 500000)
-            line += patterned(999) + c.accent;
+            line += patterned(999, "0") + c.accent;
         TempDir dir;
         writeFile(dir.file("in"), line + "\r\nshort " + c.accent + "\r\n");
         ChannelTable channels;

@@ -11,18 +11,6 @@
 using namespace ombrix;
 using namespace ombrix::test;
 
-namespace {
-
-mode_t modeOf(const std::string& path)
-{
-    struct stat info;
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
-
-
-} // namespace
-
 TEST(FileOperations, ReadOnlyMeansNoWriteBitAndTheAttributesSetThePermissions)
 {
     struct Case {
@@ -44,11 +32,12 @@ TEST(FileOperations, ReadOnlyMeansNoWriteBitAndTheAttributesSetThePermissions)
     const std::string path = dir.file("f");
     writeFile(path, "x");
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << std::oct << c.before << ", attributes set " << std::dec << c.set);
         ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
-        EXPECT_EQ(fileAttributes(path), c.readAs) << std::oct << c.before;
+        EXPECT_EQ(fileAttributes(path), c.readAs);
         EXPECT_EQ(isReadOnly(path), c.readAs == FileAttributes::ReadOnly);
         setFileAttributes(path, c.set);
-        EXPECT_EQ(modeOf(path), c.after) << std::oct << c.before << " set " << std::dec << c.set;
+        EXPECT_EQ(modeOf(path), c.after);
     }
 }
 

@@ -18,12 +18,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-mode_t modeOf(const std::string& path)
-{
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
 MoveNewRun::Ending runIn(const std::string& folder, RecordingDisplay& display, FolderListing& files)
 {
     return MoveNewRun(files, display).run(folder);

@@ -4,6 +4,8 @@
 #include "core/common/FilePaths.h"
 #include "core/common/TodayText.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +72,21 @@ std::vector<std::string> filesIn(const std::string& folder)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+std::string patterned(std::size_t size, const std::string& start)
+{
+    std::string text;
+    for (std::size_t i = 0; text.size() < size; ++i)
+        text += start + std::to_string(i) + ",";
+    text.resize(size);
+    return text;
 }
 
 std::string crlfLines(const std::vector<std::string>& lines)

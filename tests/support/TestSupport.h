@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +50,13 @@ inline constexpr const char* kNoFile = "<no file>";
 std::string bytesOrNone(const std::string& path);
 // The names in a folder, hidden ones too, in byte order.
 std::vector<std::string> filesIn(const std::string& folder);
+// The permission bits of a file (with set-user, set-group and sticky); 0
+// when there is none.
+mode_t modeOf(const std::string& path);
+
+// Digits that tell every place of a long text from the others nearby: the
+// numbers 0, 1, 2, ... each behind start and followed by a comma, cut to size.
+std::string patterned(std::size_t size, const std::string& start = "");
 
 // Joins lines, each ended by CR LF.
 std::string crlfLines(const std::vector<std::string>& lines);
