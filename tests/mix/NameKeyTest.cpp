@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace ombrix;
@@ -26,19 +27,22 @@ TEST(NameKey, KeysOfItemLines)
         {"# X <Ab>/", "Ab>"},
         {"#\tAb/", "Ab"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(makeNameKey(c.line, TextEncoding::Windows1252), c.key) << "line: " << c.line;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(makeNameKey(c.line, TextEncoding::Windows1252), c.key);
+    }
 }
 
 TEST(NameKey, LinesWithoutKeyFailWithKindFive)
 {
     for (const char* line : {"# ABIES alba/", "#Abies alba/", "#a/", "#/", "#", "  #A  ", "# X Y/"}) {
+        SCOPED_TRACE(line);
         std::string key = "kept storage";
         try {
             makeNameKey(line, key, TextEncoding::Windows1252);
-            ADD_FAILURE() << "no failure for " << line << ", key " << key;
+            ADD_FAILURE() << "no failure, key " << key;
         } catch (const Failure& failure) {
-            EXPECT_EQ(failure.kind(), ErrorKind::InvalidArgument) << line;
+            EXPECT_EQ(failure.kind(), ErrorKind::InvalidArgument);
         }
     }
 }
@@ -51,12 +55,15 @@ TEST(NameKey, KeysAreOrderedByCodePoint)
         "Abies alba\xE9", "Abies alba\x80",
     };
     for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
-        EXPECT_LT(compareNameKeys(ascending[i], ascending[i + 1], TextEncoding::Windows1252), 0) << ascending[i] << " / " << ascending[i + 1];
-        EXPECT_GT(compareNameKeys(ascending[i + 1], ascending[i], TextEncoding::Windows1252), 0) << ascending[i + 1] << " / " << ascending[i];
+        SCOPED_TRACE(ascending[i] + " / " + ascending[i + 1]);
+        EXPECT_LT(compareNameKeys(ascending[i], ascending[i + 1], TextEncoding::Windows1252), 0);
+        EXPECT_GT(compareNameKeys(ascending[i + 1], ascending[i], TextEncoding::Windows1252), 0);
     }
     const std::string characters[] = {" ", ".", "0", "9", "<", "A", "Z", "a", "z", "\xC0", "\xE9", "\x9C", "\x80"};
-    for (std::size_t i = 0; i + 1 < std::size(characters); ++i)
-        EXPECT_LT(compareNameKeys("Ab" + characters[i], "Ab" + characters[i + 1], TextEncoding::Windows1252), 0) << i;
+    for (std::size_t i = 0; i + 1 < std::size(characters); ++i) {
+        SCOPED_TRACE("character " + std::to_string(i) + " before the next");
+        EXPECT_LT(compareNameKeys("Ab" + characters[i], "Ab" + characters[i + 1], TextEncoding::Windows1252), 0);
+    }
     EXPECT_EQ(compareNameKeys("Abies alba", "Abies alba", TextEncoding::Windows1252), 0);
     EXPECT_EQ(compareNameKeys("", "", TextEncoding::Windows1252), 0);
 }
