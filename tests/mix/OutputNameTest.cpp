@@ -27,6 +27,8 @@ TEST(OutputName, NamesBesideTheInput)
         {"C:\\DATA\\NEW", "C:\\DATA\\NEW.new"},
         {"C:\\DATA\\", "C:\\DATA\\.new"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(makeOutputName(c.path), c.output) << "path: " << c.path;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(makeOutputName(c.path), c.output);
+    }
 }
