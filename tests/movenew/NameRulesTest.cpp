@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace ombrix;
 
 TEST(NameRules, WildcardsMatchWithoutRegardToCase)
@@ -19,8 +21,10 @@ TEST(NameRules, WildcardsMatchWithoutRegardToCase)
         {"FILE.", "*.*", true},           {"x.ab", "*b.*", false},        {"REPORT.TXT", "REP?RT.*", true},
         {"REPRT.TXT", "REP?RT.*", false}, {"ÄPFEL.NEW", "äpfel.*", true}, {"Ä.txt", "?.txt", true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(matchesPattern(c.name, c.pattern), c.matches) << c.name << " against " << c.pattern;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " against " + c.pattern);
+        EXPECT_EQ(matchesPattern(c.name, c.pattern), c.matches);
+    }
 }
 
 TEST(NameRules, NamesAreFoldedToLowerCase)
