@@ -60,12 +60,13 @@ TEST(FolderListing, AMissingFolderFailsWithPathNotFound)
     TempDir dir;
     buildFolder(dir.path(), {{"plain", ""}});
     for (const std::string& folder : {dir.file("missing"), dir.file("missing/deeper/"), dir.file("plain/")}) {
+        SCOPED_TRACE(folder);
         FolderListing files;
         try {
             files.setFolder(folder);
-            ADD_FAILURE() << "no failure for " << folder;
+            ADD_FAILURE() << "no failure";
         } catch (const Failure& failure) {
-            EXPECT_EQ(failure.kind(), ErrorKind::PathNotFound) << folder;
+            EXPECT_EQ(failure.kind(), ErrorKind::PathNotFound);
         }
         EXPECT_EQ(files.count(), 0);
     }
