@@ -29,8 +29,10 @@ TEST(Locale, DecimalCommaLocaleReadsNumbersAlike)
         {"61.5", 62}, {"60.5", 60}, {"1.5", 2}, {"2.5", 2}, {"-1.5", -2}, {"+7.6", 8},
         {".5", 0}, {"1e2", 100}, {"2.5e1", 25}, {"1e-999", 0}, {"61,5", 61},
     };
-    for (const auto& [text, value] : cases)
-        EXPECT_EQ(leadingNumberValue(text), value) << text;
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(leadingNumberValue(text), value);
+    }
 
     std::setlocale(LC_ALL, saved.c_str());
     if (oldPath)
