@@ -96,6 +96,7 @@ TEST(PickRun, AnImproperRangeInTheMiddleOfALongNumbersLine)
     Lines rows[2];
     RunOutcome outcomes[2];
     for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "a short line" : "a line of 300 KB");
         TempDir dir;
         writeFile(dir.file("items.txt"), fixture.bytes());
         writeFile(dir.file("numbers.txt"), i == 0 ? "1 4-3 2\r\n" : "1" + blanks + "4-3" + blanks + "2\r\n");
