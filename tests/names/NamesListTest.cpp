@@ -74,12 +74,12 @@ TEST(NamesList, TwoColumnPagesAndTheirSeparators)
                     std::vector<std::string>{" "} + numberedRows(13, 14, 1, 14)},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.names) + " names at " + std::to_string(c.perColumn) + " per column");
         NamesRun names;
         ASSERT_EQ(names.run(numberedItems(c.names), NamesList::TwoColumn, c.perColumn), 0);
         EXPECT_BYTES_EQ(crlfLines(namesHeading("trees.itm", kDate) +
                                   c.pages + std::vector<std::string>{"", closing(c.names)}),
-                        names.output())
-            << c.names << " names at " << c.perColumn << " per column";
+                        names.output());
     }
 }
 
@@ -155,24 +155,26 @@ TEST(NamesList, StraightListOfNoNames)
 TEST(NamesList, FailuresOfTheRunsOwnMaking)
 {
     struct Case {
+        const char* what;
         std::string items;
         int format;
         int perColumn;
         int kind;
     };
     const std::vector<Case> cases = {
-        // An item line of two characters, after names already written.
-        {crlfLines({"# Aaa bbb/", "# Ccc/", "#/"}), NamesList::StraightList, 1, ErrorKind::InvalidArgument},
-        // Empty once cut, in the two-column format only.
-        {crlfLines({"#x/"}), NamesList::TwoColumn, 60, ErrorKind::InvalidArgument},
-        // 0 per column: the page never fills, and the 201st name fails.
-        {numberedItems(201), NamesList::TwoColumn, 0, ErrorKind::SubscriptOutOfRange},
-        {numberedItems(1), NamesList::TwoColumn, 20000, ErrorKind::Overflow},
+        {"an item line of two characters, after names already written", crlfLines({"# Aaa bbb/", "# Ccc/", "#/"}),
+         NamesList::StraightList, 1, ErrorKind::InvalidArgument},
+        {"a name empty once cut, in the two-column format only", crlfLines({"#x/"}), NamesList::TwoColumn, 60,
+         ErrorKind::InvalidArgument},
+        {"0 per column: the page never fills, and the 201st name fails", numberedItems(201), NamesList::TwoColumn, 0,
+         ErrorKind::SubscriptOutOfRange},
+        {"20000 per column overflows", numberedItems(1), NamesList::TwoColumn, 20000, ErrorKind::Overflow},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         NamesRun names;
         writeFile(names.dir.file("Names.txt"), "an earlier list\r\n");
-        EXPECT_EQ(names.run(c.items, c.format, c.perColumn), c.kind) << escaped(c.items.substr(0, 40));
+        EXPECT_EQ(names.run(c.items, c.format, c.perColumn), c.kind);
         EXPECT_BYTES_EQ("an earlier list\r\n", names.output());
         EXPECT_EQ(filesIn(names.dir.path()), (std::vector<std::string>{"Names.txt", "trees.itm"}));
     }
