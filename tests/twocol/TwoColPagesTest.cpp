@@ -73,9 +73,12 @@ struct PageBlock {
 };
 
 struct PagesCase {
+    const char* what;
     int count;
     std::vector<PageBlock> blocks;
 };
+
+void PrintTo(const PagesCase& c, std::ostream* os) { *os << c.what; }
 
 class TwoColPages : public ::testing::TestWithParam<PagesCase> {};
 
@@ -100,9 +103,10 @@ TEST_P(TwoColPages, FullPagesEndInFormFeedAndTheLastPageDoesNot)
 }
 
 INSTANTIATE_TEST_SUITE_P(SixtyPerColumn, TwoColPages,
-                         ::testing::Values(PagesCase{130, {{1, 60, 61, true}, {121, 5, 126, false}}},
-                                           PagesCase{120, {{1, 60, 61, true}}},
-                                           PagesCase{3, {{1, 2, 3, false}}}));
+                         ::testing::Values(PagesCase{"130 names, a full page and a short one", 130,
+                                                     {{1, 60, 61, true}, {121, 5, 126, false}}},
+                                           PagesCase{"120 names, one full page", 120, {{1, 60, 61, true}}},
+                                           PagesCase{"3 names, one short page", 3, {{1, 2, 3, false}}}));
 
 TEST(TwoColPages, InputWithoutNameLinesHasHeadingEmptyLineAndCountZero)
 {
