@@ -2,11 +2,13 @@
 
 #include "app/DisplayCheck.h"
 #include "app/WindowsEntry.h"
+#include "cli/CommandLineText.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace ombrix {
@@ -49,7 +51,9 @@ int openWindows(int argc, char** argv, const std::string& openPath)
         }
         return entry(argc, argv, openPath.empty() ? nullptr : openPath.c_str());
     }
-    std::fprintf(stderr, "ombrixutils: the windows cannot be loaded: %s\n", error.c_str());
+    const std::string what =
+        commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "the windows cannot be loaded: %1"), {error});
+    std::fprintf(stderr, "ombrixutils: %s\n", what.c_str());
     return 1;
 }
 

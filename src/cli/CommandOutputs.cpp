@@ -1,6 +1,7 @@
 #include "cli/CommandOutputs.h"
 
 #include "cli/CommandFiles.h"
+#include "cli/CommandLineText.h"
 #include "cli/CommandRefusal.h"
 
 #include <cstring>
@@ -23,15 +24,17 @@ std::string CommandOutputs::add(const std::string& given, const std::string& inp
         return m_spools.back()->path();
     }
     if (given.empty() && liesAmongDevices(input))
-        throw CommandRefusal(input, "lies among devices, beside which no output is written: name the output "
-                                    "with -o FILE, or -o - for standard output");
+        throw CommandRefusal(input, commandLineText(QT_TRANSLATE_NOOP(
+                                        "ombrix::CommandLine", "lies among devices, beside which no output is written: "
+                                                               "name the output with -o FILE, or -o - for standard output")));
     return given;
 }
 
 void CommandOutputs::checkAgainst(const std::vector<std::string>& inputs) const
 {
     if (anyToStandardOutput() && standardOutputIsOneOf(inputs))
-        throw CommandRefusal("-", "standard output is an input of this run");
+        throw CommandRefusal(
+            "-", commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "standard output is an input of this run")));
 }
 
 void CommandOutputs::showIn(RunConsole& console) const

@@ -1,5 +1,6 @@
 #include "cli/CommandParser.h"
 
+#include "cli/CommandLineText.h"
 #include "cli/ConsoleOutput.h"
 #include "cli/UsageError.h"
 #include "core/tools/ToolList.h"
@@ -24,25 +25,37 @@ std::string UsageError::text() const
 {
     const std::string prefix = m_command.empty() ? "ombrixutils" : "ombrixutils " + m_command;
     return "ombrixutils: " + (m_command.empty() ? "" : m_command + ": ") + printable(what()) + "\n" + m_usage +
-           "Try '" + prefix + " --help'\n";
+           commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "Try '%1 --help'"), {prefix}) + "\n";
 }
 
 CommandParser::CommandParser(const ToolSpec& tool)
-    : m_command(tool.command), m_synopsis(tool.usage), m_minArguments(tool.minArguments),
+    : m_command(tool.command), m_synopsis(tool.usage.bytes()), m_minArguments(tool.minArguments),
       m_maxArguments(tool.maxArguments)
 {
-    m_parser.setApplicationDescription(tool.description);
+    m_parser.setApplicationDescription(tool.description.text());
     // A word with one dash is an option of its own: "-x.itm" is one unknown
     // option, not five.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")});
+    m_parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                        QString::fromStdString(
+                            commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "Shows this help.")))});
     for (const ToolOption& option : tool.options)
-        m_parser.addOption({option.names, option.description, option.valueName});
+        m_parser.addOption({option.names, option.description.text(), option.valueName.text()});
     for (const ToolArgument& argument : tool.arguments) {
-        m_parser.addPositionalArgument(argument.name, argument.description, argument.syntax);
-        m_arguments.append(argument.name);
+        const QString name = argument.name.text();
+        m_parser.addPositionalArgument(name, argument.description.text(), argument.syntax.text());
+        m_arguments.append(name);
     }
 }
+
+namespace {
+
+std::string unknownOption(const std::string& word)
+{
+    return commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "unknown option '%1'"), {word});
+}
+
+} // namespace
 
 std::string parseErrorOf(const QCommandLineParser& parser, const QStringList& words)
 {
@@ -55,9 +68,9 @@ std::string parseErrorOf(const QCommandLineParser& parser, const QStringList& wo
                 break;
             for (const QString& dashes : {QStringLiteral("-"), QStringLiteral("--")})
                 if (word == dashes + name || word.startsWith(dashes + name + QLatin1Char('=')))
-                    return "unknown option '" + bytes(word) + "'";
+                    return unknownOption(bytes(word));
         }
-        return "unknown option '" + bytes(name) + "'";
+        return unknownOption(bytes(name));
     }
     // QCommandLineParser's own sentence ("Missing value after '--per-column'.")
     // as one of ours.
@@ -79,9 +92,11 @@ bool CommandParser::parse(const QStringList& words)
     }
     const qsizetype count = m_parser.positionalArguments().size();
     if (count < m_minArguments)
-        fail(bytes(m_arguments.value(count)) + " is missing");
+        fail(commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "%1 is missing"),
+                             {m_arguments.value(count).toStdString()}));
     if (m_maxArguments >= 0 && count > m_maxArguments)
-        fail("unexpected argument '" + bytes(m_parser.positionalArguments().at(m_maxArguments)) + "'");
+        fail(commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "unexpected argument '%1'"),
+                             {bytes(m_parser.positionalArguments().at(m_maxArguments))}));
     return true;
 }
 
@@ -97,7 +112,8 @@ std::string CommandParser::pathArgument(int index) const
 {
     const std::string path = bytes(m_parser.positionalArguments().at(index));
     if (path.empty())
-        fail(bytes(m_arguments.value(qMin<qsizetype>(index, m_arguments.size() - 1))) + " is an empty path");
+        fail(commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "%1 is an empty path"),
+                             {m_arguments.value(qMin<qsizetype>(index, m_arguments.size() - 1)).toStdString()}));
     return path;
 }
 
@@ -107,7 +123,7 @@ std::string CommandParser::pathValue(const QString& name) const
         return {};
     const std::string path = bytes(m_parser.value(name));
     if (path.empty())
-        fail("--" + bytes(name) + " is given an empty path");
+        fail(commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "--%1 is given an empty path"), {bytes(name)}));
     return path;
 }
 
@@ -128,12 +144,17 @@ void CommandParser::takeWholeNumber(const QString& name, int lowest, int highest
     const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (!digits || error != std::errc() || number < lowest || number > highest)
-        fail("--" + bytes(name) + " takes a whole number from " + std::to_string(lowest) + " to " +
-             std::to_string(highest) + ", not '" + value + "'");
+        fail(commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "--%1 takes a whole number from %2 to %3, not '%4'"),
+                             {bytes(name), std::to_string(lowest), std::to_string(highest), value}));
     text = std::to_string(number);
 }
 
-std::string CommandParser::usage() const { return "Usage: " + m_synopsis + "\n"; }
+std::string CommandParser::usage() const { return usageText(m_synopsis); }
+
+std::string usageText(const std::string& synopsis)
+{
+    return commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "Usage: %1"), {synopsis}) + "\n";
+}
 
 std::string CommandParser::help() const
 {

@@ -58,6 +58,9 @@ private:
     int m_maxArguments;
 };
 
+// "Usage: " and the synopsis (its lines apart by line breaks), as a line.
+std::string usageText(const std::string& synopsis);
+
 // The program's arguments as words for the parsers, each byte one character.
 QStringList wordsOf(int argc, char** argv);
 // A word, or a part of one, back as the bytes it was.

@@ -1,5 +1,6 @@
 #include "cli/ConsoleOutput.h"
 
+#include "cli/CommandLineText.h"
 #include "cli/Commands.h"
 #include "core/common/MessageLines.h"
 
@@ -155,8 +156,11 @@ int closeStandardStreams(int status)
     };
     const bool outFailed = closeFailed(stdout, g_out);
     if (outFailed) {
-        const std::string line = std::string("ombrixutils: write error: ") +
-                                 std::strerror(g_out.error ? g_out.error : EIO) + "\n";
+        const std::string line =
+            "ombrixutils: " +
+            commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "write error: %1"),
+                            {std::strerror(g_out.error ? g_out.error : EIO)}) +
+            "\n";
         write(stderr, g_err, line);
     }
     const bool errFailed = closeFailed(stderr, g_err);

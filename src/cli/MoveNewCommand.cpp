@@ -1,3 +1,4 @@
+#include "cli/CommandLineText.h"
 #include "cli/CommandParser.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
@@ -20,10 +21,12 @@ std::map<std::string, std::string> answersOf(const CommandParser& parser)
         const std::string given = bytes(word);
         const std::size_t equals = given.find('=');
         if (equals == std::string::npos || equals == 0 || equals == given.size() - 1)
-            parser.fail("--choose takes NAME=ANSWER, not '" + given + "'");
+            parser.fail(
+                commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "--choose takes NAME=ANSWER, not '%1'"),
+                                {given}));
         const std::string name = given.substr(0, equals);
         if (!answers.emplace(name, given.substr(equals + 1)).second)
-            parser.fail("--choose answers " + name + " twice");
+            parser.fail(commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "--choose answers %1 twice"), {name}));
     }
     return answers;
 }

@@ -1,4 +1,5 @@
 #include "cli/CommandFiles.h"
+#include "cli/CommandLineText.h"
 #include "cli/CommandOutputs.h"
 #include "cli/CommandParser.h"
 #include "cli/Commands.h"
@@ -38,9 +39,10 @@ int runPickCommand(const CommandParser& parser)
     const std::string itemsPath = parser.pathArgument(0);
     const bool fromFile = parser.isSet(QStringLiteral("numbers-file"));
     if (fromFile && arguments.size() > 1)
-        parser.fail("LINE cannot be given with --numbers-file");
+        parser.fail(commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "LINE cannot be given with --numbers-file")));
     if (!fromFile && arguments.size() < 2)
-        parser.fail("LINE is missing: give the numbers to take, or --numbers-file FILE");
+        parser.fail(commandLineText(
+            QT_TRANSLATE_NOOP("ombrix::CommandLine", "LINE is missing: give the numbers to take, or --numbers-file FILE")));
     const std::string numbersPath = parser.pathValue(QStringLiteral("numbers-file"));
 
     CommandOutputs outputs;

@@ -1,6 +1,8 @@
 #include "cli/TerminalChoice.h"
 
+#include "cli/CommandLineText.h"
 #include "cli/ConsoleOutput.h"
+#include "core/common/MessageCatalogue.h"
 #include "core/movenew/NameRules.h"
 
 #include <unistd.h>
@@ -58,7 +60,8 @@ std::optional<std::string> askOnTerminal(const std::string& question, const std:
         text += "  " + std::to_string(i + 1) + "  " + choices[i] + "\n";
     printError(text);
     for (;;) {
-        printError("Choose 1-" + std::to_string(choices.size()) + ": ");
+        printError(commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "Choose 1-%1: "),
+                                   {std::to_string(choices.size())}));
         std::string line;
         if (!std::getline(input, line)) {
             printError("\n");
@@ -67,7 +70,7 @@ std::optional<std::string> askOnTerminal(const std::string& question, const std:
         if (const auto chosen = pick(trimmed(line), choices))
             return chosen;
         // What the dialog says when OK is pressed with nothing chosen.
-        printError("You must choose a file\n");
+        printError(messageText(MessageId::MustChooseAFile) + "\n");
     }
 }
 

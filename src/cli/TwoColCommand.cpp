@@ -1,3 +1,4 @@
+#include "cli/CommandLineText.h"
 #include "cli/CommandOutputs.h"
 #include "cli/CommandParser.h"
 #include "cli/Commands.h"
@@ -14,7 +15,8 @@ int runTwoColCommand(const CommandParser& parser)
     parser.takeValue(QStringLiteral("heading"), settings.heading);
     // The heading is one line of the output.
     if (settings.heading.find_first_of("\r\n") != std::string::npos)
-        parser.fail("--heading takes one line, not '" + settings.heading + "'");
+        parser.fail(commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", "--heading takes one line, not '%1'"),
+                                    {settings.heading}));
     parser.takeWholeNumber(QStringLiteral("per-column"), 1, 100, settings.namesPerColumn);
 
     CommandOutputs outputs;

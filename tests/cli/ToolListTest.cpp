@@ -62,7 +62,7 @@ TEST(ToolList, TheManualPagesSynopsisIsEachCommandsUsage)
 {
     std::vector<std::string> expected{"ombrixutils", "ombrixutils--openFILE"};
     for (const ToolSpec* tool : commandOrder()) {
-        std::istringstream usage(tool->usage);
+        std::istringstream usage(tool->usage.bytes());
         for (std::string line; std::getline(usage, line);)
             expected.push_back(withoutBlanks(line));
     }

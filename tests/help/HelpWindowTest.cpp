@@ -29,8 +29,8 @@ TEST(HelpWindow, TextsAreExact)
 {
     ASSERT_EQ(helpDefinitions().size(), 5u);
     const HelpDefinition& names = definition(QStringLiteral("frmNamesHelp"));
-    EXPECT_EQ(names.caption, QStringLiteral("Names help"));
-    EXPECT_EQ(names.lines, (QStringList{
+    EXPECT_EQ(names.caption.text(), QStringLiteral("Names help"));
+    EXPECT_EQ(names.lines(), (QStringList{
                                "",
                                "    Produces a numbered list of taxon names from an Items file,",
                                " which must be in Checked format (i.e., with # in the first",
@@ -38,21 +38,21 @@ TEST(HelpWindow, TextsAreExact)
                                "    Two-column format truncates long names at 32 characters.",
                            }));
     const HelpDefinition& pick = definition(QStringLiteral("frmPickHelp"));
-    EXPECT_EQ(pick.lines.size(), 15);
-    EXPECT_EQ(pick.lines[0], QStringLiteral(" "));
-    EXPECT_EQ(pick.lines[11], QStringLiteral(" file, which must be a Text file (Word *.doc filea are"));
-    EXPECT_EQ(pick.lines[12], QStringLiteral(" unreadable).  It may have a text heading, but not on the"));
+    EXPECT_EQ(pick.lines().size(), 15);
+    EXPECT_EQ(pick.lines()[0], QStringLiteral(" "));
+    EXPECT_EQ(pick.lines()[11], QStringLiteral(" file, which must be a Text file (Word *.doc filea are"));
+    EXPECT_EQ(pick.lines()[12], QStringLiteral(" unreadable).  It may have a text heading, but not on the"));
     const HelpDefinition& mix = definition(QStringLiteral("frmMixHelp"));
-    EXPECT_EQ(mix.caption, QStringLiteral("MixHelp"));
-    EXPECT_EQ(mix.lines.size(), 11);
-    EXPECT_EQ(mix.lines[3], QStringLiteral(" alphabetical order;  the program warns if they are not."));
+    EXPECT_EQ(mix.caption.text(), QStringLiteral("MixHelp"));
+    EXPECT_EQ(mix.lines().size(), 11);
+    EXPECT_EQ(mix.lines()[3], QStringLiteral(" alphabetical order;  the program warns if they are not."));
     const HelpDefinition& moveNew = definition(QStringLiteral("frmMoveNewHelp"));
-    EXPECT_EQ(moveNew.lines.size(), 13);
-    EXPECT_EQ(moveNew.lines[0], QStringLiteral("    Instals all files with a .NEW extension by making the"));
-    EXPECT_EQ(moveNew.lines[4], QStringLiteral(" FILE renamed FILE.OLD"));
+    EXPECT_EQ(moveNew.lines().size(), 13);
+    EXPECT_EQ(moveNew.lines()[0], QStringLiteral("    Instals all files with a .NEW extension by making the"));
+    EXPECT_EQ(moveNew.lines()[4], QStringLiteral(" FILE renamed FILE.OLD"));
     const HelpDefinition& twoCol = definition(QStringLiteral("frmTwoColHelp"));
-    EXPECT_EQ(twoCol.lines.size(), 9);
-    EXPECT_EQ(twoCol.lines[5], QStringLiteral("    Access Reports sometimes have corrupt line terminators."));
+    EXPECT_EQ(twoCol.lines().size(), 9);
+    EXPECT_EQ(twoCol.lines()[5], QStringLiteral("    Access Reports sometimes have corrupt line terminators."));
     EXPECT_EQ(twoCol.left, 1905);
     EXPECT_EQ(twoCol.top, 3075);
 }
@@ -64,15 +64,15 @@ TEST(HelpWindow, DrawsItsTextOnEveryActivationAndCancelWipesIt)
     ProgramWindow other;
     help.show();
     help.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return help.drawnLines() == names.lines; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help.drawnLines() == names.lines(); }));
 
     // Coming back without Cancel draws a second copy below the first.
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }));
     help.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return help.drawnLines().size() == 2 * names.lines.size(); }));
-    EXPECT_EQ(help.drawnLines().mid(names.lines.size()), names.lines);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help.drawnLines().size() == 2 * names.lines().size(); }));
+    EXPECT_EQ(help.drawnLines().mid(names.lines().size()), names.lines());
 
     child<QPushButton>(&help, "cmdCancel")->click();
     EXPECT_TRUE(help.drawnLines().isEmpty());
@@ -81,7 +81,7 @@ TEST(HelpWindow, DrawsItsTextOnEveryActivationAndCancelWipesIt)
 
     help.show();
     help.activateWindow();
-    const bool drawn = QTest::qWaitFor([&] { return help.drawnLines() == names.lines; });
+    const bool drawn = QTest::qWaitFor([&] { return help.drawnLines() == names.lines(); });
     ASSERT_TRUE(drawn) << help.drawnLines().size() << " " << help.isActiveWindow();
 }
 
@@ -92,13 +92,13 @@ TEST(HelpWindow, AReturnFromAnotherApplicationDrawsNothingMore)
     OtherApplication elsewhere;
     help.show();
     ASSERT_TRUE(OtherApplication::returnTo(&help));
-    ASSERT_EQ(help.drawnLines(), pick.lines);
+    ASSERT_EQ(help.drawnLines(), pick.lines());
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(elsewhere.takeFocus());
         ASSERT_TRUE(OtherApplication::returnTo(&help));
     }
     QTest::qWait(20);
-    EXPECT_EQ(help.drawnLines(), pick.lines);
+    EXPECT_EQ(help.drawnLines(), pick.lines());
 }
 
 namespace {
@@ -133,7 +133,7 @@ int darkestIn(HelpWindow& help, const QRect& rect)
 TEST(HelpWindow, ScreenReadersReadTheTextAsDrawnLineByLine)
 {
     for (const HelpDefinition& definition : helpDefinitions()) {
-        SCOPED_TRACE(definition.caption.toStdString());
+        SCOPED_TRACE(definition.caption.bytes());
         HelpWindow help(definition);
         ProgramWindow other;
         QAccessibleInterface* object = nullptr;
@@ -146,8 +146,8 @@ TEST(HelpWindow, ScreenReadersReadTheTextAsDrawnLineByLine)
         EXPECT_EQ(text->characterCount(), 0);
 
         help.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return help.drawnLines() == definition.lines; }));
-        const QString once = definition.lines.join(QLatin1Char('\n'));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return help.drawnLines() == definition.lines(); }));
+        const QString once = definition.lines().join(QLatin1Char('\n'));
         EXPECT_EQ(text->text(0, text->characterCount()), once);
         EXPECT_EQ(object->text(QAccessible::Value), once);
 
@@ -156,7 +156,7 @@ TEST(HelpWindow, ScreenReadersReadTheTextAsDrawnLineByLine)
         other.activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }));
         help.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return help.drawnLines().size() == 2 * definition.lines.size(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return help.drawnLines().size() == 2 * definition.lines().size(); }));
         EXPECT_EQ(text->text(0, text->characterCount()), once + QLatin1Char('\n') + once);
 
         child<QPushButton>(&help, "cmdCancel")->click();
@@ -169,11 +169,11 @@ TEST(HelpWindow, EachCharacterStandsWhereItIsDrawn)
     const HelpDefinition& pick = definition(QStringLiteral("frmPickHelp"));
     HelpWindow help(pick);
     help.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return help.drawnLines() == pick.lines; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help.drawnLines() == pick.lines(); }));
     QAccessibleTextInterface* text = helpText(help);
     ASSERT_NE(text, nullptr);
     // Line 3, " Checked format ...": its "C", and the blank before it.
-    const int lineStart = static_cast<int>(pick.lines[0].size() + pick.lines[1].size()) + 2;
+    const int lineStart = static_cast<int>(pick.lines()[0].size() + pick.lines()[1].size()) + 2;
     ASSERT_EQ(text->text(lineStart, lineStart + 8), QStringLiteral(" Checked"));
     const QRect blank = text->characterRect(lineStart);
     const QRect letter = text->characterRect(lineStart + 1);

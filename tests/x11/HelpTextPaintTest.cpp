@@ -27,9 +27,9 @@ TEST(HelpTextPaint, EveryLineEndsInsideItsWindow)
         HelpWindow window(definition);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_EQ(window.drawnLines(), definition.lines);
+        ASSERT_EQ(window.drawnLines(), definition.lines());
         const QImage image = window.grab().toImage();
-        EXPECT_FALSE(textTouchesRightEdge(image, twipsToPixels(definition.shapeTop))) << definition.caption.toStdString();
+        EXPECT_FALSE(textTouchesRightEdge(image, twipsToPixels(definition.shapeTop))) << definition.caption.bytes();
     }
 }
 

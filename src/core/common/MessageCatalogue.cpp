@@ -89,6 +89,7 @@ constexpr CatalogueEntry kCatalogue[] = {
      QT_TRANSLATE_NOOP("ombrix::Messages", "no answer given with --choose %1=ANSWER, and no terminal to ask on")},
     {MessageId::NoAnswerRead, QT_TRANSLATE_NOOP("ombrix::Messages", "no answer read")},
     {MessageId::ChooseNotAsked, QT_TRANSLATE_NOOP("ombrix::Messages", "no .new file of that name was asked about")},
+    {MessageId::MustChooseAFile, QT_TRANSLATE_NOOP("ombrix::Messages", "You must choose a file")},
 };
 
 // Every id has its row, in the order of the ids.
@@ -107,12 +108,8 @@ const char* catalogueText(MessageId id) { return kCatalogue[static_cast<std::siz
 
 } // namespace
 
-std::string messageText(MessageId id, const std::vector<std::string>& arguments)
+std::string withArguments(std::string_view words, const std::vector<std::string>& arguments)
 {
-    const char* source = catalogueText(id);
-    // A text made elsewhere is no catalogue text: nothing to translate.
-    const std::string words =
-        id == MessageId::OwnText ? std::string(source) : QCoreApplication::translate(kContext, source).toStdString();
     // One pass, so that an argument holding "%2" is shown as it is.
     std::string text;
     text.reserve(words.size());
@@ -128,6 +125,20 @@ std::string messageText(MessageId id, const std::vector<std::string>& arguments)
         }
     }
     return text;
+}
+
+std::string translatedText(const char* context, const char* source, const std::vector<std::string>& arguments)
+{
+    return withArguments(QCoreApplication::translate(context, source).toStdString(), arguments);
+}
+
+std::string messageText(MessageId id, const std::vector<std::string>& arguments)
+{
+    const char* source = catalogueText(id);
+    // A text made elsewhere is no catalogue text: nothing to translate.
+    if (id == MessageId::OwnText)
+        return withArguments(source, arguments);
+    return translatedText(kContext, source, arguments);
 }
 
 std::string errorNumberText(int kind) { return messageText(MessageId::ErrorNumber, {signPlaceNumber(kind)}); }

@@ -90,6 +90,9 @@ enum class MessageId {
     NoAnswerNoTerminal,
     NoAnswerRead,
     ChooseNotAsked,
+    // MoveNew's choice of a target, asked with none chosen (the dialog, the
+    // terminal).
+    MustChooseAFile,
     // The number of ids, not one of them.
     Count,
 };

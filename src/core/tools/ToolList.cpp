@@ -3,6 +3,8 @@
 #include "core/names/NamesRun.h"
 #include "core/twocol/TwoColRun.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -15,31 +17,33 @@ ToolOption perColumnOption(const std::string& byDefault)
 {
     const QString names = QString::fromStdString(byDefault);
     return {{QStringLiteral("per-column")},
-            QStringLiteral("N"),
-            QStringLiteral("Names per column of a two-column page, a whole number from 1 to 100 (default %1).")
-                .arg(names),
+            {QT_TRANSLATE_NOOP("ombrix::ToolList", "N")},
+            {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                               "Names per column of a two-column page, a whole number from 1 to 100 (default %1)."),
+             names},
             names};
 }
 
-ToolOption outputOption(const QString& what)
+// -o, --output FILE; what it writes is told by the whole description.
+ToolOption outputOption(const char* description)
 {
-    return {{QStringLiteral("o"), QStringLiteral("output")},
-            QStringLiteral("FILE"),
-            QStringLiteral("Writes %1 to FILE in place of the usual name; - writes it to standard output "
-                           "(the closing message then goes to standard error).")
-                .arg(what)};
+    return {{QStringLiteral("o"), QStringLiteral("output")}, {QT_TRANSLATE_NOOP("ombrix::ToolList", "FILE")},
+            {description}};
 }
 
 ToolOption quietOption()
 {
-    return {{QStringLiteral("quiet")}, {}, QStringLiteral("Leaves out the message that closes a successful run.")};
+    return {{QStringLiteral("quiet")},
+            {},
+            {QT_TRANSLATE_NOOP("ombrix::ToolList", "Leaves out the message that closes a successful run.")}};
 }
 
 ToolOption strictOption()
 {
     return {{QStringLiteral("strict")},
             {},
-            QStringLiteral("Ends with exit status 3 where a run that succeeds has given a warning.")};
+            {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                               "Ends with exit status 3 where a run that succeeds has given a warning.")}};
 }
 
 ToolSpec namesTool()
@@ -47,29 +51,37 @@ ToolSpec namesTool()
     return {
         "names",
         QStringLiteral("frmNames"),
-        "ombrixutils names [--straight-list] [--per-column N] [-o FILE] [--quiet] ITEMS",
-        "the numbered list of the taxon names of an Items file (Names.txt)",
-        QStringLiteral("Writes Names.txt beside ITEMS: the numbered taxon names of the Items\n"
-                       "file, as two-column pages unless --straight-list is given."),
+        {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                           "ombrixutils names [--straight-list] [--per-column N] [-o FILE] [--quiet] ITEMS")},
+        {QT_TRANSLATE_NOOP("ombrix::ToolList", "the numbered list of the taxon names of an Items file (Names.txt)")},
+        {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                           "Writes Names.txt beside ITEMS: the numbered taxon names of the Items\n"
+                           "file, as two-column pages unless --straight-list is given.")},
         {
-            {{QStringLiteral("straight-list")}, {}, QStringLiteral("A straight list, one name a line.")},
+            {{QStringLiteral("straight-list")},
+             {},
+             {QT_TRANSLATE_NOOP("ombrix::ToolList", "A straight list, one name a line.")}},
             perColumnOption(NamesSettings{}.namesPerColumn),
-            outputOption(QStringLiteral("the list")),
+            outputOption(QT_TRANSLATE_NOOP("ombrix::ToolList",
+                                           "Writes the list to FILE in place of the usual name; - writes it to "
+                                           "standard output (the closing message then goes to standard error).")),
             quietOption(),
         },
-        {{QStringLiteral("ITEMS"), QStringLiteral("The Items file.")}},
+        {{{QT_TRANSLATE_NOOP("ombrix::ToolList", "ITEMS")}, {QT_TRANSLATE_NOOP("ombrix::ToolList", "The Items file.")}}},
         1,
         1,
-        {QStringLiteral("optNames"), QStringLiteral("Names"), 360, 360, 1095, 195},
-        {QStringLiteral("frmNamesHelp"), QStringLiteral("Names help"), QStringLiteral("mnuNames"),
-         QStringLiteral("&Names"), -1, -1, 4680, 2280, 1680, 1680, 1455, 375, 0, 1440, 4695, 855,
-         {
-             QStringLiteral(""),
-             QStringLiteral("    Produces a numbered list of taxon names from an Items file,"),
-             QStringLiteral(" which must be in Checked format (i.e., with # in the first"),
-             QStringLiteral(" column)."),
-             QStringLiteral("    Two-column format truncates long names at 32 characters."),
-         }},
+        {QStringLiteral("optNames"), {QT_TRANSLATE_NOOP("ombrix::ToolList", "Names")}, 360, 360, 1095, 195},
+        {QStringLiteral("frmNamesHelp"),
+         {QT_TRANSLATE_NOOP("ombrix::ToolList", "Names help")},
+         QStringLiteral("mnuNames"),
+         {QT_TRANSLATE_NOOP("ombrix::ToolList", "&Names")},
+         -1, -1, 4680, 2280, 1680, 1680, 1455, 375, 0, 1440, 4695, 855,
+         {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                            "\n"
+                            "    Produces a numbered list of taxon names from an Items file,\n"
+                            " which must be in Checked format (i.e., with # in the first\n"
+                            " column).\n"
+                            "    Two-column format truncates long names at 32 characters.")}},
     };
 }
 
@@ -78,48 +90,58 @@ ToolSpec pickTool()
     return {
         "pick",
         QStringLiteral("frmPick"),
-        "ombrixutils pick [--verbose] [-o FILE] [--quiet] [--strict] ITEMS LINE...\n"
-        "       ombrixutils pick [--verbose] [-o FILE] [--quiet] [--strict] --numbers-file FILE ITEMS",
-        "the items of an Items file chosen by number (Pikitems)",
-        QStringLiteral("Writes Pikitems beside ITEMS: the items chosen by number, in the order\n"
-                       "asked. Each LINE is taken as a line typed in keyboard mode and Entered,\n"
-                       "then the selection is Finished; or the numbers come from FILE, as in\n"
-                       "file mode. Give -- before a LINE that begins with a minus sign."),
+        {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                           "ombrixutils pick [--verbose] [-o FILE] [--quiet] [--strict] ITEMS LINE...\n"
+                           "       ombrixutils pick [--verbose] [-o FILE] [--quiet] [--strict] --numbers-file FILE "
+                           "ITEMS")},
+        {QT_TRANSLATE_NOOP("ombrix::ToolList", "the items of an Items file chosen by number (Pikitems)")},
+        {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                           "Writes Pikitems beside ITEMS: the items chosen by number, in the order\n"
+                           "asked. Each LINE is taken as a line typed in keyboard mode and Entered,\n"
+                           "then the selection is Finished; or the numbers come from FILE, as in\n"
+                           "file mode. Give -- before a LINE that begins with a minus sign.")},
         {
             {{QStringLiteral("numbers-file")},
-             QStringLiteral("FILE"),
-             QStringLiteral("The file of item numbers (file mode), read once from its start: a file, "
-                            "a pipe, or - for standard input.")},
-            {{QStringLiteral("verbose")}, {}, QStringLiteral("Prints each row of the list of items selected.")},
-            outputOption(QStringLiteral("the items taken")),
+             {QT_TRANSLATE_NOOP("ombrix::ToolList", "FILE")},
+             {QT_TRANSLATE_NOOP("ombrix::ToolList", "The file of item numbers (file mode), read once from its start: "
+                                                    "a file, a pipe, or - for standard input.")}},
+            {{QStringLiteral("verbose")},
+             {},
+             {QT_TRANSLATE_NOOP("ombrix::ToolList", "Prints each row of the list of items selected.")}},
+            outputOption(QT_TRANSLATE_NOOP("ombrix::ToolList",
+                                           "Writes the items taken to FILE in place of the usual name; - writes it "
+                                           "to standard output (the closing message then goes to standard error).")),
             quietOption(),
             strictOption(),
         },
-        {{QStringLiteral("ITEMS"), QStringLiteral("The Items file.")},
-         {QStringLiteral("LINE"), QStringLiteral("A line of item numbers and ranges (1 3 5-9)."),
-          QStringLiteral("LINE...")}},
+        {{{QT_TRANSLATE_NOOP("ombrix::ToolList", "ITEMS")}, {QT_TRANSLATE_NOOP("ombrix::ToolList", "The Items file.")}},
+         {{QT_TRANSLATE_NOOP("ombrix::ToolList", "LINE")},
+          {QT_TRANSLATE_NOOP("ombrix::ToolList", "A line of item numbers and ranges (1 3 5-9).")},
+          {QT_TRANSLATE_NOOP("ombrix::ToolList", "LINE...")}}},
         1,
         -1,
-        {QStringLiteral("optPick"), QStringLiteral("Pick"), 360, 720, 1095, 255},
-        {QStringLiteral("frmPickHelp"), QStringLiteral("Pick help"), QStringLiteral("mnuPick"),
-         QStringLiteral("&Pick"), -1, -1, 4680, 3795, 1560, 3240, 1335, 375, 0, 3000, 4695, 855,
-         {
-             QStringLiteral(" "),
-             QStringLiteral("     Extracts a subset from an Items file, which must be in"),
-             QStringLiteral(" Checked format (i.e., with # in the first column)."),
-             QStringLiteral(" "),
-             QStringLiteral("     Items are selected by number, preferably in numerical"),
-             QStringLiteral(" order. The numbers should be separated by a space, unless"),
-             QStringLiteral(" representing a range (n-m) when they are joined by a hyphen."),
-             QStringLiteral("     Press Enter after each line; Finish when selection"),
-             QStringLiteral(" complete."),
-             QStringLiteral(" "),
-             QStringLiteral("     Long lists are easier to set up on an editable external"),
-             QStringLiteral(" file, which must be a Text file (Word *.doc filea are"),
-             QStringLiteral(" unreadable).  It may have a text heading, but not on the"),
-             QStringLiteral(" same line as numbers; only lines beginning with a number"),
-             QStringLiteral(" are read."),
-         }},
+        {QStringLiteral("optPick"), {QT_TRANSLATE_NOOP("ombrix::ToolList", "Pick")}, 360, 720, 1095, 255},
+        {QStringLiteral("frmPickHelp"),
+         {QT_TRANSLATE_NOOP("ombrix::ToolList", "Pick help")},
+         QStringLiteral("mnuPick"),
+         {QT_TRANSLATE_NOOP("ombrix::ToolList", "&Pick")},
+         -1, -1, 4680, 3795, 1560, 3240, 1335, 375, 0, 3000, 4695, 855,
+         {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                            " \n"
+                            "     Extracts a subset from an Items file, which must be in\n"
+                            " Checked format (i.e., with # in the first column).\n"
+                            " \n"
+                            "     Items are selected by number, preferably in numerical\n"
+                            " order. The numbers should be separated by a space, unless\n"
+                            " representing a range (n-m) when they are joined by a hyphen.\n"
+                            "     Press Enter after each line; Finish when selection\n"
+                            " complete.\n"
+                            " \n"
+                            "     Long lists are easier to set up on an editable external\n"
+                            " file, which must be a Text file (Word *.doc filea are\n"
+                            " unreadable).  It may have a text heading, but not on the\n"
+                            " same line as numbers; only lines beginning with a number\n"
+                            " are read.")}},
     };
 }
 
@@ -128,45 +150,53 @@ ToolSpec mixTool()
     return {
         "mix",
         QStringLiteral("frmMix"),
-        "ombrixutils mix [--verbose] [--output FILE] [--remainder FILE] [--quiet] [--strict] DONOR RECIPIENT",
-        "a donor Items file merged into a recipient in name order",
-        QStringLiteral("Merges the items of DONOR into RECIPIENT, both in name order: the merged\n"
-                       "file is named after RECIPIENT, the donor remainder file after DONOR, both\n"
-                       "with the extension new. Neither input is changed."),
+        {QT_TRANSLATE_NOOP("ombrix::ToolList", "ombrixutils mix [--verbose] [--output FILE] [--remainder FILE] "
+                                               "[--quiet] [--strict] DONOR RECIPIENT")},
+        {QT_TRANSLATE_NOOP("ombrix::ToolList", "a donor Items file merged into a recipient in name order")},
+        {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                           "Merges the items of DONOR into RECIPIENT, both in name order: the merged\n"
+                           "file is named after RECIPIENT, the donor remainder file after DONOR, both\n"
+                           "with the extension new. Neither input is changed.")},
         {
-            {{QStringLiteral("verbose")}, {}, QStringLiteral("Prints each name replaced by a donor item.")},
+            {{QStringLiteral("verbose")},
+             {},
+             {QT_TRANSLATE_NOOP("ombrix::ToolList", "Prints each name replaced by a donor item.")}},
             {{QStringLiteral("output")},
-             QStringLiteral("FILE"),
-             QStringLiteral("Writes the merged file to FILE in place of the name made from RECIPIENT; "
-                            "- writes it to standard output (the closing message then goes to standard "
-                            "error).")},
+             {QT_TRANSLATE_NOOP("ombrix::ToolList", "FILE")},
+             {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                                "Writes the merged file to FILE in place of the name made from RECIPIENT; - writes "
+                                "it to standard output (the closing message then goes to standard error).")}},
             {{QStringLiteral("remainder")},
-             QStringLiteral("FILE"),
-             QStringLiteral("Writes the donor remainder file to FILE in place of the name made from "
-                            "DONOR; - writes it to standard output.")},
+             {QT_TRANSLATE_NOOP("ombrix::ToolList", "FILE")},
+             {QT_TRANSLATE_NOOP("ombrix::ToolList", "Writes the donor remainder file to FILE in place of the name "
+                                                    "made from DONOR; - writes it to standard output.")}},
             quietOption(),
             strictOption(),
         },
-        {{QStringLiteral("DONOR"), QStringLiteral("The donor Items file.")},
-         {QStringLiteral("RECIPIENT"), QStringLiteral("The recipient Items file.")}},
+        {{{QT_TRANSLATE_NOOP("ombrix::ToolList", "DONOR")},
+          {QT_TRANSLATE_NOOP("ombrix::ToolList", "The donor Items file.")}},
+         {{QT_TRANSLATE_NOOP("ombrix::ToolList", "RECIPIENT")},
+          {QT_TRANSLATE_NOOP("ombrix::ToolList", "The recipient Items file.")}}},
         2,
         2,
-        {QStringLiteral("optMix"), QStringLiteral("Mix"), 360, 1200, 975, 255},
-        {QStringLiteral("frmMixHelp"), QStringLiteral("MixHelp"), QStringLiteral("mnuMix"), QStringLiteral("&Mix"),
+        {QStringLiteral("optMix"), {QT_TRANSLATE_NOOP("ombrix::ToolList", "Mix")}, 360, 1200, 975, 255},
+        {QStringLiteral("frmMixHelp"),
+         {QT_TRANSLATE_NOOP("ombrix::ToolList", "MixHelp")},
+         QStringLiteral("mnuMix"),
+         {QT_TRANSLATE_NOOP("ombrix::ToolList", "&Mix")},
          -1, -1, 4275, 3090, 1440, 2520, 1455, 375, 0, 2280, 4335, 855,
-         {
-             QStringLiteral(" "),
-             QStringLiteral("     Merges two Items files, which must be in Checked format"),
-             QStringLiteral(" (i.e., with # in the first column).  They must also be in"),
-             QStringLiteral(" alphabetical order;  the program warns if they are not."),
-             QStringLiteral(" "),
-             QStringLiteral("     Items with identical names are overwritten by the"),
-             QStringLiteral(" donor file."),
-             QStringLiteral(" "),
-             QStringLiteral("     Items can be left on the donor file by moving them to"),
-             QStringLiteral(" the top and changing the # to a letter.  The program then"),
-             QStringLiteral(" retains them as part of the heading."),
-         }},
+         {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                            " \n"
+                            "     Merges two Items files, which must be in Checked format\n"
+                            " (i.e., with # in the first column).  They must also be in\n"
+                            " alphabetical order;  the program warns if they are not.\n"
+                            " \n"
+                            "     Items with identical names are overwritten by the\n"
+                            " donor file.\n"
+                            " \n"
+                            "     Items can be left on the donor file by moving them to\n"
+                            " the top and changing the # to a letter.  The program then\n"
+                            " retains them as part of the heading.")}},
     };
 }
 
@@ -175,45 +205,51 @@ ToolSpec moveNewTool()
     return {
         "movenew",
         QStringLiteral("frmMoveNew"),
-        "ombrixutils movenew [--verbose] [--strict] [--choose NAME=ANSWER]... FOLDER",
-        "the .new files of a folder installed",
-        QStringLiteral("Installs every .new file of FOLDER: FILE.OLD is deleted, FILE becomes\n"
-                       "FILE.old and FILE.NEW becomes FILE. Where FILE is missing, the answer comes\n"
-                       "from --choose, else from the terminal; without either the .new file stays\n"
-                       "as it is."),
+        {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                           "ombrixutils movenew [--verbose] [--strict] [--choose NAME=ANSWER]... FOLDER")},
+        {QT_TRANSLATE_NOOP("ombrix::ToolList", "the .new files of a folder installed")},
+        {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                           "Installs every .new file of FOLDER: FILE.OLD is deleted, FILE becomes\n"
+                           "FILE.old and FILE.NEW becomes FILE. Where FILE is missing, the answer comes\n"
+                           "from --choose, else from the terminal; without either the .new file stays\n"
+                           "as it is.")},
         {
             {{QStringLiteral("choose")},
-             QStringLiteral("NAME=ANSWER"),
-             QStringLiteral("Answers the question for the .new file NAME (as listed or as messages show "
-                            "it, without regard to case): ANSWER is one of the entries offered (FILE to "
-                            "install it as FILE, NAME to leave it, or another file of the folder as its "
-                            "target). May be given for several files.")},
+             {QT_TRANSLATE_NOOP("ombrix::ToolList", "NAME=ANSWER")},
+             {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                                "Answers the question for the .new file NAME (as listed or as messages show it, "
+                                "without regard to case): ANSWER is one of the entries offered (FILE to install it "
+                                "as FILE, NAME to leave it, or another file of the folder as its target). May be "
+                                "given for several files.")}},
             {{QStringLiteral("verbose")},
              {},
-             QStringLiteral("Prints the window's three lists, a line per .new file, apart by tabs.")},
+             {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                                "Prints the window's three lists, a line per .new file, apart by tabs.")}},
             strictOption(),
         },
-        {{QStringLiteral("FOLDER"), QStringLiteral("The folder.")}},
+        {{{QT_TRANSLATE_NOOP("ombrix::ToolList", "FOLDER")}, {QT_TRANSLATE_NOOP("ombrix::ToolList", "The folder.")}}},
         1,
         1,
-        {QStringLiteral("optMovenew"), QStringLiteral("Movenew"), 1920, 360, 1335, 255},
-        {QStringLiteral("frmMoveNewHelp"), QStringLiteral("MoveNew help"), QStringLiteral("mnuMovenew"),
-         QStringLiteral("Move&new"), -1, -1, 4155, 3465, 1560, 2880, 1335, 375, 0, 2640, 4215, 855,
-         {
-             QStringLiteral("    Instals all files with a .NEW extension by making the"),
-             QStringLiteral(" following moves:"),
-             QStringLiteral(""),
-             QStringLiteral(" FILE.OLD deleted"),
-             QStringLiteral(" FILE renamed FILE.OLD"),
-             QStringLiteral(" FILE.NEW renamed FILE"),
-             QStringLiteral(""),
-             QStringLiteral("    If FILE does not exist there may be an ambiguity.  You"),
-             QStringLiteral(" can then opt to leave FILE.NEW unchanged, or indicate"),
-             QStringLiteral(" which file is the intended target."),
-             QStringLiteral(""),
-             QStringLiteral("    It also works with read-only files, preserving their"),
-             QStringLiteral(" status."),
-         }},
+        {QStringLiteral("optMovenew"), {QT_TRANSLATE_NOOP("ombrix::ToolList", "Movenew")}, 1920, 360, 1335, 255},
+        {QStringLiteral("frmMoveNewHelp"),
+         {QT_TRANSLATE_NOOP("ombrix::ToolList", "MoveNew help")},
+         QStringLiteral("mnuMovenew"),
+         {QT_TRANSLATE_NOOP("ombrix::ToolList", "Move&new")},
+         -1, -1, 4155, 3465, 1560, 2880, 1335, 375, 0, 2640, 4215, 855,
+         {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                            "    Instals all files with a .NEW extension by making the\n"
+                            " following moves:\n"
+                            "\n"
+                            " FILE.OLD deleted\n"
+                            " FILE renamed FILE.OLD\n"
+                            " FILE.NEW renamed FILE\n"
+                            "\n"
+                            "    If FILE does not exist there may be an ambiguity.  You\n"
+                            " can then opt to leave FILE.NEW unchanged, or indicate\n"
+                            " which file is the intended target.\n"
+                            "\n"
+                            "    It also works with read-only files, preserving their\n"
+                            " status.")}},
     };
 }
 
@@ -223,43 +259,58 @@ ToolSpec twoColTool()
     return {
         "twocol",
         QStringLiteral("frmTwoCol"),
-        "ombrixutils twocol [--heading TEXT] [--per-column N] [-o FILE] [--quiet] REPORT",
-        "two-column pages of an exported report list (TwoCol.txt)",
-        QStringLiteral("Writes TwoCol.txt beside REPORT: the name lines of a report list\n"
-                       "exported as text, as two-column pages under a heading."),
+        {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                           "ombrixutils twocol [--heading TEXT] [--per-column N] [-o FILE] [--quiet] REPORT")},
+        {QT_TRANSLATE_NOOP("ombrix::ToolList", "two-column pages of an exported report list (TwoCol.txt)")},
+        {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                           "Writes TwoCol.txt beside REPORT: the name lines of a report list\n"
+                           "exported as text, as two-column pages under a heading.")},
         {
             {{QStringLiteral("heading")},
-             QStringLiteral("TEXT"),
-             QStringLiteral("The heading line's text, blanks included (default \"%1\"); "
-                            "bytes that are not UTF-8 are read as Windows-1252.")
-                 .arg(heading),
+             {QT_TRANSLATE_NOOP("ombrix::ToolList", "TEXT")},
+             {QT_TRANSLATE_NOOP("ombrix::ToolList", "The heading line's text, blanks included (default \"%1\"); "
+                                                    "bytes that are not UTF-8 are read as Windows-1252."),
+              heading},
              heading},
             perColumnOption(TwoColSettings{}.namesPerColumn),
-            outputOption(QStringLiteral("the pages")),
+            outputOption(QT_TRANSLATE_NOOP("ombrix::ToolList",
+                                           "Writes the pages to FILE in place of the usual name; - writes it to "
+                                           "standard output (the closing message then goes to standard error).")),
             quietOption(),
         },
-        {{QStringLiteral("REPORT"), QStringLiteral("The exported report list.")}},
+        {{{QT_TRANSLATE_NOOP("ombrix::ToolList", "REPORT")},
+          {QT_TRANSLATE_NOOP("ombrix::ToolList", "The exported report list.")}}},
         1,
         1,
-        {QStringLiteral("optTwoCol"), QStringLiteral("TwoCol"), 1920, 720, 1215, 255},
-        {QStringLiteral("frmTwoColHelp"), QStringLiteral("TwoCol help"), QStringLiteral("mnuTwoCol"),
-         QStringLiteral("&TwoCol"), 1905, 3075, 4680, 2595, 1680, 2040, 1215, 375, 0, 1800, 4695, 855,
-         {
-             QStringLiteral(""),
-             QStringLiteral("    Reformats a Report exported as text from the Access"),
-             QStringLiteral(" List option into two columns.  Names are truncated at"),
-             QStringLiteral(" 38 characters."),
-             QStringLiteral(""),
-             QStringLiteral("    Access Reports sometimes have corrupt line terminators."),
-             QStringLiteral(" If so the program stops with a message indicating the last"),
-             QStringLiteral(" good line.  Delete the last character of the next line (or"),
-             QStringLiteral(" whole line if empty) of the source file and try again."),
-         }},
+        {QStringLiteral("optTwoCol"), {QT_TRANSLATE_NOOP("ombrix::ToolList", "TwoCol")}, 1920, 720, 1215, 255},
+        {QStringLiteral("frmTwoColHelp"),
+         {QT_TRANSLATE_NOOP("ombrix::ToolList", "TwoCol help")},
+         QStringLiteral("mnuTwoCol"),
+         {QT_TRANSLATE_NOOP("ombrix::ToolList", "&TwoCol")},
+         1905, 3075, 4680, 2595, 1680, 2040, 1215, 375, 0, 1800, 4695, 855,
+         {QT_TRANSLATE_NOOP("ombrix::ToolList",
+                            "\n"
+                            "    Reformats a Report exported as text from the Access\n"
+                            " List option into two columns.  Names are truncated at\n"
+                            " 38 characters.\n"
+                            "\n"
+                            "    Access Reports sometimes have corrupt line terminators.\n"
+                            " If so the program stops with a message indicating the last\n"
+                            " good line.  Delete the last character of the next line (or\n"
+                            " whole line if empty) of the source file and try again.")}},
         true,
     };
 }
 
 } // namespace
+
+QString ToolText::text() const
+{
+    if (isEmpty())
+        return {};
+    const QString words = QCoreApplication::translate("ombrix::ToolList", source);
+    return argument.isNull() ? words : words.arg(argument);
+}
 
 const ToolOption& ToolSpec::option(QStringView longName) const
 {

@@ -9,14 +9,27 @@
 
 namespace ombrix {
 
+// A text of the list that a user reads, held as its English source (marked
+// with QT_TRANSLATE_NOOP("ombrix::ToolList", ...) where the list writes it)
+// and translated where it is shown, so that a translation installed at any
+// time is the one read. %1 in it, if any, is the argument.
+struct ToolText {
+    const char* source = nullptr;
+    QString argument = {};
+
+    bool isEmpty() const { return !source || !*source; }
+    QString text() const;
+    std::string bytes() const { return text().toStdString(); }
+};
+
 // One option of a command: its names ("o", "output"), the name of its value
 // (empty: the option takes none), its description in --help, and the value
 // that holds when it is not given, which is also the text the window's box
 // starts with (empty: none).
 struct ToolOption {
     QStringList names;
-    QString valueName;
-    QString description;
+    ToolText valueName;
+    ToolText description;
     QString defaultValue = {};
 
     // The long name, as the man page and the completion write it ("--output").
@@ -26,9 +39,9 @@ struct ToolOption {
 // One positional argument of a command: its name, its description in
 // --help, and how the usage writes it where that differs ("LINE...").
 struct ToolArgument {
-    QString name;
-    QString description;
-    QString syntax = {};
+    ToolText name;
+    ToolText description;
+    ToolText syntax = {};
 };
 
 // A tool's help window: its object name and caption, the launcher's menu entry
@@ -36,22 +49,27 @@ struct ToolArgument {
 // its text.
 struct ToolHelp {
     QString objectName;
-    QString caption;
+    ToolText caption;
     QString menuName;
-    QString menuCaption;
+    ToolText menuCaption;
     int left; // -1: the window system places the window
     int top;
     int clientWidth;
     int clientHeight;
     int cancelLeft, cancelTop, cancelWidth, cancelHeight;
     int shapeLeft, shapeTop, shapeWidth, shapeHeight;
-    QStringList lines;
+    // The text as one, its lines apart by line breaks, so that a translation
+    // is of the whole text.
+    ToolText text;
+
+    // The text's lines as the window draws them.
+    QStringList lines() const { return text.text().split(QLatin1Char('\n')); }
 };
 
 // The launcher's option button that opens a tool's window (twips).
 struct ToolOptionButton {
     QString objectName;
-    QString caption;
+    ToolText caption;
     int left, top, width, height;
 };
 
@@ -64,11 +82,11 @@ struct ToolSpec {
     QString windowName;
     // The command's usage lines without "Usage: ", apart by a line break and
     // the indent of "Usage: ".
-    std::string usage;
+    ToolText usage;
     // The line of the program's --help that names the command.
-    std::string summary;
+    ToolText summary;
     // The command's --help text between the usage and the options.
-    QString description;
+    ToolText description;
     std::vector<ToolOption> options;
     std::vector<ToolArgument> arguments;
     // How many positional arguments the command takes (-1: any number).

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -34,21 +35,24 @@ namespace {
 
 const char kPathBoxName[] = "pathBox";
 
+constexpr char kContext[] = "ombrix::PathBox";
+
 // The file dialog's title names what the box holds, by its kind of box.
 QString dialogTitle(const QString& memory, PathKind kind)
 {
-    static const QHash<QString, QString> titles = {
-        {QStringLiteral("items"), QStringLiteral("Choose the Items file")},
-        {QStringLiteral("numbers"), QStringLiteral("Choose the numbers file")},
-        {QStringLiteral("donor"), QStringLiteral("Choose the donor file")},
-        {QStringLiteral("recipient"), QStringLiteral("Choose the recipient file")},
-        {QStringLiteral("report"), QStringLiteral("Choose the report file")},
-        {QStringLiteral("folder"), QStringLiteral("Choose the folder")},
+    static const QHash<QString, const char*> titles = {
+        {QStringLiteral("items"), QT_TRANSLATE_NOOP("ombrix::PathBox", "Choose the Items file")},
+        {QStringLiteral("numbers"), QT_TRANSLATE_NOOP("ombrix::PathBox", "Choose the numbers file")},
+        {QStringLiteral("donor"), QT_TRANSLATE_NOOP("ombrix::PathBox", "Choose the donor file")},
+        {QStringLiteral("recipient"), QT_TRANSLATE_NOOP("ombrix::PathBox", "Choose the recipient file")},
+        {QStringLiteral("report"), QT_TRANSLATE_NOOP("ombrix::PathBox", "Choose the report file")},
+        {QStringLiteral("folder"), QT_TRANSLATE_NOOP("ombrix::PathBox", "Choose the folder")},
     };
     const auto title = titles.constFind(memory);
     if (title != titles.cend())
-        return *title;
-    return kind == PathKind::Folders ? QStringLiteral("Choose the folder") : QStringLiteral("Choose the file");
+        return QCoreApplication::translate(kContext, *title);
+    return kind == PathKind::Folders ? QCoreApplication::translate("ombrix::PathBox", "Choose the folder")
+                                     : QCoreApplication::translate("ombrix::PathBox", "Choose the file");
 }
 
 // Completes typed paths over the file system model.
@@ -208,7 +212,7 @@ private:
         const std::unique_ptr<QMenu> menu(m_box->createStandardContextMenu());
         giveFixedLook(menu.get());
         menu->addSeparator();
-        QAction* choose = menu->addAction(QStringLiteral("Choose…"));
+        QAction* choose = menu->addAction(QCoreApplication::translate("ombrix::PathBox", "Choose…"));
         choose->setObjectName(QStringLiteral("choosePath"));
         choose->setShortcut(QKeySequence::Open);
         if (menu->exec(where) == choose)

@@ -3,6 +3,7 @@
 #include "windows/help/HelpWindow.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace ombrix {
@@ -61,7 +62,7 @@ QString HelpTextAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return QStringLiteral("Help text");
+        return QCoreApplication::translate("ombrix::HelpTextAccessible", "Help text");
     case QAccessible::Value:
         return wholeText();
     default:

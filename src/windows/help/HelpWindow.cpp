@@ -16,11 +16,11 @@
 namespace ombrix {
 
 HelpWindow::HelpWindow(const HelpDefinition& definition, QWidget* parent)
-    : ProgramWindow(parent), m_text(definition.lines)
+    : ProgramWindow(parent), m_text(definition.lines())
 {
     AccessibleHelpWindow::install();
     setObjectName(definition.objectName);
-    setWindowTitle(definition.caption);
+    setWindowTitle(definition.caption.text());
     m_textHolder = new QObject(this);
     m_textHolder->setObjectName(QString::fromLatin1(HelpTextAccessible::kHolderName));
     setBackColour(this, Colours::White);
@@ -28,7 +28,7 @@ HelpWindow::HelpWindow(const HelpDefinition& definition, QWidget* parent)
 
     makeShape(this, QStringLiteral("Shape1"), definition.shapeLeft, definition.shapeTop, definition.shapeWidth,
               definition.shapeHeight, Colours::Cyan);
-    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), definition.cancelLeft,
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), tr("&Cancel"), definition.cancelLeft,
                           definition.cancelTop, definition.cancelWidth, definition.cancelHeight);
     setEscapeButton(m_cancel);
     m_cancel->setFont(formFont(Fonts::System, 9.75, true));

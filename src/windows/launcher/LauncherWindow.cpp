@@ -37,7 +37,7 @@ const ToolSpec& toolOfOption(const QString& optionName)
 LauncherWindow::LauncherWindow(QWidget* parent) : ProgramWindow(parent)
 {
     setObjectName(QStringLiteral("frmOmbrixUtils"));
-    setWindowTitle(QStringLiteral("Ombrix utilities.  April 2007.  Pelmark"));
+    setWindowTitle(tr("Ombrix utilities.  April 2007.  Pelmark"));
     setBackColour(this, Colours::Cyan);
 
     buildHelpMenu();
@@ -66,7 +66,7 @@ void LauncherWindow::buildHelpMenu()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
-    QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = m_menuBar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     // A menu is a window of its own: it does not take the launcher's look.
     giveFixedLook(help);
@@ -75,7 +75,7 @@ void LauncherWindow::buildHelpMenu()
             QAction* separator = help->addSeparator();
             separator->setObjectName(QStringLiteral("mnuSep"));
         }
-        QAction* entry = help->addAction(tool.help.menuCaption);
+        QAction* entry = help->addAction(tool.help.menuCaption.text());
         entry->setObjectName(tool.help.menuName);
         const QString windowName = tool.help.objectName;
         connectCommand(entry, &QAction::triggered, this, [this, windowName] { showHelp(windowName); });
@@ -87,10 +87,10 @@ void LauncherWindow::buildControls()
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("clientArea"));
 
-    makeLabel(m_client, QStringLiteral("Label1"), QStringLiteral("Utilities"), 600, 240, 1935, 495, Colours::DarkRed,
+    makeLabel(m_client, QStringLiteral("Label1"), tr("Utilities"), 600, 240, 1935, 495, Colours::DarkRed,
               formFont(Fonts::Bookman, 20.25));
 
-    QGroupBox* frame = makeFrame(m_client, QStringLiteral("fraChoice"), QStringLiteral("Program"), 1920, 960, 3375,
+    QGroupBox* frame = makeFrame(m_client, QStringLiteral("fraChoice"), tr("Program"), 1920, 960, 3375,
                                  1575);
     setBackColour(frame, Colours::White);
     frame->setFont(formFont(Fonts::System, 9.75, true));
@@ -98,7 +98,8 @@ void LauncherWindow::buildControls()
     for (const ToolSpec& tool : toolList()) {
         const ToolOptionButton& option = tool.optionButton;
         QRadioButton* button =
-            makeOption(frame, option.objectName, option.caption, option.left, option.top, option.width, option.height);
+            makeOption(frame, option.objectName, option.caption.text(), option.left, option.top, option.width,
+                       option.height);
         button->setFont(formFont(Fonts::SansSerif, 9.75));
         setBackColour(button, Colours::White);
         m_options[option.objectName] = button;
@@ -107,11 +108,11 @@ void LauncherWindow::buildControls()
     // The focus starts on the option selected, so that Space keeps it.
     m_options[QStringLiteral("optPick")]->setFocus();
 
-    QPushButton* ok = makeButton(m_client, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, 3000, 1335, 495);
+    QPushButton* ok = makeButton(m_client, QStringLiteral("cmdOK"), tr("O&K"), 1560, 3000, 1335, 495);
     ok->setFont(formFont(Fonts::System, 9.75, true));
     connectCommand(ok, &QPushButton::clicked, this, &LauncherWindow::openSelectedTool);
 
-    QPushButton* exit = makeButton(m_client, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 4560, 3000, 1335,
+    QPushButton* exit = makeButton(m_client, QStringLiteral("cmdExit"), tr("E&xit"), 4560, 3000, 1335,
                                    495);
     exit->setFont(formFont(Fonts::System, 9.75, true));
     connectCommand(exit, &QPushButton::clicked, this, &LauncherWindow::exitProgram);

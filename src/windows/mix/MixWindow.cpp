@@ -28,7 +28,7 @@ constexpr int kWaitOutOfView = 8100;
 MixWindow::MixWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
 {
     setObjectName(tool("mix").windowName);
-    setWindowTitle(QStringLiteral("Mix"));
+    setWindowTitle(tr("Mix"));
     setBackColour(this, Colours::Cyan);
     setOuterGeometryTwips(3540, 3075, 7560, 4515);
     buildControls();
@@ -39,29 +39,29 @@ void MixWindow::buildControls()
     const QFont caption = formFont(Fonts::Bookman, 9.75);
     const QFont button = formFont(Fonts::System, 9.75, true);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Mix"), 600, 240, 975, 495, Colours::DarkRed,
+    makeLabel(this, QStringLiteral("Label1"), tr("Mix"), 600, 240, 975, 495, Colours::DarkRed,
               formFont(Fonts::Bookman, 20.25));
-    m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral(" Please wait while program is running"),
+    m_wait = makeLabel(this, QStringLiteral("lblWait"), tr(" Please wait while program is running"),
                        kWaitOutOfView, 360, 1815, 495, Colours::Red, formFont(Fonts::SansSerif, 9.75));
 
-    QLabel* donorLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Pathname of donor file"), 1200,
+    QLabel* donorLabel = makeLabel(this, QStringLiteral("Label2"), tr("Pathname of donor file"), 1200,
                                    1200, 2415, 255, Colours::DarkRed, caption);
     m_donor = makeTextBox(this, QStringLiteral("txtDonor"), QStringLiteral("C:\\"), 480, 1560, 3735, 375);
     enablePathEditing(m_donor, QStringLiteral("donor"));
     nameAfterLabel(m_donor, donorLabel);
-    QLabel* recipLabel = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Pathname of recipient file"),
+    QLabel* recipLabel = makeLabel(this, QStringLiteral("Label3"), tr("Pathname of recipient file"),
                                    1080, 2400, 2895, 255, Colours::DarkRed, caption);
     m_recip = makeTextBox(this, QStringLiteral("txtRecip"), QStringLiteral("C:\\"), 480, 2760, 3735, 375);
     enablePathEditing(m_recip, QStringLiteral("recipient"));
     nameAfterLabel(m_recip, recipLabel);
 
-    QLabel* listLabel = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Items overwritten"), 4920, 720,
+    QLabel* listLabel = makeLabel(this, QStringLiteral("Label4"), tr("Items overwritten"), 4920, 720,
                                   1815, 255, Colours::DarkRed, caption);
     m_list = makeList(this, QStringLiteral("lstList"), 4800, 960, 2295, 2790);
     nameAfterLabel(m_list, listLabel);
 
-    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 720, 3720, 1215, 375);
-    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2760, 3720, 1335, 375);
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), tr("O&K"), 720, 3720, 1215, 375);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), tr("&Cancel"), 2760, 3720, 1335, 375);
     setEscapeButton(m_cancel);
     m_ok->setFont(button);
     m_cancel->setFont(button);

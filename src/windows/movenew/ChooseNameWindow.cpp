@@ -5,6 +5,7 @@
 #include "windows/common/Messages.h"
 #include "windows/movenew/FileNameText.h"
 #include "windows/movenew/QuestionLabel.h"
+#include "core/common/MessageCatalogue.h"
 
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -36,7 +37,7 @@ constexpr int kInfoHighestTop = 120;
 ChooseNameWindow::ChooseNameWindow(QWidget* parent) : ProgramWindow(parent)
 {
     setObjectName(QStringLiteral("frmChooseName"));
-    setWindowTitle(QStringLiteral("Choose name to change"));
+    setWindowTitle(tr("Choose name to change"));
     setWindowModality(Qt::ApplicationModal);
     setBackColour(this, Colours::LightCyan);
     setOuterGeometryTwips(5175, 3690, 4680, 3345);
@@ -45,7 +46,7 @@ ChooseNameWindow::ChooseNameWindow(QWidget* parent) : ProgramWindow(parent)
 
 void ChooseNameWindow::buildControls()
 {
-    m_info = new QuestionLabel(QStringLiteral("File does not exist"), this);
+    m_info = new QuestionLabel(tr("File does not exist"), this);
     m_info->setObjectName(QStringLiteral("lblInfo"));
     m_info->setTextFormat(Qt::PlainText);
     m_info->setWordWrap(true);
@@ -54,9 +55,9 @@ void ChooseNameWindow::buildControls()
     setBackColour(m_info, Colours::LightCyan);
     placeTwips(m_info, kInfoLeft, kInfoTop, kInfoWidth, kInfoHeight);
     m_choice = makeList(this, QStringLiteral("lstChoice"), 2520, 600, 2055, 1620);
-    m_choice->setAccessibleName(QStringLiteral("Choices"));
+    m_choice->setAccessibleName(tr("Choices"));
     // Not the default button: Enter does not confirm.
-    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, kOkTop, 1335, 375);
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), tr("O&K"), 1560, kOkTop, 1335, 375);
     setTabOrder(m_choice, m_ok);
 
     connectCommand(m_ok, &QPushButton::clicked, this, &ChooseNameWindow::confirm);
@@ -106,7 +107,7 @@ void ChooseNameWindow::confirm()
 {
     const QList<QListWidgetItem*> selected = m_choice->selectedItems();
     if (selected.isEmpty()) {
-        Messages::show("You must choose a file");
+        Messages::show(messageText(MessageId::MustChooseAFile));
         return;
     }
     m_answer = selected.first()->data(kNameBytesRole).toByteArray().toStdString();

@@ -22,7 +22,7 @@ namespace ombrix {
 MoveNewWindow::MoveNewWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
 {
     setObjectName(tool("movenew").windowName);
-    setWindowTitle(QStringLiteral("MoveNew"));
+    setWindowTitle(tr("MoveNew"));
     setBackColour(this, Colours::Cyan);
     setOuterGeometryTwips(3750, 2880, 8070, 4515);
     buildControls();
@@ -34,18 +34,18 @@ void MoveNewWindow::buildControls()
     const QFont caption = formFont(Fonts::Bookman, 9.75, false, QFont::Light);
     const QFont button = formFont(Fonts::System, 9.75, true);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("MoveNew"), 240, 240, 2055, 495, Colours::DarkRed, title);
-    QLabel* pathLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter path (without filename)"), 2640,
+    makeLabel(this, QStringLiteral("Label1"), tr("MoveNew"), 240, 240, 2055, 495, Colours::DarkRed, title);
+    QLabel* pathLabel = makeLabel(this, QStringLiteral("Label2"), tr("Enter path (without filename)"), 2640,
                                   720, 3135, 375, Colours::DarkRed, caption);
     m_path = makeTextBox(this, QStringLiteral("txtPath"), QStringLiteral("C:\\"), 2160, 1080, 3855, 375);
     enablePathEditing(m_path, QStringLiteral("folder"), PathKind::Folders);
     nameAfterLabel(m_path, pathLabel);
 
-    QLabel* newLabel = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Initial files"), 1080, 1680, 1335,
+    QLabel* newLabel = makeLabel(this, QStringLiteral("Label3"), tr("Initial files"), 1080, 1680, 1335,
                                  255, Colours::DarkRed, caption);
-    QLabel* midLabel = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Renamed as:"), 3480, 1680, 1455, 255,
+    QLabel* midLabel = makeLabel(this, QStringLiteral("Label4"), tr("Renamed as:"), 3480, 1680, 1455, 255,
                                  Colours::DarkRed, caption);
-    QLabel* oldLabel = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Previous files saved as:"), 5520,
+    QLabel* oldLabel = makeLabel(this, QStringLiteral("Label5"), tr("Previous files saved as:"), 5520,
                                  1680, 2415, 255, Colours::DarkRed, caption);
     m_new = makeList(this, QStringLiteral("lstNew"), 600, 2040, 1935, 1620);
     m_mid = makeList(this, QStringLiteral("lstMid"), 3120, 2040, 1935, 1620);
@@ -56,10 +56,10 @@ void MoveNewWindow::buildControls()
     // A file left as it was shows as "----", which a screen reader would
     // read out dash by dash.
     for (GrowingList* list : {m_mid, m_old})
-        list->speakRowsAs(QStringLiteral("----"), QStringLiteral("unchanged"));
+        list->speakRowsAs(QStringLiteral("----"), tr("unchanged"));
 
-    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 2040, 3960, 1335, 375);
-    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 4680, 3960, 1335, 375);
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), tr("O&K"), 2040, 3960, 1335, 375);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), tr("&Cancel"), 4680, 3960, 1335, 375);
     setEscapeButton(m_cancel);
     m_ok->setFont(button);
     m_cancel->setFont(button);

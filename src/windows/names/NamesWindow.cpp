@@ -27,7 +27,7 @@ constexpr int kWaitOutOfView = 8000;
 NamesWindow::NamesWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
 {
     setObjectName(tool("names").windowName);
-    setWindowTitle(QStringLiteral("Names"));
+    setWindowTitle(tr("Names"));
     setBackColour(this, Colours::Cyan);
     setOuterGeometryTwips(3750, 3075, 7350, 4350);
     buildControls();
@@ -39,19 +39,19 @@ void NamesWindow::buildControls()
     const QFont caption = formFont(Fonts::Bookman, 9.75);
     const QFont option = formFont(Fonts::SansSerif, 9.75);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Names"), 360, 240, 1695, 375, Colours::DarkRed, title);
-    QLabel* pathLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Pathname of items file for input"),
+    makeLabel(this, QStringLiteral("Label1"), tr("Names"), 360, 240, 1695, 375, Colours::DarkRed, title);
+    QLabel* pathLabel = makeLabel(this, QStringLiteral("Label2"), tr("Pathname of items file for input"),
                                   1800, 720, 3375, 255, Colours::DarkRed, caption);
     m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), QStringLiteral("C:\\"), 1320, 1080, 4215, 375);
     nameAfterLabel(m_pathname, pathLabel);
     enablePathEditing(m_pathname, QStringLiteral("items"));
 
-    m_format = makeFrame(this, QStringLiteral("fraFormat"), QStringLiteral("Format"), 1560, 1800, 2895, 1335);
+    m_format = makeFrame(this, QStringLiteral("fraFormat"), tr("Format"), 1560, 1800, 2895, 1335);
     setBackColour(m_format, Colours::White);
     m_format->setFont(formFont(Fonts::System, 9.75, true));
-    m_twoColumn = makeOption(m_format, QStringLiteral("opt2Col"), QStringLiteral("Two column paginated"), 360, 360,
+    m_twoColumn = makeOption(m_format, QStringLiteral("opt2Col"), tr("Two column paginated"), 360, 360,
                              2415, 375);
-    m_straightList = makeOption(m_format, QStringLiteral("optLongList"), QStringLiteral("Straight list"), 360, 840,
+    m_straightList = makeOption(m_format, QStringLiteral("optLongList"), tr("Straight list"), 360, 840,
                                 1335, 255);
     for (QRadioButton* button : {m_twoColumn, m_straightList}) {
         button->setFont(option);
@@ -59,17 +59,17 @@ void NamesWindow::buildControls()
     }
     m_twoColumn->setChecked(true);
 
-    QLabel* perColumnLabel = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Names per   column"), 5280,
+    QLabel* perColumnLabel = makeLabel(this, QStringLiteral("Label3"), tr("Names per   column"), 5280,
                                        1920, 1095, 495, Colours::DarkRed, caption);
     m_namesPerColumn = makeTextBox(this, QStringLiteral("txtNamesPerCol"),
                                    tool("names").option(u"per-column").defaultValue, 5640, 2520, 495, 285);
     nameAfterLabel(m_namesPerColumn, perColumnLabel);
 
-    m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral("Please wait while program is running"),
+    m_wait = makeLabel(this, QStringLiteral("lblWait"), tr("Please wait while program is running"),
                        kWaitOutOfView, 3480, 1815, 615, Colours::Red, option);
 
-    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1320, 3720, 1335, 375);
-    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 5040, 3720, 1215, 375);
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), tr("O&K"), 1320, 3720, 1335, 375);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), tr("&Cancel"), 5040, 3720, 1215, 375);
     setEscapeButton(m_cancel);
 
     connect(m_twoColumn, &QRadioButton::toggled, this, [this](bool on) {

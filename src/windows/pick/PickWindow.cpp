@@ -24,8 +24,9 @@ namespace {
 
 constexpr int kWaitInView = 3120;
 constexpr int kWaitOutOfView = 8000;
-const QString kKeyboardInfo = QStringLiteral("         Enter item numbers");
-const QString kFileInfo = QStringLiteral("Pathname of file for item numbers");
+// The caption above the numbers box in each mode, translated where it is set.
+const char* const kKeyboardInfo = QT_TRANSLATE_NOOP("ombrix::PickWindow", "         Enter item numbers");
+const char* const kFileInfo = QT_TRANSLATE_NOOP("ombrix::PickWindow", "Pathname of file for item numbers");
 const QString kTypedPathStart = QStringLiteral("C:\\");
 
 } // namespace
@@ -34,7 +35,7 @@ PickWindow::PickWindow(Navigator& navigator, QWidget* parent)
     : ProgramWindow(parent), m_navigator(navigator), m_run(m_channels, *this)
 {
     setObjectName(tool("pick").windowName);
-    setWindowTitle(QStringLiteral("Pick"));
+    setWindowTitle(tr("Pick"));
     setBackColour(this, Colours::Cyan);
     setClientGeometryTwips(3540, 2670, 7830, 5550);
     buildControls();
@@ -49,25 +50,25 @@ void PickWindow::buildControls()
     const QFont sans = formFont(Fonts::SansSerif, 9.75);
     const QFont buttonFont = formFont(Fonts::System, 9.75, true);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Pick"), 360, 120, 1815, 495, Colours::DarkRed, title);
+    makeLabel(this, QStringLiteral("Label1"), tr("Pick"), 360, 120, 1815, 495, Colours::DarkRed, title);
     QLabel* sourceInfo = makeLabel(this, QStringLiteral("lblSourceInfo"),
-                                   QStringLiteral("Pathname of items file for input"), 1920, 480, 3375, 375,
+                                   tr("Pathname of items file for input"), 1920, 480, 3375, 375,
                                    Colours::DarkRed, caption);
     m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), kTypedPathStart, 1560, 840, 3975, 375);
     nameAfterLabel(m_pathname, sourceInfo);
     enablePathEditing(m_pathname, QStringLiteral("items"));
 
-    QLabel* selected = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Items selected"), 5280, 1320, 1815,
+    QLabel* selected = makeLabel(this, QStringLiteral("Label3"), tr("Items selected"), 5280, 1320, 1815,
                                  255, Colours::DarkRed, caption);
     m_picked = makeList(this, QStringLiteral("lstPicked"), 4920, 1560, 2415, 3375);
     nameAfterLabel(m_picked, selected);
 
-    m_choice = makeFrame(this, QStringLiteral("fraChoice"), QStringLiteral("Input from"), 960, 1560, 1935, 1215);
+    m_choice = makeFrame(this, QStringLiteral("fraChoice"), tr("Input from"), 960, 1560, 1935, 1215);
     setBackColour(m_choice, Colours::White);
     setForeColour(m_choice, Colours::Purple);
     m_choice->setFont(sans);
-    m_keyboard = makeOption(m_choice, QStringLiteral("optKeyboard"), QStringLiteral("Keyboard"), 240, 360, 1215, 255);
-    m_file = makeOption(m_choice, QStringLiteral("optFile"), QStringLiteral("File"), 240, 720, 1215, 255);
+    m_keyboard = makeOption(m_choice, QStringLiteral("optKeyboard"), tr("Keyboard"), 240, 360, 1215, 255);
+    m_file = makeOption(m_choice, QStringLiteral("optFile"), tr("File"), 240, 720, 1215, 255);
     for (QRadioButton* option : {m_keyboard, m_file}) {
         option->setFont(sans);
         setBackColour(option, Colours::White);
@@ -76,20 +77,20 @@ void PickWindow::buildControls()
     }
     m_keyboard->setChecked(true);
 
-    m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral("Please wait while program is running"),
+    m_wait = makeLabel(this, QStringLiteral("lblWait"), tr("Please wait while program is running"),
                        kWaitOutOfView, 1920, 1695, 615, Colours::Red, sans);
 
     // Made before the controls it lies beneath.
     m_keyboardShape = makeShape(this, QStringLiteral("shpKeyboard"), 600, 3120, 3735, 1335, Colours::LightCyan);
-    m_numberInfo = makeLabel(this, QStringLiteral("lblNumberInfo"), kKeyboardInfo, 720, 3240, 3495, 255,
+    m_numberInfo = makeLabel(this, QStringLiteral("lblNumberInfo"), tr(kKeyboardInfo), 720, 3240, 3495, 255,
                              Colours::DarkRed, caption);
     m_numbers = makeTextBox(this, QStringLiteral("txtNumbers"), QString(), 720, 3480, 3375, 285);
     nameAfterLabel(m_numbers, m_numberInfo);
 
-    m_enter = makeButton(this, QStringLiteral("cmdEnter"), QStringLiteral("&Enter"), 1920, 3960, 1335, 375);
-    m_finish = makeButton(this, QStringLiteral("cmdFinish"), QStringLiteral("&Finish"), 1200, 4680, 975, 375);
-    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1080, 4680, 975, 375);
-    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 3000, 4680, 975, 375);
+    m_enter = makeButton(this, QStringLiteral("cmdEnter"), tr("&Enter"), 1920, 3960, 1335, 375);
+    m_finish = makeButton(this, QStringLiteral("cmdFinish"), tr("&Finish"), 1200, 4680, 975, 375);
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), tr("O&K"), 1080, 4680, 975, 375);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), tr("&Cancel"), 3000, 4680, 975, 375);
     setEscapeButton(m_cancel);
     for (QPushButton* button : {m_enter, m_finish, m_ok, m_cancel})
         button->setFont(buttonFont);
@@ -134,7 +135,7 @@ void PickWindow::chooseKeyboard()
     m_keyboardShape->show();
     m_enter->show();
     m_finish->show();
-    m_numberInfo->setText(kKeyboardInfo);
+    m_numberInfo->setText(tr(kKeyboardInfo));
     nameAfterLabel(m_numbers, m_numberInfo);
     m_numbers->clear();
     disablePathEditing(m_numbers);
@@ -146,7 +147,7 @@ void PickWindow::chooseFile()
     m_keyboardShape->hide();
     m_enter->hide();
     m_finish->hide();
-    m_numberInfo->setText(kFileInfo);
+    m_numberInfo->setText(tr(kFileInfo));
     nameAfterLabel(m_numbers, m_numberInfo);
     m_numbers->setText(kTypedPathStart);
     // In this mode the box holds the numbers file's path.

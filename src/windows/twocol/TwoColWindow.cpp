@@ -25,7 +25,7 @@ constexpr int kWaitOutOfView = 8000;
 TwoColWindow::TwoColWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
 {
     setObjectName(tool("twocol").windowName);
-    setWindowTitle(QStringLiteral("TwoCol"));
+    setWindowTitle(tr("TwoCol"));
     setBackColour(this, Colours::Cyan);
     setOuterGeometryTwips(3750, 3690, 7785, 4365);
     buildControls();
@@ -36,18 +36,18 @@ void TwoColWindow::buildControls()
     const QFont caption = formFont(Fonts::Bookman, 9.75);
     const QFont button = formFont(Fonts::System, 9.75, true);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TwoCol"), 360, 240, 1455, 495, Colours::DarkRed,
+    makeLabel(this, QStringLiteral("Label1"), tr("TwoCol"), 360, 240, 1455, 495, Colours::DarkRed,
               formFont(Fonts::Bookman, 20.25));
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("for List Reports"), 1920, 360, 2055, 375,
+    makeLabel(this, QStringLiteral("Label2"), tr("for List Reports"), 1920, 360, 2055, 375,
               Colours::DarkRed, formFont(Fonts::Bookman, 12));
 
-    QLabel* pathLabel = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Pathname for input file"), 2760,
+    QLabel* pathLabel = makeLabel(this, QStringLiteral("Label4"), tr("Pathname for input file"), 2760,
                                   840, 2655, 255, Colours::DarkRed, caption);
     m_pathname = makeTextBox(this, QStringLiteral("txtPathname"), QStringLiteral("C:\\"), 1920, 1200, 3975, 285);
     enablePathEditing(m_pathname, QStringLiteral("report"));
     nameAfterLabel(m_pathname, pathLabel);
 
-    QLabel* headerLabel = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Heading for output file"), 1800,
+    QLabel* headerLabel = makeLabel(this, QStringLiteral("Label5"), tr("Heading for output file"), 1800,
                                     1920, 2415, 255, Colours::DarkRed, caption);
     // The boxes start with the values the command line takes by default.
     const ToolSpec& twoCol = tool("twocol");
@@ -55,17 +55,17 @@ void TwoColWindow::buildControls()
                            3135, 285);
     nameAfterLabel(m_header, headerLabel);
 
-    QLabel* perColumnLabel = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Names per    column"), 5400,
+    QLabel* perColumnLabel = makeLabel(this, QStringLiteral("Label6"), tr("Names per    column"), 5400,
                                        1680, 1095, 495, Colours::DarkRed, caption);
     m_namesPerColumn = makeTextBox(this, QStringLiteral("txtNamesPerCol"), twoCol.option(u"per-column").defaultValue,
                                    5760, 2280, 495, 285);
     nameAfterLabel(m_namesPerColumn, perColumnLabel);
 
-    m_wait = makeLabel(this, QStringLiteral("lblWait"), QStringLiteral("  Please wait while program     is running"),
+    m_wait = makeLabel(this, QStringLiteral("lblWait"), tr("  Please wait while program     is running"),
                        kWaitOutOfView, 3240, 1335, 735, Colours::Red, formFont(Fonts::SansSerif, 9.75));
 
-    m_ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1320, 3480, 1455, 375);
-    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 4800, 3480, 1455, 375);
+    m_ok = makeButton(this, QStringLiteral("cmdOK"), tr("O&K"), 1320, 3480, 1455, 375);
+    m_cancel = makeButton(this, QStringLiteral("cmdCancel"), tr("&Cancel"), 4800, 3480, 1455, 375);
     setEscapeButton(m_cancel);
     m_ok->setFont(button);
     m_cancel->setFont(button);
