@@ -14,7 +14,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth xfwm4 x11-utils x11-apps imagemagick dbus dbus-x11 at-spi2-core
              python3-pyatspi python3-gi gir1.2-atspi-2.0 desktop-file-utils python3-xlib
              clang libclang-rt-14-dev gawk locales groff-base man-db mandoc lintian appstream
-             weston xwayland qt6-wayland qt6ct shared-mime-info xdg-utils libglib2.0-bin)
+             weston xwayland qt6-wayland qt6ct shared-mime-info xdg-utils libglib2.0-bin qt6-l10n-tools)
 fi
 
 missing=()

@@ -59,8 +59,8 @@ TEST(Translation, TheCommandLineAndTheWindowsShowTheInstalledTranslation)
     const std::string usageError = usageErrorOf("names");
     const std::string help = CommandParser(tool("names")).help();
     auto launcher = std::make_unique<LauncherWindow>();
-    const QString option = child<QRadioButton>(launcher.get(), "optNames")->text();
-    const QString exit = child<QPushButton>(launcher.get(), "cmdExit")->text();
+    const std::string option = child<QRadioButton>(launcher.get(), "optNames")->text().toStdString();
+    const std::string exit = child<QPushButton>(launcher.get(), "cmdExit")->text().toStdString();
     QCoreApplication::removeTranslator(&german);
 
     // The command line's own sentence with the list's argument name in it.
@@ -68,11 +68,11 @@ TEST(Translation, TheCommandLineAndTheWindowsShowTheInstalledTranslation)
     EXPECT_NE(help.find("Eine schlichte Liste."), std::string::npos) << help;
     // A text with no translation stays as it is.
     EXPECT_NE(help.find("Usage: ombrixutils names [--straight-list]"), std::string::npos) << help;
-    EXPECT_EQ(option, QStringLiteral("Namen"));
-    EXPECT_EQ(exit, QStringLiteral("&Beenden"));
+    EXPECT_EQ(option, "Namen");
+    EXPECT_EQ(exit, "&Beenden");
 
     EXPECT_EQ(usageErrorOf("names"), "ITEMS is missing");
     launcher = std::make_unique<LauncherWindow>();
-    EXPECT_EQ(child<QRadioButton>(launcher.get(), "optNames")->text(), QStringLiteral("Names"));
-    EXPECT_EQ(child<QPushButton>(launcher.get(), "cmdExit")->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(child<QRadioButton>(launcher.get(), "optNames")->text().toStdString(), "Names");
+    EXPECT_EQ(child<QPushButton>(launcher.get(), "cmdExit")->text().toStdString(), "E&xit");
 }
