@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,13 +19,15 @@ namespace {
 // abort), which becomes the program's one line and exit status 1; a start
 // that succeeds passes them on.
 QtMessageHandler g_passOn = nullptr;
+// Made before the start, so that the fatal message's handler only prints it.
+std::string g_noDisplay;
 std::vector<std::pair<QtMsgType, QString>> g_held;
 
 void holdStartMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
     if (type == QtFatalMsg) {
         std::fflush(stdout);
-        std::fputs(ombrix::kNoDisplayMessage, stderr);
+        std::fputs(g_noDisplay.c_str(), stderr);
         ::_exit(1);
     }
     g_held.emplace_back(type, text);
@@ -44,6 +47,7 @@ extern "C" __attribute__((visibility("default"))) int ombrixutils_run_windows(in
                                                                                const char* openPath)
 {
     static_assert(std::is_same_v<decltype(&ombrixutils_run_windows), ombrix::WindowsEntry>);
+    g_noDisplay = ombrix::noDisplayMessage();
     g_passOn = qInstallMessageHandler(holdStartMessage);
     return ombrix::runProgram(argc, argv, openPath ? openPath : "",
                               [](QApplication&) { passOnStartMessages(); });

@@ -31,7 +31,7 @@ int openWindows(int argc, char** argv, const std::string& openPath)
 {
     // Found out before any part of the window toolkit is loaded.
     if (!displayAtHand()) {
-        std::fputs(kNoDisplayMessage, stderr);
+        std::fputs(noDisplayMessage().c_str(), stderr);
         return 1;
     }
     // Beside the program in the build tree; installed, in the program's
