@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs every command of two builds of the program on the benchmark corpus and
-# on the same corpus in Windows-1252 (its UTF-8 form converted, so that its
-# names and descriptions hold bytes of 0x80 and above), and compares their
-# outputs byte for byte. For a change that must leave the outputs of those
+# Runs every command of two builds of the program on the benchmark corpus, on
+# its UTF-8 form and on the same corpus in Windows-1252 (its UTF-8 form
+# converted, so that its names and descriptions hold bytes of 0x80 and
+# above), and compares their outputs byte for byte. For a change that must leave the outputs of those
 # files as they were:
 #   bench/same-outputs.sh EARLIER_PROGRAM PROGRAM CORPUS_GENERATOR
 # e.g. a build of main and one of the change (each build's src/app/ombrixutils,
@@ -54,7 +54,7 @@ commands=(
 
 same=0
 different=0
-for corpus in large large-cp1252; do
+for corpus in large large-utf8 large-cp1252; do
   for entry in "${commands[@]}"; do
     label=${entry%%|*}
     rest=${entry#*|}

@@ -17,4 +17,12 @@ TextEncoding localeEncoding();
 // user's.
 TextEncoding addedTextEncoding(const TextForm& input);
 
+// The encoding in which the lines of an input of this form are counted and
+// cut: the input's, but for plain ASCII, where every byte is a character in
+// either encoding, Windows-1252, whose count takes no look at the bytes.
+inline TextEncoding countingEncoding(const TextForm& input)
+{
+    return input.plainAscii ? TextEncoding::Windows1252 : input.encoding;
+}
+
 } // namespace ombrix

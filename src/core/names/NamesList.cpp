@@ -71,13 +71,14 @@ void NamesList::write(ChannelTable& channels, const std::string& inputPath, cons
     const TextForm& form = channels.inputForm(kInput);
     // What it adds (the file name, the date) takes the user's encoding when
     // the input is plain ASCII; the names count alike in either.
-    m_encoding = addedTextEncoding(form);
+    const TextEncoding added = addedTextEncoding(form);
+    m_encoding = countingEncoding(form);
     channels.openOutput(kOutput, outputPath, channels.lineEnd(kInput), form);
 
     channels.writeLine(kOutput, "");
     channels.writeLine(kOutput, "");
-    channels.writeLine(kOutput, "Taxon list   " + utf8ToText(fileName, m_encoding) + "   " +
-                                    utf8ToText(todayText(), m_encoding));
+    channels.writeLine(kOutput,
+                       "Taxon list   " + utf8ToText(fileName, added) + "   " + utf8ToText(todayText(), added));
     for (int i = 0; i < 3; ++i)
         channels.writeLine(kOutput, "");
 

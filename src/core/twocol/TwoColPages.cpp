@@ -50,13 +50,13 @@ void TwoColPages::writeHeading(ChannelTable& channels, const std::string& inputP
     const TextForm& form = channels.inputForm(kInput);
     // The heading and the date take the user's encoding when the input is
     // plain ASCII; the names count alike in either.
-    m_encoding = addedTextEncoding(form);
+    const TextEncoding added = addedTextEncoding(form);
+    m_encoding = countingEncoding(form);
     channels.openOutput(kOutput, outputPath, channels.lineEnd(kInput), form);
 
     channels.writeLine(kOutput, "");
     channels.writeLine(kOutput, "");
-    channels.writeLine(kOutput,
-                       utf8ToText(givenTextToUtf8(heading), m_encoding) + "   " + utf8ToText(todayText(), m_encoding));
+    channels.writeLine(kOutput, utf8ToText(givenTextToUtf8(heading), added) + "   " + utf8ToText(todayText(), added));
     for (int i = 0; i < 3; ++i)
         channels.writeLine(kOutput, "");
 }

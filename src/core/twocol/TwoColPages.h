@@ -68,7 +68,8 @@ public:
     void writeClosingLines();
 
     std::int16_t nameCount() const { return m_nameCount; }
-    // The input's encoding, in which the lines read are kept.
+    // The encoding in which the lines read are kept and counted (see
+    // countingEncoding).
     TextEncoding encoding() const { return m_encoding; }
     // The last accepted name line before the line being dealt with: empty
     // until the first line is read, "None read" before the first name line.
