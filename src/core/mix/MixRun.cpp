@@ -15,28 +15,56 @@ MixRun::MixRun(ChannelTable& channels, MixReport& report)
 
 RunResult MixRun::run(const MixSettings& settings)
 {
-    m_resumed = false;
     m_beepPending = false;
     m_result = {};
-    bool atRemainder = false;
-    for (;;) {
-        try {
-            if (!atRemainder && !openAndMerge(settings))
-                break;
-            finishRun();
-            return m_result;
-        } catch (...) {
-            const Failure failure = handledFailure();
-            if (!resumesAfterFailure(failure))
-                break;
-            atRemainder = true;
-        }
+    try {
+        if (!openAndMerge(settings))
+            return failed();
+        finishRun();
+        return m_result;
+    } catch (...) {
+        const Failure failure = handledFailure();
+        m_beepPending = true;
+        if (!recipientGaveNoItem(failure))
+            return failed(failure);
     }
+    // A recipient without an item line: its heading is all it gives, and the
+    // donor's items still go to the remainder. The failure's beep is owed to
+    // the next message.
+    try {
+        finishRun();
+        return m_result;
+    } catch (...) {
+        m_beepPending = true;
+        return failed(handledFailure());
+    }
+}
+
+RunResult MixRun::failed()
+{
     m_channels.closeAll();
     m_result.outcome = RunOutcome::Failed;
     m_result.outputs.clear();
     m_result.warnings = m_merge.outOfOrderCount();
     return m_result;
+}
+
+RunResult MixRun::failed(const Failure& failure)
+{
+    // A donor without an item line is told as empty whatever failure came.
+    const int kind = failure.kind();
+    RunMessage said;
+    if (const auto shared = sharedFailureMessage(failure))
+        said = *shared;
+    else if (kind == ErrorKind::BadFileName || kind == ErrorKind::FileNotFound || kind == ErrorKind::PathNotFound)
+        said = {.id = MessageId::CannotFindAnInputFile};
+    else if (m_merge.donorGaveNoItem())
+        said = {.id = MessageId::DonorIsEmpty, .arguments = {m_donorPath}};
+    else
+        said = errorNumberMessage(kind);
+    m_result.failure = m_merge.donorGaveNoItem() && failure.path().empty() ? Failure(kind, m_donorPath) : failure;
+    message(said);
+    return failed();
 }
 
 bool MixRun::openAndMerge(const MixSettings& settings)
@@ -84,30 +112,12 @@ bool MixRun::stopAt(const RunMessage& check)
     return false;
 }
 
-bool MixRun::resumesAfterFailure(const Failure& failure)
+bool MixRun::recipientGaveNoItem(const Failure& failure) const
 {
-    const int kind = failure.kind();
-    m_beepPending = true;
-    // A donor without an item line is told as empty whatever failure came;
-    // going on with the remainder follows only a read past the end, so that
-    // a failed write is never reported as success.
-    RunMessage said;
-    if (const auto shared = sharedFailureMessage(failure)) {
-        said = *shared;
-    } else if (kind == ErrorKind::BadFileName || kind == ErrorKind::FileNotFound || kind == ErrorKind::PathNotFound) {
-        said = {.id = MessageId::CannotFindAnInputFile};
-    } else if (m_merge.donorGaveNoItem()) {
-        said = {.id = MessageId::DonorIsEmpty, .arguments = {m_donorPath}};
-    } else if (kind == ErrorKind::InputPastEnd && m_merge.recipientRunOut() && !m_resumed) {
-        // A recipient without an item line: its heading is all it gives.
-        m_resumed = true;
-        return true;
-    } else {
-        said = errorNumberMessage(kind);
-    }
-    m_result.failure = m_merge.donorGaveNoItem() && failure.path().empty() ? Failure(kind, m_donorPath) : failure;
-    message(said);
-    return false;
+    // Only a read past the end, so that a failed write is never reported as
+    // success.
+    return failure.kind() == ErrorKind::InputPastEnd && m_merge.recipientRunOut() &&
+           !sharedFailureMessage(failure) && !m_merge.donorGaveNoItem();
 }
 
 void MixRun::orderWarning(const RunMessage& warning)

@@ -8,8 +8,6 @@
 
 namespace ombrix {
 
-class Failure;
-
 class ChannelTable;
 class Failure;
 
@@ -42,8 +40,13 @@ private:
     void finishRun();
     // A check that ends the run: its message shown and kept for the result.
     bool stopAt(const RunMessage& check);
-    // The failure handling; true when the run goes on with the remainder.
-    bool resumesAfterFailure(const Failure& failure);
+    // The end of a run that failed: its channels closed and no outputs.
+    RunResult failed();
+    // The same after failure, told in its message.
+    RunResult failed(const Failure& failure);
+    // True when failure is the recipient's read past the end before any item
+    // line, after which the run goes on with the remainder.
+    bool recipientGaveNoItem(const Failure& failure) const;
     void addOverwritten(const std::string& nameKey) override { m_report.addOverwritten(nameKey); }
     void message(const RunMessage& message) override;
     void orderWarning(const RunMessage& warning) override;
@@ -53,7 +56,6 @@ private:
     MixMerge m_merge;
     std::string m_donorPath;
     RunResult m_result;
-    bool m_resumed = false;
     // A failure's beep whose message has not come yet: a run resumed after
     // it sounds it before its next message.
     bool m_beepPending = false;
