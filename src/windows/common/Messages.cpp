@@ -1,5 +1,6 @@
 #include "windows/common/Messages.h"
 
+#include "windows/common/ActivationAndCommandGates.h"
 #include "windows/common/FixedLook.h"
 #include "windows/common/GrowingList.h"
 #include "core/common/MessageLines.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
-#include <QPointer>
 #include <QString>
 
 #include <utility>
@@ -18,14 +18,14 @@ namespace ombrix {
 namespace {
 
 bool g_recording = false;
-bool g_showing = false;
 std::vector<std::string> g_record;
 std::vector<bool> g_checkBoxAnswers;
 std::function<void(const std::string&)> g_onRecorded;
-// Windows of the program in the order they were last activated, latest last.
-std::vector<QPointer<QWidget>> g_activated;
 
-// The window a box of the running handler sits over.
+// The window a box of the running handler sits over: the active window;
+// while none is active (the box before has just closed, and the window system
+// has not yet given the activation back), the window that was active last
+// and is still shown.
 QWidget* boxOwner()
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -34,19 +34,10 @@ QWidget* boxOwner()
     QWidget* active = QApplication::activeWindow();
     if (active && active->isVisible() && !qobject_cast<QMessageBox*>(active))
         return active;
-    for (auto it = g_activated.rbegin(); it != g_activated.rend(); ++it)
-        if (*it && (*it)->isVisible())
-            return *it;
-    return nullptr;
+    return ActivationAndCommandGates::lastActiveWindow();
 }
 
 } // namespace
-
-void Messages::windowActivated(QWidget* window)
-{
-    std::erase_if(g_activated, [window](const QPointer<QWidget>& w) { return !w || w == window; });
-    g_activated.emplace_back(window);
-}
 
 QString Messages::displayText(const std::string& text)
 {
@@ -81,9 +72,10 @@ bool showBox(const std::string& text, const std::string& checkBox)
     box.setText(Messages::displayText(text));
     if (!checkBox.empty())
         box.setCheckBox(new QCheckBox(QString::fromStdString(checkBox)));
-    g_showing = true;
-    box.exec();
-    g_showing = false;
+    {
+        const ActivationAndCommandGates::BoxScope up;
+        box.exec();
+    }
     return box.checkBox() && box.checkBox()->isChecked();
 }
 
@@ -112,15 +104,6 @@ bool Messages::reportWithCheckBox(const RunMessage& message, const std::string& 
     if (message.beepFirst)
         beep();
     return showBox(message.text(), checkBox);
-}
-
-bool Messages::isShowing() { return g_showing; }
-
-void Messages::whileBoxUp(const std::function<void()>& showBox)
-{
-    const bool before = std::exchange(g_showing, true);
-    showBox();
-    g_showing = before;
 }
 
 void Messages::startRecording()

@@ -5,7 +5,6 @@
 #include <vector>
 
 class QString;
-class QWidget;
 
 namespace ombrix {
 
@@ -31,12 +30,6 @@ public:
     // A run's message whose box holds a check box (captioned checkBox) under
     // the text; true when the user ticked it before OK.
     static bool reportWithCheckBox(const RunMessage& message, const std::string& checkBox);
-    // True while a message box is up, or a box shown through whileBoxUp.
-    static bool isShowing();
-    // Shows another box of the program's own over the active window (the
-    // file dialog): the window takes the return from it as the return from
-    // a message box, which runs no Activate.
-    static void whileBoxUp(const std::function<void()>& showBox);
 
     static void startRecording();
     // In recording mode, how the next check boxes are answered, in order
@@ -50,12 +43,6 @@ public:
 
     // The text as a box shows it: CR LF and a lone CR start new lines.
     static QString displayText(const std::string& text);
-
-    // A window of the program has become the active window. A box sits over
-    // the active window; while none is active (the box before has just
-    // closed, and the window system has not yet given the activation back),
-    // over the window that was active last and is still shown.
-    static void windowActivated(QWidget* window);
 };
 
 } // namespace ombrix

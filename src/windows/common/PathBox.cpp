@@ -2,6 +2,7 @@
 
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
+#include "windows/common/ActivationAndCommandGates.h"
 #include "windows/common/FixedLook.h"
 #include "windows/common/Messages.h"
 #include "windows/common/RememberedPaths.h"
@@ -225,12 +226,13 @@ private:
     {
         const QString start = startingPlace();
         QString chosen;
-        Messages::whileBoxUp([&] {
+        {
+            const ActivationAndCommandGates::BoxScope up;
             if (m_kind == PathKind::Folders)
                 chosen = QFileDialog::getExistingDirectory(m_box->window(), dialogTitle(m_memory, m_kind), start);
             else
                 chosen = QFileDialog::getOpenFileName(m_box->window(), dialogTitle(m_memory, m_kind), start);
-        });
+        }
         m_box->setFocus();
         if (chosen.isEmpty())
             return;

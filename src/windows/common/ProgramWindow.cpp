@@ -1,9 +1,9 @@
 #include "windows/common/ProgramWindow.h"
 
 #include "windows/common/AccessibleWindow.h"
+#include "windows/common/ActivationAndCommandGates.h"
 #include "windows/common/FixedLook.h"
 #include "windows/common/FormControls.h"
-#include "windows/common/Messages.h"
 #include "windows/common/TitleBar.h"
 
 #include <QAccessible>
@@ -19,18 +19,10 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <utility>
 
 namespace ombrix {
 
 namespace {
-
-// The window that was active when a message box came up: its next activation
-// is the return from the box, not the user's.
-ProgramWindow* g_underMessage = nullptr;
-// The active window lost the focus to another application: the next
-// activation is the user's return from there, not from a window of the program.
-bool g_programLeft = false;
 
 // Alt and a letter that no access key took, since the control that has it is
 // hidden or disabled, would reach the focused text box or list as the letter
@@ -188,27 +180,12 @@ bool ProgramWindow::event(QEvent* event)
             control->installEventFilter(this);
         break;
     case QEvent::WindowDeactivate:
-        m_shownNotYetActive = false;
-        if (Messages::isShowing())
-            g_underMessage = this;
-        else if (!QApplication::activeWindow() && isVisible())
-            g_programLeft = true;
+        ActivationAndCommandGates::windowDeactivated(this, !QApplication::activeWindow() && isVisible());
         break;
-    case QEvent::WindowActivate: {
-        Messages::windowActivated(this);
-        const bool fromOutside = std::exchange(g_programLeft, false);
-        if (m_shownNotYetActive) {
-            // Showing ran the handler already.
-            m_shownNotYetActive = false;
-        } else if (g_underMessage == this) {
-            g_underMessage = nullptr;
-        } else {
-            g_underMessage = nullptr;
-            if (!fromOutside)
-                activate();
-        }
+    case QEvent::WindowActivate:
+        if (ActivationAndCommandGates::windowActivated(this))
+            activate();
         break;
-    }
     default:
         break;
     }
@@ -249,16 +226,14 @@ void ProgramWindow::showEvent(QShowEvent* event)
     // Window managers differ in whether and when they activate a window that
     // is shown, so showing runs the handler itself.
     if (!event->spontaneous()) {
-        m_shownNotYetActive = true;
+        ActivationAndCommandGates::windowShown(this);
         activate();
     }
 }
 
 void ProgramWindow::hideEvent(QHideEvent* event)
 {
-    m_shownNotYetActive = false;
-    if (g_underMessage == this)
-        g_underMessage = nullptr;
+    ActivationAndCommandGates::windowHidden(this);
     QWidget::hideEvent(event);
 }
 

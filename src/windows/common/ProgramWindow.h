@@ -14,7 +14,8 @@ namespace ombrix {
 // request that is refused, a free text tag, and the Activate handler, which
 // runs when the window is shown or the user comes back to it from another
 // window of the program, but not when one of the program's message boxes
-// closes over it, nor when the user comes back from another application.
+// closes over it, nor when the user comes back from another application
+// (ActivationAndCommandGates decides).
 class ProgramWindow : public QWidget {
     Q_OBJECT
 public:
@@ -70,7 +71,6 @@ private:
     static inline QMargins s_knownFrame;
 
     QString m_tag;
-    bool m_shownNotYetActive = false;
     QPointer<QAbstractButton> m_escapeButton;
     // Shown at this position before its frame was known: it is fitted again
     // from there once the frame is known.

@@ -1,6 +1,6 @@
 #include "windows/help/HelpWindow.h"
 
-#include "windows/common/CommandGate.h"
+#include "windows/common/ActivationAndCommandGates.h"
 #include "windows/help/AccessibleHelpWindow.h"
 #include "windows/help/HelpTextAccessible.h"
 #include "windows/common/FormControls.h"

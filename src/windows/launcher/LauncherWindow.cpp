@@ -1,6 +1,6 @@
 #include "windows/launcher/LauncherWindow.h"
 
-#include "windows/common/CommandGate.h"
+#include "windows/common/ActivationAndCommandGates.h"
 #include "windows/common/FixedLook.h"
 #include "windows/common/FormControls.h"
 #include "windows/common/ToolWindows.h"

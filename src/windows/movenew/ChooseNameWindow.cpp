@@ -1,6 +1,6 @@
 #include "windows/movenew/ChooseNameWindow.h"
 
-#include "windows/common/CommandGate.h"
+#include "windows/common/ActivationAndCommandGates.h"
 #include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
 #include "windows/movenew/FileNameText.h"
@@ -75,7 +75,7 @@ std::string ChooseNameWindow::ask(const TargetQuestion& question)
     activateWindow();
     if (!isHidden()) {
         // Until a pick, the dialog's commands are the only ones that run.
-        const CommandGate::ModalScope modal(this);
+        const ActivationAndCommandGates::ModalScope modal(this);
         QEventLoop wait;
         m_wait = &wait;
         wait.exec(QEventLoop::DialogExec);

@@ -1,6 +1,6 @@
 #include "windows/pick/PickWindow.h"
 
-#include "windows/common/CommandGate.h"
+#include "windows/common/ActivationAndCommandGates.h"
 #include "windows/common/AccessibleNames.h"
 #include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
