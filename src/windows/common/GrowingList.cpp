@@ -1,5 +1,7 @@
 #include "windows/common/GrowingList.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -8,6 +10,24 @@ namespace ombrix {
 namespace {
 
 std::vector<GrowingList*> g_lists;
+
+qint64 coarseNowNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// How far the coarse clock may lag behind the precise one.
+qint64 coarseResolutionNs()
+{
+    static const qint64 resolution = [] {
+        timespec step{};
+        clock_getres(CLOCK_MONOTONIC_COARSE, &step);
+        return qint64(step.tv_sec) * 1'000'000'000 + step.tv_nsec;
+    }();
+    return resolution;
+}
 
 } // namespace
 
@@ -26,10 +46,30 @@ GrowingList::~GrowingList() { std::erase(g_lists, this); }
 void GrowingList::appendRow(const QString& row)
 {
     m_waiting.push_back(row);
-    if (!m_sincePainted.isValid() || m_sincePainted.elapsed() >= kPaintIntervalMs)
+    if (paintDue())
         showWaitingRows();
     else if (!m_runEnded.isActive())
         m_runEnded.start();
+}
+
+void GrowingList::appendUtf8Row(std::string_view row) { appendRow(m_texts.make(row)); }
+
+// Asked at every row: the coarse clock (a few nanoseconds to read, a few
+// milliseconds' resolution) answers until the interval may be over, and only
+// then the precise one.
+bool GrowingList::paintDue() const
+{
+    if (!m_sincePainted.isValid())
+        return true;
+    if (coarseNowNs() - m_paintedCoarse < kPaintIntervalMs * 1'000'000 - coarseResolutionNs())
+        return false;
+    return m_sincePainted.elapsed() >= kPaintIntervalMs;
+}
+
+void GrowingList::notePainted()
+{
+    m_sincePainted.start();
+    m_paintedCoarse = coarseNowNs();
 }
 
 void GrowingList::showWaitingRows()
@@ -50,7 +90,7 @@ void GrowingList::showWaitingRows()
     }
     scrollToBottom();
     repaint();
-    m_sincePainted.start();
+    notePainted();
 }
 
 void GrowingList::speakRowsAs(const QString& shown, const QString& spoken) { m_spoken.insert(shown, spoken); }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "windows/common/RowTexts.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QListWidget>
 #include <QStringList>
 #include <QTimer>
+
+#include <string_view>
 
 namespace ombrix {
 
@@ -24,6 +28,8 @@ public:
 
     // The newest row shows at the foot of the list.
     void appendRow(const QString& row);
+    // The same, from the row's UTF-8 bytes: for lists of many rows.
+    void appendUtf8Row(std::string_view row);
     // Adds the rows waiting, if any, shows the newest and paints the list now.
     void showWaitingRows();
     // Empties the list, rows waiting too.
@@ -36,9 +42,15 @@ public:
     static void showAllWaitingRows();
 
 private:
+    bool paintDue() const;
+    void notePainted();
+
+    RowTexts m_texts;
     QStringList m_waiting;
     QHash<QString, QString> m_spoken;
     QElapsedTimer m_sincePainted;
+    // The coarse clock's reading at the latest paint (nanoseconds).
+    qint64 m_paintedCoarse = 0;
     // Fires once the run has given control back.
     QTimer m_runEnded;
 };

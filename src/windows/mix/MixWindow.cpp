@@ -145,7 +145,7 @@ void MixWindow::orderWarning(const RunMessage& warning)
 
 void MixWindow::addOverwritten(const std::string& nameKey)
 {
-    m_list->appendRow(QString::fromUtf8(nameKey));
+    m_list->appendUtf8Row(nameKey);
 }
 
 void MixWindow::openFile(const QFileInfo& file) { m_recip->setText(file.absoluteFilePath()); }

@@ -245,7 +245,7 @@ void PickWindow::showOpenMarker()
 
 void PickWindow::addListEntry(std::string_view entry)
 {
-    m_picked->appendRow(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+    m_picked->appendUtf8Row(entry);
 }
 
 void PickWindow::message(const RunMessage& message)
