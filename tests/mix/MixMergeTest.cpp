@@ -1,6 +1,7 @@
 #include "core/common/ChannelTable.h"
 #include "core/mix/MixMerge.h"
 #include "core/mix/MixReport.h"
+#include "support/RecordingReport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,11 @@ using namespace ombrix::test;
 namespace {
 
 using Lines = std::vector<std::string>;
-// A beep as the message record shows it.
-const std::string kBeep = "\a";
 
-// The rows listed and the messages shown, a beep standing as kBeep of its
-// own before the message it comes with.
-struct ListedRows : MixReport {
+// The rows listed and the messages shown ("\a" in front of one that beeps).
+struct ListedRows : RecordingReport<MixReport> {
     std::vector<std::string> rows;
-    std::vector<std::string> messages;
     void addOverwritten(const std::string& nameKey) override { rows.push_back(nameKey); }
-    void message(const RunMessage& message) override
-    {
-        if (message.beepFirst)
-            messages.emplace_back(kBeep);
-        messages.push_back(message.text());
-    }
 };
 
 // One whole merge through the core, from the donor EXTRA.ITM and the
@@ -157,8 +148,7 @@ TEST(MixMerge, OrderWarnings)
         EXPECT_EQ(m.listed, c.listed);
         Lines expected;
         for (const auto& [key, input] : c.warnings) {
-            expected.push_back(kBeep);
-            expected.push_back(key + " out of order in " + (input == "donor" ? m.donorPath : m.recipPath));
+            expected.push_back("\a" + key + " out of order in " + (input == "donor" ? m.donorPath : m.recipPath));
         }
         EXPECT_EQ(m.messages, expected);
     }
@@ -233,5 +223,5 @@ TEST(MixMerge, LastItemLineIsCheckedForOrder)
 {
     const Mixed m = mix(crlfLines({"# Picea abies/", "p", "# Abies alba/"}), crlfLines({"# Quercus robur/"}));
     EXPECT_BYTES_EQ(crlfLines({"# Picea abies/", "p", "# Abies alba/", "# Quercus robur/"}), m.merged);
-    EXPECT_EQ(m.messages, (Lines{kBeep, "Abies alba out of order in " + m.donorPath}));
+    EXPECT_EQ(m.messages, (Lines{"\aAbies alba out of order in " + m.donorPath}));
 }
