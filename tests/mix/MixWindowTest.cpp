@@ -1,6 +1,5 @@
 #include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
-#include "windows/common/Navigator.h"
 #include "core/common/SystemCalls.h"
 #include "windows/mix/MixWindow.h"
 #include "support/FaultySystemCalls.h"
@@ -29,11 +28,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using Files = std::map<std::string, std::string>;
 const std::string kBeep = Messages::kBeep;
-
-struct FakeNavigator : Navigator {
-    int launcherShown = 0;
-    void showLauncher() override { ++launcherShown; }
-};
 
 class MixWindowTest : public ::testing::Test {
 protected:
@@ -89,7 +83,7 @@ protected:
 
     void expectBackAtLauncher()
     {
-        EXPECT_EQ(navigator.launcherShown, 1);
+        EXPECT_EQ(navigator.shown, 1);
         EXPECT_FALSE(window.isVisible());
         EXPECT_TRUE(ok->isEnabled());
         EXPECT_TRUE(cancel->isEnabled());
@@ -99,7 +93,7 @@ protected:
 
     void expectFinished()
     {
-        EXPECT_EQ(navigator.launcherShown, 0);
+        EXPECT_EQ(navigator.shown, 0);
         EXPECT_TRUE(window.isVisible());
         EXPECT_FALSE(ok->isEnabled());
         EXPECT_TRUE(cancel->isEnabled());
@@ -108,7 +102,7 @@ protected:
 
     TempDir dir;
     RecordedMessages messages;
-    FakeNavigator navigator;
+    LauncherStandIn navigator;
     MixWindow window{navigator};
     QLineEdit* donor = nullptr;
     QLineEdit* recip = nullptr;
@@ -158,7 +152,7 @@ TEST_F(MixWindowTest, CompletedRunShowsResultsUntilCancel)
     cancel->click();
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(list->count(), 0);
-    EXPECT_EQ(navigator.launcherShown, 1);
+    EXPECT_EQ(navigator.shown, 1);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(messages.take().empty());
 }
@@ -245,7 +239,7 @@ TEST_F(MixWindowTest, FailuresReturnToTheLauncher)
         const DriveFolder drive;
         std::filesystem::remove_all(dir.path());
         std::filesystem::create_directory(dir.path());
-        navigator.launcherShown = 0;
+        navigator.shown = 0;
         window.show();
         put(c.before);
         runWith(c.donorText, c.recipText);
@@ -318,7 +312,7 @@ TEST_F(MixWindowTest, WriteFailureAfterAnInputRanOutIsReportedByNumber)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        navigator.launcherShown = 0;
+        navigator.shown = 0;
         window.show();
         put({{"EXTRA.ITM", crlfLines(c.donor)}, {"TREES.ITM", crlfLines(c.recip)}});
         FullDisk full;

@@ -1,10 +1,9 @@
-#include "DialogAnswerer.h"
+#include "support/DialogAnswerer.h"
 #include "support/FolderFixture.h"
 #include "TabStops.h"
 #include "windows/common/FontStandIns.h"
 #include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
-#include "windows/common/Navigator.h"
 #include "windows/movenew/ChooseNameWindow.h"
 #include "windows/movenew/MoveNewWindow.h"
 #include "support/AccessibleActions.h"
@@ -28,11 +27,6 @@ using namespace ombrix::test;
 namespace {
 
 using Rows = std::vector<std::string>;
-
-struct FakeLauncher : Navigator {
-    int shown = 0;
-    void showLauncher() override { ++shown; }
-};
 
 class MoveNewWindowTest : public ::testing::Test {
 protected:
@@ -59,7 +53,7 @@ protected:
     }
     bool listsEmpty() const { return rows("lstNew").empty() && rows("lstMid").empty() && rows("lstOld").empty(); }
 
-    FakeLauncher launcher;
+    LauncherStandIn launcher;
     TempDir dir;
     RecordedMessages messages;
     std::unique_ptr<MoveNewWindow> window;

@@ -1,7 +1,6 @@
 #include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
-#include "windows/common/Navigator.h"
-#include "names/NamesFixtures.h"
+#include "support/NamesFixtures.h"
 #include "windows/names/NamesWindow.h"
 #include "support/WindowSupport.h"
 
@@ -19,11 +18,6 @@ using namespace ombrix::test;
 
 namespace {
 
-struct FakeLauncher : Navigator {
-    int shown = 0;
-    void showLauncher() override { ++shown; }
-};
-
 class NamesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -36,7 +30,7 @@ protected:
     void pressOK() { child<QPushButton>(window.get(), "cmdOK")->click(); }
     int waitLeft() const { return child<QLabel>(window.get(), "lblWait")->x(); }
 
-    FakeLauncher launcher;
+    LauncherStandIn launcher;
     TempDir dir;
     FixedToday today{"22/12/2026"};
     RecordedMessages messages;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ItemsFixture.h"
-#include "windows/common/Navigator.h"
 #include "windows/pick/PickWindow.h"
 #include "support/WindowSupport.h"
 
@@ -48,12 +47,7 @@ public:
     }
 
 private:
-    struct Launcher : Navigator {
-        int shown = 0;
-        void showLauncher() override { ++shown; }
-    };
-
-    Launcher m_launcher;
+    LauncherStandIn m_launcher;
     TempDir m_dir;
     RecordedMessages m_messages;
     std::unique_ptr<PickWindow> m_window;

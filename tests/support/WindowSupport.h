@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TestSupport.h"
+#include "windows/common/Navigator.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,6 +18,12 @@ public:
     ~RecordedMessages();
     // What was shown since the last take; a beep stands as Messages::kBeep.
     std::vector<std::string> take();
+};
+
+// The launcher as a tool window sees it: it counts the times it is shown.
+struct LauncherStandIn : Navigator {
+    int shown = 0;
+    void showLauncher() override { ++shown; }
 };
 
 template <typename T>

@@ -1,6 +1,5 @@
 #include "windows/common/FormControls.h"
 #include "windows/common/Messages.h"
-#include "windows/common/Navigator.h"
 #include "support/WindowSupport.h"
 #include "windows/twocol/TwoColWindow.h"
 
@@ -21,15 +20,11 @@ namespace {
 using test::child;
 using test::crlfLines;
 using test::FixedToday;
+using test::LauncherStandIn;
 using test::readFile;
 using test::RecordedMessages;
 using test::TempDir;
 using test::writeFile;
-
-struct FakeNavigator : Navigator {
-    int launcherShown = 0;
-    void showLauncher() override { ++launcherShown; }
-};
 
 const std::vector<std::string> kHeadingLines = {"", "", "Selected names   22/12/2026", "", "", ""};
 
@@ -54,7 +49,7 @@ protected:
     // The end of every run: the launcher shown, this window hidden, OK enabled again.
     void expectBackAtLauncher(int launcherShown)
     {
-        EXPECT_EQ(navigator.launcherShown, launcherShown);
+        EXPECT_EQ(navigator.shown, launcherShown);
         EXPECT_FALSE(window.isVisible());
         EXPECT_TRUE(ok()->isEnabled());
     }
@@ -65,7 +60,7 @@ protected:
     FixedToday today;
     RecordedMessages messages;
     TempDir dir;
-    FakeNavigator navigator;
+    LauncherStandIn navigator;
     TwoColWindow window{navigator};
 };
 
@@ -113,7 +108,7 @@ TEST_F(TwoColWindowTest, CheckFailsWithOkDisabledAndWaitLabelInViewAndOpensNothi
         window.show();
         type("txtNamesPerCol", c.perColumn);
         type("txtPathname", c.path ? c.path : input);
-        const int shownBefore = navigator.launcherShown;
+        const int shownBefore = navigator.shown;
         ok()->click();
 
         EXPECT_EQ(messages.take(), std::vector<std::string>{c.message});
@@ -137,7 +132,7 @@ TEST_F(TwoColWindowTest, ShowingTheWindowAgainMovesTheWaitLabelOutOfView)
 TEST_F(TwoColWindowTest, CancelShowsLauncherAndHidesWindow)
 {
     child<QPushButton>(&window, "cmdCancel")->click();
-    EXPECT_EQ(navigator.launcherShown, 1);
+    EXPECT_EQ(navigator.shown, 1);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(messages.take().empty());
 }
