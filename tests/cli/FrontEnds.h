@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/FolderFixture.h"
-#include "robustness/ToolRuns.h"
+#include "support/ToolRuns.h"
 
 #include <functional>
 #include <string>

@@ -1,12 +1,12 @@
 #include "FrontEnds.h"
-#include "movenew/DialogAnswerer.h"
-#include "movenew/InstallCases.h"
-#include "names/NamesFixtures.h"
+#include "support/DialogAnswerer.h"
+#include "support/InstallCases.h"
+#include "support/NamesFixtures.h"
 #include "windows/movenew/MoveNewWindow.h"
 #include "windows/mix/MixWindow.h"
 #include "windows/pick/PickWindow.h"
 #include "core/movenew/NameRules.h"
-#include "robustness/Tools.h"
+#include "support/ChannelTools.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

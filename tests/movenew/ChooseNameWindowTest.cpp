@@ -1,4 +1,4 @@
-#include "DialogAnswerer.h"
+#include "support/DialogAnswerer.h"
 #include "support/FolderFixture.h"
 #include "TabStops.h"
 #include "windows/common/FormControls.h"

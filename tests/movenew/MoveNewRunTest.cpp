@@ -1,5 +1,5 @@
 #include "support/FolderFixture.h"
-#include "InstallCases.h"
+#include "support/InstallCases.h"
 #include "RecordingDisplay.h"
 #include "core/movenew/FolderListing.h"
 #include "core/movenew/MoveNewRun.h"

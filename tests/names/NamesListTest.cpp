@@ -2,7 +2,7 @@
 #include "core/common/Failure.h"
 #include "core/common/NumberText.h"
 #include "core/names/NamesList.h"
-#include "names/NamesFixtures.h"
+#include "support/NamesFixtures.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/common/ChannelTable.h"
-#include "names/NamesFixtures.h"
+#include "support/NamesFixtures.h"
 #include "core/names/NamesRun.h"
 #include "support/RecordingReport.h"
 #include "support/TestSupport.h"

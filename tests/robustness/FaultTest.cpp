@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Tools.h"
+#include "support/ChannelTools.h"
 #include "core/common/Failure.h"
 #include "support/FaultySystemCalls.h"
 #include "support/InputsUnchanged.h"

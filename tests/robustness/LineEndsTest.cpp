@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ToolRuns.h"
+#include "support/ToolRuns.h"
 #include "support/InputsUnchanged.h"
 #include "support/TestSupport.h"
 

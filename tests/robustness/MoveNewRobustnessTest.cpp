@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ToolRuns.h"
-#include "movenew/DialogAnswerer.h"
+#include "support/ToolRuns.h"
+#include "support/DialogAnswerer.h"
 #include "windows/movenew/MoveNewWindow.h"
 #include "support/FaultySystemCalls.h"
 #include "support/InputsUnchanged.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ToolRuns.h"
+#include "support/ToolRuns.h"
 #include "windows/names/NamesWindow.h"
 #include "core/common/Failure.h"
 #include "core/common/Blanks.h"

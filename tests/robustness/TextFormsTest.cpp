@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ToolRuns.h"
+#include "support/ToolRuns.h"
 #include "core/common/CodePage.h"
 #include "windows/mix/MixWindow.h"
 #include "windows/pick/PickWindow.h"

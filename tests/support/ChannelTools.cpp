@@ -1,4 +1,4 @@
-#include "Tools.h"
+#include "support/ChannelTools.h"
 
 #include "core/common/Failure.h"
 #include "support/TestSupport.h"

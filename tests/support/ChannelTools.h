@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ToolRuns.h"
+#include "support/ToolRuns.h"
 
 #include <functional>
 #include <string>

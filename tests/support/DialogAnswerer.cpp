@@ -1,4 +1,4 @@
-#include "DialogAnswerer.h"
+#include "support/DialogAnswerer.h"
 
 #include "windows/movenew/ChooseNameWindow.h"
 #include "support/WindowSupport.h"

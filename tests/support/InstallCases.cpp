@@ -1,4 +1,4 @@
-#include "InstallCases.h"
+#include "support/InstallCases.h"
 
 namespace ombrix::test {
 

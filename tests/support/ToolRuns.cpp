@@ -1,4 +1,4 @@
-#include "ToolRuns.h"
+#include "support/ToolRuns.h"
 
 #include "windows/mix/MixWindow.h"
 #include "windows/movenew/MoveNewWindow.h"
