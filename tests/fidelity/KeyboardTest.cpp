@@ -64,6 +64,8 @@ TEST(Keyboard, EveryAccessKeyOfTheLauncherAndTheToolsPressesItsButton)
 {
     const TempDir empty;
     for (const AccessKeyRow& row : kAccessKeys) {
+        SCOPED_TRACE(std::string(row.option ? row.option : "launcher") + " " + (row.mode ? row.mode : "") + " " +
+                     row.button);
         ProgramUnderTest program;
         QWidget* window = &program.launcher();
         // Exit's own test ends the program; here only its access key counts.
