@@ -91,10 +91,11 @@ const FocusRow kRows[] = {
 TEST(FocusFrame, TheFocusIsVisibleOnEveryButtonAndOptionKind)
 {
     for (const FocusRow& row : kRows) {
+        SCOPED_TRACE(std::string(row.option ? row.option : "launcher") + " " + row.control);
         ProgramUnderTest program;
         QWidget* window = row.option ? program.openTool(row.option) : &program.launcher();
         auto* control = child<QAbstractButton>(window, row.control);
-        ASSERT_NE(control, nullptr) << row.control;
+        ASSERT_NE(control, nullptr);
         expectVisibleFocusFrame(control);
     }
     ProgramUnderTest program;
