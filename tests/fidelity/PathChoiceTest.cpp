@@ -125,19 +125,20 @@ TEST(PathChoice, CtrlOInEveryPathBoxChoosesAFileOrAFolderForIt)
 {
     const ChoiceFolder folder;
     for (const PathBoxRow& row : kPathBoxes) {
+        SCOPED_TRACE(std::string(row.option) + " " + row.box);
         ProgramUnderTest program;
         QLineEdit* box = openPathBox(program, row);
         const QString choice = row.folder ? folder.file("inner") : folder.file("inner/Other.txt");
         FileDialogAnswer answer(choice);
         pressCtrlO(box);
-        ASSERT_TRUE(answer.shown) << row.option << " " << row.box;
-        EXPECT_EQ(answer.mode, row.folder ? QFileDialog::Directory : QFileDialog::ExistingFile) << row.box;
-        EXPECT_EQ(answer.title, QString::fromLatin1(row.title)) << row.option << " " << row.box;
-        EXPECT_EQ(box->text(), choice) << row.option << " " << row.box;
+        ASSERT_TRUE(answer.shown);
+        EXPECT_EQ(answer.mode, row.folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
+        EXPECT_EQ(answer.title, QString::fromLatin1(row.title));
+        EXPECT_EQ(box->text(), choice);
         EXPECT_TRUE(box->isModified());
         // Nothing runs: the tool waits for OK.
         EXPECT_TRUE(box->window()->isVisible());
-        EXPECT_TRUE(program.messages.take().empty()) << row.box;
+        EXPECT_TRUE(program.messages.take().empty());
     }
 }
 
