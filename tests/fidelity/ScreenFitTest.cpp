@@ -57,6 +57,7 @@ TEST(ScreenFit, EveryPlacedWindowMovesJustEnoughToFitAndKeepsItsSize)
     ProgramUnderTest program;
     const QSize launcherSize = program.launcher().size();
     for (const Placed& placed : kPlaced) {
+        SCOPED_TRACE(placed.option ? placed.option : "launcher");
         QWidget* window = &program.launcher();
         if (placed.option) {
             window = program.openTool(placed.option);
