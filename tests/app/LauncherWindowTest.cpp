@@ -104,11 +104,12 @@ TEST(LauncherWindow, EachOptionOpensItsToolAndCancelComesBackWithTheSelectionKep
         {"optMovenew", "frmMoveNew"}, {"optTwoCol", "frmTwoCol"},
     };
     for (const auto& [option, window] : tools) {
+        SCOPED_TRACE(option);
         child<QRadioButton>(&launcher, option)->click();
         pressOK(launcher);
         ProgramWindow* tool = launcher.toolWindow(QString::fromLatin1(option));
         EXPECT_EQ(tool->objectName(), QString::fromLatin1(window));
-        ASSERT_TRUE(tool->isVisible()) << option;
+        ASSERT_TRUE(tool->isVisible());
         EXPECT_FALSE(launcher.isVisible());
         child<QPushButton>(tool, "cmdCancel")->click();
         EXPECT_TRUE(launcher.isVisible());
@@ -137,9 +138,10 @@ TEST(LauncherWindow, HelpMenuShowsEachHelpWindowOnce)
         {"mnuMovenew", "frmMoveNewHelp"}, {"mnuTwoCol", "frmTwoColHelp"},
     };
     for (const auto& [entry, window] : entries) {
+        SCOPED_TRACE(entry);
         helpEntry(launcher, entry)->trigger();
         HelpWindow* help = launcher.helpWindow(QString::fromLatin1(window));
-        ASSERT_TRUE(help->isVisible()) << entry;
+        ASSERT_TRUE(help->isVisible());
         EXPECT_TRUE(launcher.isVisible());
         helpEntry(launcher, entry)->trigger();
         EXPECT_EQ(launcher.helpWindow(QString::fromLatin1(window)), help);
@@ -179,8 +181,10 @@ TEST(LauncherWindow, OpeningAFileFillsEveryToolsInputAndMoveNewsFolder)
     const std::pair<const char*, const char*> boxes[] = {
         {"optNames", "txtPathname"}, {"optPick", "txtPathname"}, {"optMix", "txtRecip"}, {"optTwoCol", "txtPathname"},
     };
-    for (const auto& [option, box] : boxes)
-        EXPECT_EQ(child<QLineEdit>(launcher.toolWindow(QString::fromLatin1(option)), box)->text(), file) << option;
+    for (const auto& [option, box] : boxes) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(child<QLineEdit>(launcher.toolWindow(QString::fromLatin1(option)), box)->text(), file);
+    }
     EXPECT_EQ(child<QLineEdit>(launcher.toolWindow(QStringLiteral("optMovenew")), "txtPath")->text(), folder);
     // Nothing else changes: the donor keeps its initial text, no tool is shown.
     EXPECT_EQ(child<QLineEdit>(launcher.toolWindow(QStringLiteral("optMix")), "txtDonor")->text(),
