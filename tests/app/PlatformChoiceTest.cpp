@@ -58,14 +58,16 @@ private:
 
 TEST(PlatformChoice, XWaylandIsAskedForInAWaylandSessionUnlessTheUserChose)
 {
-    for (const Session& session : kSessions)
-        EXPECT_EQ(platformToAskFor(session.waylandDisplay, session.xDisplay, session.chosenPlatform), session.asked)
-            << session.name;
+    for (const Session& session : kSessions) {
+        SCOPED_TRACE(session.name);
+        EXPECT_EQ(platformToAskFor(session.waylandDisplay, session.xDisplay, session.chosenPlatform), session.asked);
+    }
 }
 
 TEST(PlatformChoice, TheChoiceReachesTheEnvironmentQtReads)
 {
     for (const Session& session : kSessions) {
+        SCOPED_TRACE(session.name);
         ScopedVariable wayland("WAYLAND_DISPLAY", session.waylandDisplay);
         ScopedVariable x("DISPLAY", session.xDisplay);
         ScopedVariable platform("QT_QPA_PLATFORM", session.chosenPlatform);
@@ -73,9 +75,9 @@ TEST(PlatformChoice, TheChoiceReachesTheEnvironmentQtReads)
         // Asked for, or else left exactly as the user had it.
         const char* now = std::getenv("QT_QPA_PLATFORM");
         if (*session.asked) {
-            EXPECT_STREQ(now, session.asked) << session.name;
+            EXPECT_STREQ(now, session.asked);
         } else {
-            EXPECT_STREQ(now, session.chosenPlatform) << session.name;
+            EXPECT_STREQ(now, session.chosenPlatform);
         }
     }
 }
