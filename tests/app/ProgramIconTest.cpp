@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <string>
+
 using namespace ombrix;
 using namespace ombrix::test;
 
@@ -44,11 +46,12 @@ TEST(ProgramIcon, IsDrawnAtEverySizeAWindowSystemAsksFor)
 {
     const QIcon icon = programIcon();
     for (const int size : kSizes) {
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        SCOPED_TRACE(std::to_string(size) + " pixels");
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
         const QImage image = drawn(icon, size);
-        ASSERT_EQ(image.size(), QSize(size, size)) << size;
+        ASSERT_EQ(image.size(), QSize(size, size));
         // The drawing fills most of its square.
-        EXPECT_GT(opaquePixels(image), size * size / 2) << size;
+        EXPECT_GT(opaquePixels(image), size * size / 2);
     }
 }
 
