@@ -84,13 +84,14 @@ TEST_F(NamesWindowTest, ChecksShowOneMessageAndOpenNothing)
     };
     writeFile(dir.file("trees.itm"), numberedItems(2));
     for (const Case& c : cases) {
+        SCOPED_TRACE("path \"" + c.path.toStdString() + "\", " + c.perColumn.toStdString() + " per column");
         window->show();
         child<QLineEdit>(window.get(), "txtPathname")->setText(c.path);
         setPerColumn(c.perColumn);
         pressOK();
         const auto shown = messages.take();
         ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown[0], c.message) << c.perColumn.toStdString();
+        EXPECT_EQ(shown[0], c.message);
         EXPECT_FALSE(fileExists(dir.file("Names.txt")));
         EXPECT_FALSE(window->isVisible());
     }
@@ -110,6 +111,7 @@ TEST_F(NamesWindowTest, FileErrorReportTexts)
         {dir.file("Names.txt"), "Input or output file already open and cannot be accessed"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
         window->show();
         setPath(c.path);
         pressOK();
