@@ -105,6 +105,7 @@ TEST_F(TwoColWindowTest, CheckFailsWithOkDisabledAndWaitLabelInViewAndOpensNothi
         {"60", "   ", "Pathname required"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
         window.show();
         type("txtNamesPerCol", c.perColumn);
         type("txtPathname", c.path ? c.path : input);
@@ -112,9 +113,9 @@ TEST_F(TwoColWindowTest, CheckFailsWithOkDisabledAndWaitLabelInViewAndOpensNothi
         ok()->click();
 
         EXPECT_EQ(messages.take(), std::vector<std::string>{c.message});
-        EXPECT_EQ(okEnabledAtMessage, false) << c.message;
-        EXPECT_EQ(waitInViewAtMessage, true) << c.message;
-        EXPECT_FALSE(test::fileExists(dir.file("TwoCol.txt"))) << c.message;
+        EXPECT_EQ(okEnabledAtMessage, false);
+        EXPECT_EQ(waitInViewAtMessage, true);
+        EXPECT_FALSE(test::fileExists(dir.file("TwoCol.txt")));
         expectBackAtLauncher(shownBefore + 1);
     }
 }
