@@ -157,6 +157,7 @@ TEST(CommandLine, OpenHandsTheFileToTheWindows)
                                                    {{"ombrixutils", "--open=/data/trees.itm"}, "/data/trees.itm"},
                                                    {{"ombrixutils", "--open="}, ""}};
     for (const auto& [words, path] : cases) {
+        SCOPED_TRACE(words.size() > 2 ? words[1] + " " + words[2] : words[1]);
         std::vector<std::string> storage = words;
         std::vector<char*> argv;
         for (std::string& word : storage)
