@@ -76,8 +76,9 @@ TEST(LauncherWindow, EveryOptionDrawsTheSameCircle)
     for (const ToolSpec& tool : toolList()) {
         if (tool.command == "pick")
             continue;
+        SCOPED_TRACE(tool.command);
         const QByteArray name = tool.optionButton.objectName.toLatin1();
-        EXPECT_EQ(drawnCircle(child<QRadioButton>(&launcher, name.constData())), pick) << tool.command;
+        EXPECT_EQ(drawnCircle(child<QRadioButton>(&launcher, name.constData())), pick);
     }
 }
 
@@ -189,6 +190,8 @@ TEST(LauncherWindow, OpeningAFileFillsEveryToolsInputAndMoveNewsFolder)
     // Nothing else changes: the donor keeps its initial text, no tool is shown.
     EXPECT_EQ(child<QLineEdit>(launcher.toolWindow(QStringLiteral("optMix")), "txtDonor")->text(),
               QStringLiteral("C:\\"));
-    for (const ToolSpec& tool : toolList())
-        EXPECT_FALSE(launcher.toolWindow(tool.optionButton.objectName)->isVisible()) << tool.command;
+    for (const ToolSpec& tool : toolList()) {
+        SCOPED_TRACE(tool.command);
+        EXPECT_FALSE(launcher.toolWindow(tool.optionButton.objectName)->isVisible());
+    }
 }
