@@ -36,11 +36,14 @@ TEST(Accessibility, EveryWindowIsAWindowAndTheDialogADialog)
     ProgramUnderTest program;
     EXPECT_EQ(roleOf(&program.launcher()), QAccessible::Window);
     for (const ToolSpec& tool : toolList()) {
-        EXPECT_EQ(roleOf(program.openTool(tool)), QAccessible::Window) << tool.command;
+        SCOPED_TRACE(tool.command);
+        EXPECT_EQ(roleOf(program.openTool(tool)), QAccessible::Window);
         program.launcher().showLauncher();
     }
-    for (const ToolSpec& tool : toolList())
-        EXPECT_EQ(roleOf(program.openHelp(tool)), QAccessible::Window) << tool.command;
+    for (const ToolSpec& tool : toolList()) {
+        SCOPED_TRACE(tool.command + " help");
+        EXPECT_EQ(roleOf(program.openHelp(tool)), QAccessible::Window);
+    }
     EXPECT_TRUE(program.withChooseTargetDialog(
         [](ProgramWindow* dialog) { EXPECT_EQ(roleOf(dialog), QAccessible::Dialog); }));
 }
