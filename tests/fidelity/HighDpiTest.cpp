@@ -29,13 +29,16 @@ TEST(HighDpi, EveryWindowIsDrawnAtTwiceThePixels)
     ProgramUnderTest program;
     expectScaledWhole(&program.launcher());
     for (const ToolSpec& entry : toolList()) {
+        SCOPED_TRACE(entry.command);
         ProgramWindow* tool = program.openTool(entry);
         expectScaledWhole(tool);
         program.launcher().showLauncher();
         tool->hide();
     }
-    for (const ToolSpec& tool : toolList())
+    for (const ToolSpec& tool : toolList()) {
+        SCOPED_TRACE(tool.command + " help");
         expectScaledWhole(program.openHelp(tool));
+    }
 }
 
 TEST(HighDpi, ChooseTargetDialogIsDrawnAtTwiceThePixels)
