@@ -133,10 +133,11 @@ TEST(Keyboard, AnAccessKeyDoesNothingWhileItsButtonIsHiddenOrDisabled)
 TEST(Keyboard, CancelOfEveryHelpWindowHasAltC)
 {
     for (const ToolSpec& tool : toolList()) {
+        SCOPED_TRACE(tool.command);
         ProgramUnderTest program;
         HelpWindow* help = program.openHelp(tool);
         expectAccessKey(help, Qt::Key_C, "cmdCancel");
-        EXPECT_FALSE(help->isVisible()) << tool.command;
+        EXPECT_FALSE(help->isVisible());
     }
 }
 
