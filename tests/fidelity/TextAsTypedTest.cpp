@@ -32,6 +32,7 @@ void expectTextAsTyped(QWidget* window)
 TEST(TextAsTyped, EveryWindowShowsCaptionsAsPlainTextAndKeepsLongLines)
 {
     for (const ToolSpec& tool : toolList()) {
+        SCOPED_TRACE(tool.command);
         ProgramUnderTest program;
         expectTextAsTyped(&program.launcher());
         expectTextAsTyped(program.openTool(tool));
