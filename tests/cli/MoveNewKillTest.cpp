@@ -1,3 +1,5 @@
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +16,9 @@
 
 extern char** environ;
 
+
+using ombrix::test::memoryFolder;
+using ombrix::test::TempDir;
 
 namespace {
 
@@ -159,35 +164,6 @@ void checkInstalled(const std::string& folder)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2 * kSets);
 }
 
-// A folder in memory (/dev/shm) where there is one: the test is about
-// processes that die, not about the disk, and a disk shared with other work
-// would make its thousands of files slow.
-class KillFolder {
-public:
-    KillFolder()
-    {
-        std::error_code error;
-        const std::string base = std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0
-            ? "/dev/shm"
-            : std::filesystem::temp_directory_path().string();
-        std::string pattern = base + "/ombrix-kill-XXXXXX";
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~KillFolder()
-    {
-        std::error_code ignored;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ignored);
-    }
-    KillFolder(const KillFolder&) = delete;
-    KillFolder& operator=(const KillFolder&) = delete;
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
 // MoveNew killed (SIGKILL) at random instants of its runs over a folder of
 // a few thousand sets, each time run again on what is left: no set is ever
 // without its FILE, and once a run completes every FILE holds its new
@@ -197,8 +173,11 @@ void killAndRunAgain(bool withoutLinks)
     std::mt19937 random(23);
     // How long a run takes here, to kill the others within it.
     std::chrono::microseconds whole;
+    // The test folders are in memory where they can be: the test is about
+    // processes that die, not about the disk, and a disk shared with other
+    // work would make their thousands of files slow.
     {
-        KillFolder dir;
+        TempDir dir(memoryFolder());
         ASSERT_FALSE(dir.path().empty());
         buildSets(dir.path());
         const auto start = std::chrono::steady_clock::now();
@@ -208,7 +187,7 @@ void killAndRunAgain(bool withoutLinks)
     }
     int kills = 0;
     while (kills < kKills) {
-        KillFolder dir;
+        TempDir dir(memoryFolder());
         buildSets(dir.path());
         for (;;) {
             const pid_t child = startMoveNew(dir.path(), withoutLinks);

@@ -5,6 +5,7 @@
 #include "core/common/TodayText.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,12 +17,22 @@
 
 namespace ombrix::test {
 
-TempDir::TempDir()
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path().string()) {}
+
+TempDir::TempDir(const std::string& parent)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ombrix-test-XXXXXX").string();
+    std::string pattern = parent + "/ombrix-test-XXXXXX";
     if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
+        throw std::runtime_error("cannot make a temporary folder in " + parent);
     m_path = pattern;
+}
+
+std::string memoryFolder()
+{
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0
+               ? "/dev/shm"
+               : std::filesystem::temp_directory_path().string();
 }
 
 DriveFolder::DriveFolder() { setDriveFolderForTesting(m_folder.path()); }

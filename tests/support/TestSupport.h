@@ -9,10 +9,12 @@
 
 namespace ombrix::test {
 
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test, removed with everything in it afterwards: in
+// the system's folder for temporary files, or in parent.
 class TempDir {
 public:
     TempDir();
+    explicit TempDir(const std::string& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -41,6 +43,11 @@ public:
 private:
     TempDir m_folder;
 };
+
+// A folder in memory (/dev/shm) where there is one and it may be written,
+// else the system's folder for temporary files: for a parent of test folders
+// that hold thousands of files.
+std::string memoryFolder();
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
