@@ -1,5 +1,6 @@
 #include "support/ToolRuns.h"
 
+#include "support/NamesFixtures.h"
 #include "windows/mix/MixWindow.h"
 #include "windows/movenew/MoveNewWindow.h"
 #include "windows/names/NamesWindow.h"
@@ -124,10 +125,7 @@ std::vector<std::string> listRows(QWidget& window, const char* list)
     return rows;
 }
 
-std::string namesHeading(const std::string& fileName)
-{
-    return crlfLines({"", "", "Taxon list   " + fileName + "   22/12/2026", "", "", ""});
-}
+std::string namesHeading(const std::string& fileName) { return crlfLines(namesHeading(fileName, "22/12/2026")); }
 
 std::string closingLines(int count)
 {
