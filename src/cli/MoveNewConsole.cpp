@@ -1,5 +1,6 @@
 #include "cli/MoveNewConsole.h"
 
+#include "cli/CommandLineText.h"
 #include "cli/ConsoleOutput.h"
 #include "cli/TerminalChoice.h"
 #include "core/common/MessageCatalogue.h"
@@ -48,9 +49,11 @@ std::string MoveNewConsole::chooseTarget(const TargetQuestion& question)
         const std::string& given = m_answers.at(*name);
         if (const auto chosen = choiceNamed(given, question.choices))
             return *chosen;
+        //: Between the entries offered in "... not among the entries offered (A, B)".
+        const std::string separator = commandLineText(QT_TRANSLATE_NOOP("ombrix::CommandLine", ", "));
         std::string offered;
         for (const std::string& choice : question.choices)
-            offered += (offered.empty() ? "" : ", ") + choice;
+            offered += (offered.empty() ? "" : separator) + choice;
         return leaveUnchanged(newName, messageText(MessageId::AnswerNotOffered, {given, offered}));
     }
     if (!m_askOnTerminal)

@@ -19,6 +19,7 @@ struct ToolText {
 
     bool isEmpty() const { return !source || !*source; }
     QString text() const;
+    // The text as UTF-8, for the command line.
     std::string bytes() const { return text().toStdString(); }
 };
 
