@@ -1,6 +1,7 @@
 #include "windows/common/RowTexts.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 
 namespace ombrix {
@@ -16,14 +17,18 @@ QString RowTexts::make(std::string_view utf8)
     if (m_end - m_free < most)
         startBlock(std::max(most, kBlockCharacters));
     char16_t* const start = m_free;
-    char16_t* end = start;
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        for (const char c : utf8)
-            *end++ = static_cast<char16_t>(c);
-    } else {
+    // Widened as ASCII in one pass the compiler can vectorise; a row with any
+    // byte beyond ASCII is read again as UTF-8.
+    unsigned char seen = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        start[i] = byte;
+        seen |= byte;
+    }
+    char16_t* end = start + utf8.size();
+    if (seen & 0x80)
         end = reinterpret_cast<char16_t*>(m_decoder.appendToBuffer(
             reinterpret_cast<QChar*>(start), QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size()))));
-    }
     *end = u'\0';
     m_free = end + 1;
     // The text's own reference to the block, which the string releases.
