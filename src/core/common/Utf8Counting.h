@@ -11,7 +11,7 @@ namespace ombrix {
 // as it was. Where the processor has AVX2, 32 bytes are looked at together.
 bool countWellFormedUtf8(std::string_view text, unsigned long long& sequences);
 
-// The same, one sequence at a time, on any processor.
+// The same on any processor (Qt's validation, then the lead bytes counted).
 bool countWellFormedUtf8Portably(std::string_view text, unsigned long long& sequences);
 
 } // namespace ombrix
