@@ -100,14 +100,17 @@ TEST(PickProgress, GoingBackSeeksToTheItemInsteadOfReadingFromTheTop)
     const ItemsFixture fixture = longItems(2000);
     int readsForOnePass = 0;
     {
+        // The counting stand-in outlives the window, whose open Items file
+        // closes through it.
+        CountedCalls calls;
         PickHarness pick;
         pick.useItems(fixture.bytes());
-        CountedCalls calls;
         pick.enter("2000");
         readsForOnePass = calls.reads;
     }
     ASSERT_GT(readsForOnePass, 8);
 
+    CountedCalls calls;
     PickHarness pick;
     pick.useItems(fixture.bytes());
     std::string line;
@@ -119,7 +122,7 @@ TEST(PickProgress, GoingBackSeeksToTheItemInsteadOfReadingFromTheTop)
     std::vector<std::string> notFound;
     for (int n = 2000; n > 1900; --n)
         notFound.push_back(notFoundMessage(n + 5000, 2000));
-    CountedCalls calls;
+    calls.reads = 0;
     pick.enter(line);
     // Reading from the top for each number would take 100 passes.
     EXPECT_LE(calls.reads, readsForOnePass + 2 * 100);
@@ -145,9 +148,9 @@ TEST(PickProgress, AReadOrWriteFailureIsReportedInsteadOfSuccess)
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
+        CountedCalls calls;
         PickHarness pick;
         pick.useItems(ItemsFixture::numbered(3).bytes());
-        CountedCalls calls;
         pick.enter("");
         calls.readError = c.readError;
         calls.writeError = c.writeError;
@@ -164,9 +167,9 @@ TEST(PickProgress, AReadOrWriteFailureIsReportedInsteadOfSuccess)
 // Pikitems.
 TEST(PickProgress, AFullDiskIsToldAtTheEnterThatMetIt)
 {
+    CountedCalls calls;
     PickHarness pick;
     pick.useItems(ItemsFixture::numbered(3).bytes());
-    CountedCalls calls;
     pick.enter("1");
     EXPECT_TRUE(pick.messages().empty());
     calls.writeError = ENOSPC;
