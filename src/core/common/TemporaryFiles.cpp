@@ -62,12 +62,15 @@ std::string inFolder(const std::string& folder, const std::string& name)
 // The files a signal handler removes: fixed slots, so that the handler needs
 // no allocation and no lock. A slot's path is written before it is marked
 // used and only read while it is.
+// Constant-initialised, so that the 128 KiB of slots stay untouched zero
+// pages until a run writes a path into one: a dynamic initialiser would
+// write every slot at the program's start.
 struct Slot {
     std::atomic<bool> used{false};
-    char path[PATH_MAX];
+    char path[PATH_MAX] = {};
 };
 constexpr int kSlots = 32;
-Slot g_slots[kSlots];
+constinit Slot g_slots[kSlots];
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
