@@ -65,6 +65,46 @@ TEST(CharacterRules, AStrayByteIsOneCharacter)
     }
 }
 
+// A cut is found from the first byte beyond ASCII wherever it lies, in
+// short and long texts alike: an "é" (two bytes, one character) and an
+// acute accent (two bytes that join the character before them) at every
+// place of texts of 1 to 24 ASCII characters, cut at every count.
+TEST(CharacterRules, ACutFindsTheFirstByteBeyondAsciiAtAnyPlace)
+{
+    for (std::size_t length = 0; length <= 24; ++length) {
+        const std::string ascii(length, 'a');
+        for (std::size_t count = 0; count <= length + 2; ++count) {
+            SCOPED_TRACE("ASCII length " + std::to_string(length) + ", count " + std::to_string(count));
+            std::size_t taken = 99;
+            EXPECT_EQ(characterPrefixSize(ascii, count, kUtf8, &taken), std::min(count, length));
+            EXPECT_EQ(taken, std::min(count, length));
+        }
+        for (std::size_t at = 0; at <= length; ++at) {
+            const std::string accented = ascii.substr(0, at) + "\xC3\xA9" + ascii.substr(at);
+            const std::string marked = ascii.substr(0, at) + "\xCC\x81" + ascii.substr(at);
+            for (std::size_t count = 0; count <= length + 2; ++count) {
+                SCOPED_TRACE("length " + std::to_string(length) + ", beyond ASCII at " + std::to_string(at) +
+                             ", count " + std::to_string(count));
+                const std::size_t accentedCharacters = std::min(count, length + 1);
+                std::size_t taken = 99;
+                EXPECT_EQ(characterPrefixSize(accented, count, kUtf8, &taken),
+                          accentedCharacters <= at ? accentedCharacters : accentedCharacters + 1);
+                EXPECT_EQ(taken, accentedCharacters);
+                // The mark is taken with the character in front of it; at the
+                // start of the text it is a character of its own.
+                const std::size_t markedCharacters = std::min(count, at == 0 ? length + 1 : length);
+                std::size_t markedBytes = markedCharacters;
+                if (at == 0 && markedCharacters >= 1)
+                    markedBytes = markedCharacters + 1;
+                else if (at > 0 && markedCharacters >= at)
+                    markedBytes = markedCharacters + 2;
+                EXPECT_EQ(characterPrefixSize(marked, count, kUtf8, &taken), markedBytes);
+                EXPECT_EQ(taken, markedCharacters);
+            }
+        }
+    }
+}
+
 // Combining marks, zero-width joiners and non-joiners, variation selectors
 // and U+FEFF count with the character in front of them; a cut never parts
 // them from it. East Asian wide characters count as one.
