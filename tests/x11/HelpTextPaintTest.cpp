@@ -24,12 +24,13 @@ bool textTouchesRightEdge(const QImage& image, int bandTop)
 TEST(HelpTextPaint, EveryLineEndsInsideItsWindow)
 {
     for (const HelpDefinition& definition : helpDefinitions()) {
+        SCOPED_TRACE(definition.objectName.toStdString());
         HelpWindow window(definition);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_EQ(window.drawnLines(), definition.lines());
         const QImage image = window.grab().toImage();
-        EXPECT_FALSE(textTouchesRightEdge(image, twipsToPixels(definition.shapeTop))) << definition.caption.bytes();
+        EXPECT_FALSE(textTouchesRightEdge(image, twipsToPixels(definition.shapeTop)));
     }
 }
 
