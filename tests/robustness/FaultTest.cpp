@@ -42,9 +42,10 @@ protected:
     void expectEach(int items, Where where, const Arm& arm, int kind)
     {
         for (const ChannelTool& tool : channelTools()) {
+            SCOPED_TRACE(tool.name);
             TempDir dir;
             const ChannelTool::Paths inputs = writeInputs(tool, dir.path(), items);
-            ASSERT_EQ(tool.run(runs, inputs), tool.success(inputs)) << tool.name;
+            ASSERT_EQ(tool.run(runs, inputs), tool.success(inputs));
             const Outputs whole = outputsOf(tool, dir);
             std::size_t wholeSize = 0;
             for (const auto& [name, bytes] : whole)
