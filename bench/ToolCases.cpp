@@ -2,7 +2,7 @@
 
 #include "PeerArguments.h"
 
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "corpus/CorpusGenerator.h"
 #include "core/mix/MixReport.h"
 #include "core/mix/MixRun.h"
@@ -65,23 +65,23 @@ public:
 // Each tool's whole run, as its OK button (or Enter and Finish) starts it.
 void runNames(const CorpusLayout& corpus, bool straightList)
 {
-    ChannelTable channels;
+    RunContext context;
     QuietReport<NamesRunReport> report;
-    report.check(NamesRun(channels, report).run({corpus.itemsFile(), straightList, "60"}) == RunOutcome::Succeeded);
+    report.check(NamesRun(context, report).run({corpus.itemsFile(), straightList, "60"}) == RunOutcome::Succeeded);
 }
 
 void runTwoCol(const CorpusLayout& corpus)
 {
-    ChannelTable channels;
+    RunContext context;
     QuietReport<TwoColRunReport> report;
-    report.check(TwoColRun(channels, report).run({corpus.report()}) == RunOutcome::Succeeded);
+    report.check(TwoColRun(context, report).run({corpus.report()}) == RunOutcome::Succeeded);
 }
 
 void runMix(const std::string& donor, const std::string& recipient)
 {
-    ChannelTable channels;
+    RunContext context;
     QuietMix report;
-    report.check(MixRun(channels, report).run({donor, recipient}) == RunOutcome::Succeeded);
+    report.check(MixRun(context, report).run({donor, recipient}) == RunOutcome::Succeeded);
 }
 
 // The folder is made afresh for each run, since a run changes it; making it
@@ -103,9 +103,8 @@ private:
 // A keyboard selection of one typed line, or a numbers file.
 void runPick(const CorpusLayout& corpus, const std::string& numberLine, const std::string& numbersFile)
 {
-    ChannelTable channels;
     QuietPick report;
-    PickRun pick(channels, report);
+    PickRun pick(RunContext{}, report);
     const RunOutcome outcome = numbersFile.empty() ? pick.runKeyboard(corpus.itemsFile(), {numberLine})
                                                    : pick.runNumbersFile(corpus.itemsFile(), numbersFile);
     report.check(outcome == RunOutcome::Succeeded);
@@ -260,9 +259,10 @@ std::vector<ToolCase> toolCases()
     movenew.memoryNote = "not flat by design, the listing and the plan hold every file of the folder";
     movenew.run = [](const CorpusLayout& corpus) {
         MoveNewFolder folder(corpus);
-        FolderListing files;
+        RunContext context;
+        FolderListing files(context.systemCalls());
         QuietMoveNew display;
-        MoveNewRun run(files, display);
+        MoveNewRun run(context, files, display);
         BenchClock::restart();
         const MoveNewRun::Ending outcome = run.run(folder.path());
         BenchClock::stop();

@@ -2,10 +2,9 @@
 
 #include "FuzzCheck.h"
 
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/common/CharacterRules.h"
 #include "core/common/Failure.h"
-#include "core/common/TodayText.h"
 
 #include <algorithm>
 #include <string_view>
@@ -41,17 +40,17 @@ std::vector<std::string> writtenLines(const std::string& output, const std::stri
 }
 
 RunResult runTool(const RunInput& input, const std::string& inputPath, const std::string& outputPath,
-                  const std::function<void(ChannelTable&)>& run, std::initializer_list<int> allowedKinds)
+                  const std::function<void(RunContext&)>& run, std::initializer_list<int> allowedKinds)
 {
     MemoryFiles files;
     files.setChunk(input.readChunk);
     files.put(inputPath, input.file);
-    setTodayTextForTesting("1/2/2003");
 
     RunResult result;
-    ChannelTable channels;
+    RunContext context(files.machine());
+    ChannelTable& channels = context.channels();
     try {
-        run(channels);
+        run(context);
         channels.putOutputsInPlace();
     } catch (const Failure& failure) {
         result.kind = failure.kind();

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace ombrix {
-class ChannelTable;
+class RunContext;
 }
 
 namespace ombrix::fuzz {
@@ -35,7 +35,7 @@ struct RunResult {
 // ended in one of the failures allowed or in none, with every file closed,
 // and that a failed run left no output and no other file behind.
 RunResult runTool(const RunInput& input, const std::string& inputPath, const std::string& outputPath,
-                  const std::function<void(ChannelTable&)>& run, std::initializer_list<int> allowedKinds);
+                  const std::function<void(RunContext&)>& run, std::initializer_list<int> allowedKinds);
 
 // The lines of an output written for the input file input, without their
 // line ends: every line must end with the line end the input gives its

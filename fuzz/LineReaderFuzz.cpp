@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t textStart = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     const std::vector<std::string> expected = test::referenceLines(bytes.substr(textStart));
 
-    ChannelTable channels;
+    ChannelTable channels(files);
     // UTF-16 is refused when the file is opened, before a line is read.
     if (fuzz::isUtf16(bytes)) {
         try {

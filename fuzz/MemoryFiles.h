@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Clock.h"
+#include "core/common/RunContext.h"
 #include "core/common/SystemCalls.h"
 
 #include <cstddef>
@@ -20,12 +22,21 @@ namespace ombrix::fuzz {
 // anything any more (each fails with EIO), so what the run leaves is what a
 // killed process leaves. crashEnds() then drops the files without a name and
 // starts a new process, which may run again on what is left.
+// The date of the fuzz targets' headings, whatever the day.
+class FuzzDate : public Clock {
+public:
+    std::string todayText() const override { return "1/2/2003"; }
+};
+
 class MemoryFiles : public SystemCalls {
 public:
     MemoryFiles();
     ~MemoryFiles() override;
     MemoryFiles(const MemoryFiles&) = delete;
     MemoryFiles& operator=(const MemoryFiles&) = delete;
+
+    // A run's machine: these files and the fuzz date.
+    RunMachine machine() { return {*this, m_date}; }
 
     void put(const std::string& path, std::string bytes);
     void setReadOnly(const std::string& path);
@@ -84,6 +95,7 @@ public:
     std::map<std::string, std::string> contents() const;
 
 private:
+    FuzzDate m_date;
     struct File {
         std::string bytes;
         ino_t inode = 0;

@@ -13,7 +13,7 @@
 #include "FuzzRuns.h"
 #include "WholeRun.h"
 
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/common/Utf8Sequences.h"
 #include "core/common/Failure.h"
 #include "core/common/MessageCatalogue.h"
@@ -127,19 +127,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     crash.putInput("/f/TREES.ITM", recipient);
     crash.putEarlierOutput("/f/EXTRA.new", "an earlier remainder\r\n");
     crash.putEarlierOutput("/f/TREES.new", "an earlier merged file\r\n");
-    crash.check([] {
-        ChannelTable channels;
+    crash.check([](RunMachine machine) {
+        RunContext context(machine);
         Merge report;
-        MixRun(channels, report).run({"/f/EXTRA.ITM", "/f/TREES.ITM"});
+        MixRun(context, report).run({"/f/EXTRA.ITM", "/f/TREES.ITM"});
         return report.messages;
     });
 
     fuzz::WholeRun run(chunk ? chunk : size + 1);
     run.putInput("/f/EXTRA.ITM", donor);
     run.putInput("/f/TREES.ITM", recipient);
-    ChannelTable channels;
+    RunContext context(run.files().machine());
     Merge report;
-    const RunOutcome outcome = MixRun(channels, report).run({"/f/EXTRA.ITM", "/f/TREES.ITM"});
+    const RunOutcome outcome = MixRun(context, report).run({"/f/EXTRA.ITM", "/f/TREES.ITM"});
     run.checkEnd(outcome, report.messages);
     for (std::size_t i = 0; i + 1 < report.messages.size(); ++i) {
         const RunMessage& warning = report.messages[i];

@@ -39,11 +39,12 @@ public:
     std::string chooseTarget(const TargetQuestion& question) override { return question.baseName; }
 };
 
-MoveNewRun::Ending runOnce()
+MoveNewRun::Ending runOnce(MemoryFiles& memory)
 {
     InstallAsFile display;
-    FolderListing files;
-    return MoveNewRun(files, display).run("/f");
+    RunContext context(memory.machine());
+    FolderListing files(context.systemCalls());
+    return MoveNewRun(context, files, display).run("/f");
 }
 
 } // namespace
@@ -88,9 +89,9 @@ int crashThenRunAgain(const std::uint8_t* data, std::size_t size)
     const std::map<std::string, std::string> before = files.contents();
 
     files.crashAt(files.changes() + bytes.byte() % 64);
-    runOnce();
+    runOnce(files);
     files.crashEnds();
-    const MoveNewRun::Ending second = runOnce();
+    const MoveNewRun::Ending second = runOnce(files);
     FUZZ_CHECK(files.openFiles() == 0);
     FUZZ_CHECK(second != MoveNewRun::Ending::Failed);
 

@@ -100,8 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     Answers answers(bytes);
-    FolderListing files;
-    const MoveNewRun::Ending outcome = MoveNewRun(files, answers).run(folder);
+    RunContext context(run.files().machine());
+    FolderListing files(context.systemCalls());
+    const MoveNewRun::Ending outcome = MoveNewRun(context, files, answers).run(folder);
     const std::map<std::string, std::string> after = run.files().contents();
     FUZZ_CHECK(run.files().openFiles() == 0);
 

@@ -5,7 +5,7 @@
 #include "FuzzRuns.h"
 #include "PageFailures.h"
 
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/common/CharacterRules.h"
 #include "core/common/Failure.h"
 #include "core/common/ItemsFile.h"
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int format = input.straightList ? NamesList::StraightList : NamesList::TwoColumn;
     const fuzz::RunResult result = fuzz::runTool(
         input, "/f/items", "/f/Names.txt",
-        [&](ChannelTable& channels) { NamesList().write(channels, "/f/items", format, input.namesPerColumn); },
+        [&](RunContext& context) { NamesList().write(context, "/f/items", format, input.namesPerColumn); },
         {ErrorKind::InvalidArgument, ErrorKind::SubscriptOutOfRange});
     // UTF-16 is refused on opening (runTool checks the message).
     FUZZ_CHECK(result.kind != 0 || !fuzz::isUtf16(input.file));

@@ -6,6 +6,7 @@
 #include "MemoryFiles.h"
 
 #include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/common/Failure.h"
 #include "core/common/Blanks.h"
 #include "core/pick/PickReport.h"
@@ -93,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.put("/f/items", items);
     const std::string input(reinterpret_cast<const char*>(data) + 2, size - 2);
 
-    ChannelTable channels;
+    RunContext context(files.machine());
+    ChannelTable& channels = context.channels();
     Recorder report;
     PickSelection selection(channels, report);
     selection.openItemsFile("/f/items");

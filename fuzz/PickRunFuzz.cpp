@@ -10,7 +10,7 @@
 #include "FuzzRuns.h"
 #include "WholeRun.h"
 
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/common/Utf8Sequences.h"
 #include "core/common/CharacterRules.h"
 #include "core/common/Failure.h"
@@ -83,10 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string numbers;
     for (const std::string& line : lines)
         numbers += line + "\r\n";
-    const auto pickOnce = [&] {
-        ChannelTable channels;
+    const auto pickOnce = [&](RunMachine machine) {
         Selection report;
-        PickRun pick(channels, report);
+        PickRun pick(RunContext(machine), report);
         fromFile ? pick.runNumbersFile("/f/items", "/f/numbers") : pick.runKeyboard("/f/items", lines);
         return report.messages;
     };
@@ -103,9 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fromFile)
         run.putInput("/f/numbers", numbers);
 
-    ChannelTable channels;
     Selection report;
-    PickRun pick(channels, report);
+    PickRun pick(RunContext(run.files().machine()), report);
     const RunOutcome outcome =
         fromFile ? pick.runNumbersFile("/f/items", "/f/numbers") : pick.runKeyboard("/f/items", lines);
     run.checkEnd(outcome, report.messages);

@@ -5,7 +5,7 @@
 #include "FuzzRuns.h"
 #include "PageFailures.h"
 
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/common/Failure.h"
 #include "core/common/NumberText.h"
 #include "support/ReferenceLines.h"
@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TwoColPages report;
     const fuzz::RunResult result = fuzz::runTool(
         input, "/f/report", "/f/TwoCol.txt",
-        [&](ChannelTable& channels) {
-            report.writeHeading(channels, "/f/report", "Selected names", input.namesPerColumn);
+        [&](RunContext& context) {
+            report.writeHeading(context, "/f/report", "Selected names", input.namesPerColumn);
             report.readNameLines();
             report.writeClosingLines();
         },

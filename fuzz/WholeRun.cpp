@@ -4,8 +4,6 @@
 
 #include "FuzzCheck.h"
 
-#include "core/common/TodayText.h"
-
 #include <string_view>
 
 namespace ombrix::fuzz {
@@ -13,7 +11,6 @@ namespace ombrix::fuzz {
 WholeRun::WholeRun(std::size_t readChunk)
 {
     m_files.setChunk(readChunk);
-    setTodayTextForTesting("1/2/2003");
 }
 
 void WholeRun::putInput(const std::string& path, const std::string& bytes)
@@ -84,29 +81,28 @@ void CrashThenRerun::putFiles(MemoryFiles& files) const
         files.put(path, bytes);
 }
 
-void CrashThenRerun::check(const std::function<std::vector<RunMessage>()>& run) const
+void CrashThenRerun::check(const std::function<std::vector<RunMessage>(RunMachine)>& run) const
 {
-    setTodayTextForTesting("1/2/2003");
     std::vector<RunMessage> shown;
     std::map<std::string, std::string> left;
     std::size_t changes;
     {
         MemoryFiles reference;
         putFiles(reference);
-        shown = run();
+        shown = run(reference.machine());
         left = reference.contents();
         changes = reference.changes();
     }
     MemoryFiles files;
     putFiles(files);
     files.crashAt(static_cast<std::size_t>((m_seed >> 1) % (changes + 1)));
-    run();
+    run(files.machine());
     files.crashEnds();
     for (const auto& [path, bytes] : m_inputs)
         FUZZ_CHECK(files.get(path) == bytes);
     for (const auto& [path, bytes] : m_outputs)
         FUZZ_CHECK(files.get(path) == bytes || files.get(path) == left.at(path));
-    FUZZ_CHECK(sameMessages(run(), shown));
+    FUZZ_CHECK(sameMessages(run(files.machine()), shown));
     FUZZ_CHECK(files.contents() == left);
     FUZZ_CHECK(files.openFiles() == 0);
 }

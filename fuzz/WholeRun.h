@@ -5,7 +5,7 @@
 #include "FuzzRuns.h"
 #include "MemoryFiles.h"
 
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/common/RunReport.h"
 
 #include <cstdint>
@@ -56,9 +56,9 @@ public:
     void putInput(const std::string& path, const std::string& bytes) { m_inputs[path] = bytes; }
     void putEarlierOutput(const std::string& path, const std::string& bytes) { m_outputs[path] = bytes; }
 
-    // run makes one whole run of the tool on the files in force and gives
-    // its messages.
-    void check(const std::function<std::vector<RunMessage>()>& run) const;
+    // run makes one whole run of the tool on the machine given and gives its
+    // messages.
+    void check(const std::function<std::vector<RunMessage>(RunMachine)>& run) const;
 
 private:
     void putFiles(MemoryFiles& files) const;
@@ -96,10 +96,10 @@ RunMessage runOnOneFile(WholeRun& run, const std::string& inputPath, const std::
                         const std::string& outputPath, const Settings& settings, std::uint64_t seed,
                         RunOutcome& outcome)
 {
-    const auto runOnce = [&] {
-        ChannelTable channels;
+    const auto runOnce = [&](RunMachine machine) {
+        RunContext context(machine);
         MessageRecord<Report> report;
-        Run(channels, report).run(settings);
+        Run(context, report).run(settings);
         return report.messages;
     };
     CrashThenRerun crash(run.files().chunk(), seed);
@@ -108,9 +108,9 @@ RunMessage runOnOneFile(WholeRun& run, const std::string& inputPath, const std::
     crash.check(runOnce);
 
     run.putInput(inputPath, file);
-    ChannelTable channels;
+    RunContext context(run.files().machine());
     MessageRecord<Report> report;
-    outcome = Run(channels, report).run(settings);
+    outcome = Run(context, report).run(settings);
     run.checkEnd(outcome, report.messages);
     FUZZ_CHECK(report.messages.size() == 1);
     return report.messages.front();

@@ -2,7 +2,7 @@
 
 #include "cli/RunConsole.h"
 #include "cli/StandardOutputSpool.h"
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 
 #include <memory>
 #include <string>
@@ -40,15 +40,16 @@ private:
 // success, then the exit status (and a failure's line).
 int endRun(RunConsole& console, const CommandOutputs& outputs, const RunResult& result);
 
-// A whole run of a tool whose report has nothing but messages to print, on
-// channels of its own that take paths literally; gives the exit status.
+// A whole run of a tool whose report has nothing but messages to print, in a
+// context of its own with the real system calls and clock, whose channels
+// take paths literally; gives the exit status.
 template <typename Run, typename Report, typename Settings>
 int runPrintingMessages(RunConsole& console, const CommandOutputs& outputs, const Settings& settings)
 {
     outputs.showIn(console);
-    ChannelTable channels(PathForm::Literal);
+    RunContext context(PathForm::Literal);
     ConsoleReport<Report> report(console);
-    return endRun(console, outputs, Run(channels, report).run(settings));
+    return endRun(console, outputs, Run(context, report).run(settings));
 }
 
 } // namespace ombrix

@@ -3,7 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
 #include "cli/RunConsole.h"
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/mix/MixReport.h"
 #include "core/mix/MixRun.h"
 
@@ -41,8 +41,8 @@ int runMixCommand(const CommandParser& parser)
     console.setInputs({settings.donorPath, settings.recipientPath});
     outputs.showIn(console);
     MixConsole report(console, parser.isSet(QStringLiteral("verbose")));
-    ChannelTable channels(PathForm::Literal);
-    return endRun(console, outputs, MixRun(channels, report).run(settings));
+    RunContext context(PathForm::Literal);
+    return endRun(console, outputs, MixRun(context, report).run(settings));
 }
 
 const CommandRegistration registration("mix", runMixCommand);

@@ -6,6 +6,7 @@
 #include "cli/RunConsole.h"
 #include "cli/TerminalChoice.h"
 #include "core/common/MessageCatalogue.h"
+#include "core/common/RunContext.h"
 #include "core/movenew/FolderListing.h"
 #include "core/movenew/MoveNewRun.h"
 
@@ -37,8 +38,9 @@ int runMoveNewCommand(const CommandParser& parser)
     RunConsole console("movenew", {false, parser.isSet(QStringLiteral("strict")), false});
     console.setInputs({folder});
     MoveNewConsole display(console, answersOf(parser), inputIsTerminal());
-    FolderListing files(PathForm::Literal);
-    MoveNewRun run(files, display);
+    RunContext context(PathForm::Literal);
+    FolderListing files(context.systemCalls(), PathForm::Literal);
+    MoveNewRun run(context, files, display);
     const MoveNewRun::Ending outcome = run.run(folder);
     // The window clears its lists when it finds no .new file.
     if (parser.isSet(QStringLiteral("verbose")) && outcome != MoveNewRun::Ending::NoNewFiles)

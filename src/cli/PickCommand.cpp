@@ -5,7 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleOutput.h"
 #include "cli/RunConsole.h"
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/pick/PickReport.h"
 #include "core/pick/PickRun.h"
 
@@ -57,8 +57,7 @@ int runPickCommand(const CommandParser& parser)
     console.setInputs({itemsPath});
     outputs.showIn(console);
     PickConsole report(console, parser.isSet(QStringLiteral("verbose")));
-    ChannelTable channels(PathForm::Literal);
-    PickRun pick(channels, report);
+    PickRun pick(RunContext(PathForm::Literal), report);
     pick.setOutputPath(outputPath);
     RunResult result;
     if (fromFile) {

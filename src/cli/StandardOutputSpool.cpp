@@ -2,6 +2,7 @@
 
 #include "cli/CommandRefusal.h"
 #include "cli/ConsoleOutput.h"
+#include "core/common/SystemCalls.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,8 +26,9 @@ std::string temporaryFolder()
 StandardOutputSpool::StandardOutputSpool()
 {
     const std::string folder = temporaryFolder();
-    removeLeftoverTemporaryFiles(folder);
-    m_path = newTemporaryPath(folder);
+    SystemCalls& calls = SystemCalls::real();
+    removeLeftoverTemporaryFiles(calls, folder);
+    m_path = newTemporaryPath(calls, folder);
     // From here on a signal that ends the program removes it, once it exists.
     m_watched.start(m_path);
 }

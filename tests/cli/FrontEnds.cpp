@@ -2,7 +2,7 @@
 
 #include "ProgramRun.h"
 #include "cli/ConsoleOutput.h"
-#include "core/common/TodayText.h"
+#include "core/common/Clock.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -54,11 +54,11 @@ void expectSameThroughBothFrontEnds(const FrontEndCase& c)
     SCOPED_TRACE(c.title);
     TempDir dir;
     // The outputs hold the date: a case that ran across midnight runs again.
-    std::string day = todayText();
+    std::string day = Clock::real().todayText();
     Outcome outcome = runBoth(c, dir.path());
-    if (todayText() != day) {
+    if (Clock::real().todayText() != day) {
         emptyFolder(dir.path());
-        day = todayText();
+        day = Clock::real().todayText();
         outcome = runBoth(c, dir.path());
     }
     const ProgramResult& command = outcome.command;

@@ -18,7 +18,7 @@ namespace {
 
 std::vector<std::string> readAllLines(const std::string& path)
 {
-    ChannelTable channels;
+    ChannelTable channels(SystemCalls::real());
     channels.openInput(1, path);
     std::vector<std::string> lines;
     while (!channels.atEnd(1))
@@ -29,7 +29,7 @@ std::vector<std::string> readAllLines(const std::string& path)
 // The same lines, read as views.
 std::vector<std::string> readAllLineViews(const std::string& path)
 {
-    ChannelTable channels;
+    ChannelTable channels(SystemCalls::real());
     channels.openInput(1, path);
     std::vector<std::string> lines;
     std::string storage;
@@ -130,7 +130,7 @@ TEST(ChannelTable, TheFirstLineEndMakesAnLfFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(dir.file("in"), c.bytes);
-        ChannelTable channels;
+        ChannelTable channels(SystemCalls::real());
         channels.openInput(1, dir.file("in"));
         EXPECT_EQ(channels.lineEnd(1), c.lineEnd);
         std::vector<std::string> lines;
@@ -142,7 +142,7 @@ TEST(ChannelTable, TheFirstLineEndMakesAnLfFile)
         EXPECT_EQ(lines, keptLines(c.bytes));
 
         // Asked only once the first block has gone.
-        ChannelTable late;
+        ChannelTable late(SystemCalls::real());
         late.openInput(1, dir.file("in"));
         late.seekLine(1, c.bytes.size() / 2 + 1);
         EXPECT_EQ(late.lineEnd(1), c.lineEnd);
@@ -154,7 +154,7 @@ TEST(ChannelTable, WritesItsLineEndsAndReadingPastTheEndFails)
 {
     TempDir dir;
     {
-        ChannelTable channels;
+        ChannelTable channels(SystemCalls::real());
         channels.openOutput(2, dir.file("out"));
         channels.openOutput(3, dir.file("lf"), LineEnd::Lf);
         for (const char* line : {"one", "", "\f"}) {
@@ -166,7 +166,7 @@ TEST(ChannelTable, WritesItsLineEndsAndReadingPastTheEndFails)
     EXPECT_BYTES_EQ(crlfLines({"one", "", "\f"}), readFile(dir.file("out")));
     EXPECT_BYTES_EQ("one\n\n\f\n", readFile(dir.file("lf")));
 
-    ChannelTable channels;
+    ChannelTable channels(SystemCalls::real());
     channels.openInput(1, dir.file("out"));
     for (int i = 0; i < 3; ++i)
         nextLine(channels, 1);
@@ -178,7 +178,7 @@ TEST(ChannelTable, PositionsRewindAndSeek)
 {
     TempDir dir;
     writeFile(dir.file("in"), "head\r\n# one/\r\ntext\r\n# two/");
-    ChannelTable channels;
+    ChannelTable channels(SystemCalls::real());
     channels.openInput(1, dir.file("in"));
     nextLine(channels, 1);
     const auto second = channels.linePosition(1);
@@ -196,7 +196,7 @@ TEST(ChannelTable, AFileOpenOnAnotherChannelIsNeverOpenedForOutput)
 {
     TempDir dir;
     writeFile(dir.file("Names.txt"), "keep me\r\n");
-    ChannelTable channels;
+    ChannelTable channels(SystemCalls::real());
     channels.openInput(1, dir.file("Names.txt"));
     EXPECT_EQ(failureKind([&] { channels.openOutput(2, dir.file("Names.txt")); }), ErrorKind::FileAlreadyOpen);
     // The same file through another spelling of its path.
@@ -234,7 +234,7 @@ TEST(ChannelTable, AnOutputTakesItsPlaceOnlyWhenPutThere)
             if (!unnamed)
                 calls.refuseUnnamed();
             writeFile(dir.file("Names.txt"), "an earlier list\r\n");
-            ChannelTable channels;
+            ChannelTable channels(calls);
             channels.openOutput(2, dir.file("Names.txt"));
             channels.writeLine(2, "new");
             channels.flushAll();
@@ -277,7 +277,7 @@ TEST(ChannelTable, AnOutputKeepsTheEarlierModeAndAReadOnlyOneStays)
                 writeFile(dir.file("out"), "earlier\r\n");
                 ::chmod(dir.file("out").c_str(), c.earlier);
             }
-            ChannelTable channels;
+            ChannelTable channels(calls);
             channels.openOutput(2, dir.file("out"));
             channels.writeLine(2, "new");
             channels.flushAll();
@@ -298,7 +298,7 @@ TEST(ChannelTable, AnOutputKeepsTheEarlierModeAndAReadOnlyOneStays)
     TempDir dir;
     writeFile(dir.file("out"), "new\r\n");
     ::chmod(dir.file("out").c_str(), 0444);
-    ChannelTable channels;
+    ChannelTable channels(SystemCalls::real());
     EXPECT_EQ(failureKind([&] { channels.openOutput(2, dir.file("out")); }), ErrorKind::PathFileAccess);
     EXPECT_FALSE(channels.isOpen(2));
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"out"});
@@ -333,7 +333,7 @@ TEST(ChannelTable, OpeningFailuresGiveTheirKinds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path + (c.forOutput ? " for output" : " for input"));
-        ChannelTable channels;
+        ChannelTable channels(SystemCalls::real());
         const int kind = failureKind([&] {
             if (c.forOutput)
                 channels.openOutput(2, c.path);
@@ -346,7 +346,7 @@ TEST(ChannelTable, OpeningFailuresGiveTheirKinds)
 
 TEST(ChannelTable, UnopenedChannelsAndClosing)
 {
-    ChannelTable channels;
+    ChannelTable channels(SystemCalls::real());
     EXPECT_EQ(failureKind([&] { nextLine(channels, 1); }), ErrorKind::BadFileName);
     EXPECT_EQ(failureKind([&] { channels.writeLine(2, "x"); }), ErrorKind::BadFileName);
     channels.close(1); // closing a closed channel does nothing
@@ -399,7 +399,7 @@ TEST(ChannelTable, ReadLineHoldingMatchesLineByLine)
         for (const std::string& line : readAllLines(dir.file("in")))
             if (line.find('#') != std::string::npos)
                 expected.push_back(line);
-        ChannelTable channels;
+        ChannelTable channels(SystemCalls::real());
         channels.openInput(1, dir.file("in"));
         std::vector<std::string> found;
         std::string line;
@@ -481,7 +481,7 @@ TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
         {
             WriteSizes writes;
             {
-                ChannelTable channels;
+                ChannelTable channels(writes);
                 channels.openInput(1, dir.file("in"));
                 channels.openOutput(2, dir.file("expected"), lineEnd);
                 while (!channels.atEnd(1)) {
@@ -500,7 +500,7 @@ TEST(ChannelTable, CopyLinesBeforeHoldingMatchesLineByLine)
         {
             WriteSizes writes;
             {
-                ChannelTable channels;
+                ChannelTable channels(writes);
                 channels.openInput(1, dir.file("in"));
                 channels.openOutput(2, dir.file("copied"), lineEnd);
                 std::string line;
@@ -529,7 +529,7 @@ TEST(ChannelTable, JumpsToLineOffsetsInAnyOrder)
         bytes += "line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 300), 'x') + (i % 7 ? "\r\n" : "\r");
     TempDir dir;
     writeFile(dir.file("in"), bytes);
-    ChannelTable channels;
+    ChannelTable channels(SystemCalls::real());
     channels.openInput(1, dir.file("in"));
     std::vector<unsigned long long> offsets;
     std::vector<std::string> lines;

@@ -152,7 +152,7 @@ TEST(EncodingDetector, InputChannelSkipsTheByteOrderMark)
     TempDir dir;
     const std::string path = dir.file("items.itm");
     writeFile(path, "\xEF\xBB\xBF# \xC3\x89lan/\r\nline 2\r\n");
-    ChannelTable channels;
+    ChannelTable channels(SystemCalls::real());
     channels.openInput(1, path);
     EXPECT_EQ(channels.inputForm(1).encoding, kUtf8);
     EXPECT_TRUE(channels.inputForm(1).byteOrderMark);
@@ -174,7 +174,7 @@ TEST(EncodingDetector, OutputStartsWithTheByteOrderMarkOfItsForm)
     withMark.encoding = kUtf8;
     withMark.byteOrderMark = true;
     {
-        ChannelTable channels;
+        ChannelTable channels(SystemCalls::real());
         channels.openOutput(1, dir.file("marked"), LineEnd::CrLf, withMark);
         channels.writeLine(1, "\xC3\xA9");
         channels.openOutput(2, dir.file("plain"), LineEnd::CrLf, TextForm{});
@@ -206,11 +206,9 @@ TEST(EncodingDetector, AReadFailureWhileDecidingFailsTheOpen)
 {
     TempDir dir;
     writeFile(dir.file("items.itm"), "# Abies alba/\r\n");
-    ChannelTable channels;
-    {
-        FailingReadAt calls;
-        EXPECT_EQ(failureKind([&] { channels.openInput(1, dir.file("items.itm")); }), ErrorKind::DeviceIo);
-    }
+    FailingReadAt calls;
+    ChannelTable channels(calls);
+    EXPECT_EQ(failureKind([&] { channels.openInput(1, dir.file("items.itm")); }), ErrorKind::DeviceIo);
     EXPECT_FALSE(channels.isOpen(1));
 }
 
@@ -240,7 +238,7 @@ TEST(EncodingDetector, TheWholeFileDecidesPastTheFirstBlock)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(dir.file("items.itm"), c.bytes);
-        ChannelTable channels;
+        ChannelTable channels(SystemCalls::real());
         channels.openInput(1, dir.file("items.itm"));
         EXPECT_EQ(channels.inputForm(1).encoding, c.encoding);
         EXPECT_FALSE(channels.inputForm(1).plainAscii);

@@ -1,5 +1,6 @@
 #include "core/common/ChannelTable.h"
 #include "core/common/CodePage.h"
+#include "core/common/SystemCalls.h"
 #include "support/TestSupport.h"
 #include "support/NextLine.h"
 
@@ -53,7 +54,7 @@ TEST(LongLine, KeepsItsStartAndItsEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(dir.file("in"), "first\r\n" + c.line + "\r\nlast");
-        ChannelTable channels;
+        ChannelTable channels(SystemCalls::real());
         channels.openInput(1, dir.file("in"));
         EXPECT_EQ(nextLine(channels, 1), "first");
         EXPECT_FALSE(channels.leftOut(1, 0));
@@ -81,7 +82,7 @@ TEST(LongLine, GoesOutWhole)
     TempDir dir;
     writeFile(dir.file("in"), input);
 
-    ChannelTable channels;
+    ChannelTable channels(SystemCalls::real());
     channels.openInput(1, dir.file("in"));
     channels.openOutput(2, dir.file("copied"));
     std::string line;
@@ -98,7 +99,7 @@ TEST(LongLine, GoesOutWhole)
     EXPECT_TRUE(sameText(input, readFile(dir.file("copied"))));
 
     // Passed over, the same lines hold the mark.
-    ChannelTable again;
+    ChannelTable again(SystemCalls::real());
     again.openInput(1, dir.file("in"));
     std::vector<unsigned long long> starts;
     while (again.readLineHolding(1, '#', line, start))
@@ -124,7 +125,7 @@ TEST(LongLine, IsConvertedWhole)
             line += patterned(999, "0") + c.accent;
         TempDir dir;
         writeFile(dir.file("in"), line + "\r\nshort " + c.accent + "\r\n");
-        ChannelTable channels;
+        ChannelTable channels(SystemCalls::real());
         channels.openInput(1, dir.file("in"));
         channels.openOutput(2, dir.file("out"));
         std::string read;

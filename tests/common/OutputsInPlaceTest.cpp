@@ -48,7 +48,7 @@ TEST(OutputsInPlace, DataAreSyncedBeforeAnEarlierFileIsReplaced)
         if (earlier)
             writeFile(dir.file("Names.txt"), "old\r\n");
         FaultySystemCalls calls;
-        ChannelTable channels;
+        ChannelTable channels(calls);
         channels.openOutput(2, dir.file("Names.txt"));
         channels.writeLine(2, "new");
         channels.putOutputsInPlace();
@@ -69,7 +69,7 @@ TEST(OutputsInPlace, AFailedSyncLeavesTheEarlierFile)
         if (!unnamed)
             calls.refuseUnnamed();
         calls.failSyncs(EIO);
-        ChannelTable channels;
+        ChannelTable channels(calls);
         channels.openOutput(2, dir.file("Names.txt"));
         channels.writeLine(2, "new");
         EXPECT_EQ(failureKind([&] { channels.putOutputsInPlace(); }), ErrorKind::DeviceIo);
@@ -102,7 +102,7 @@ TEST(OutputsInPlace, TwoOutputsAreReplacedTogetherOrNotAtAll)
                 ::unlink(dir.file("TREES.new").c_str());
                 ::mkdir(dir.file("TREES.new").c_str(), 0755);
             });
-            ChannelTable channels;
+            ChannelTable channels(calls);
             writePair(channels, dir);
             EXPECT_EQ(failureKind([&] { channels.putOutputsInPlace(); }), ErrorKind::PathFileAccess);
             channels.closeAll();
@@ -129,7 +129,7 @@ TEST(OutputsInPlace, TwoOutputsThatTakeTheirNamesLeaveNothingElse)
         FaultySystemCalls calls;
         if (!links)
             calls.refuseLinks();
-        ChannelTable channels;
+        ChannelTable channels(calls);
         writePair(channels, dir);
         channels.putOutputsInPlace();
         channels.closeAll();
@@ -159,7 +159,7 @@ TEST(OutputsInPlace, ALaterRunRemovesWhatAnEndedProcessLeft)
         writeFile(dir.file(name), "x");
     writeFile(dir.file(leftover(ended)), "left by a killed run");
     ::mkdir(dir.file(leftover(ended + 1 == ::getpid() ? ended + 2 : ended + 1)).c_str(), 0755);
-    ChannelTable channels;
+    ChannelTable channels(SystemCalls::real());
     channels.openOutput(2, dir.file("Names.txt"));
     channels.writeLine(2, "new");
     channels.putOutputsInPlace();

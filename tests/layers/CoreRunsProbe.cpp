@@ -1,6 +1,6 @@
 // Runs every tool's core once, in a fresh folder and without a display: each
 // run must end with the message its window would show.
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/mix/MixReport.h"
 #include "core/mix/MixRun.h"
 #include "core/movenew/FolderListing.h"
@@ -68,26 +68,26 @@ int main()
     std::ofstream(dir + "/file.new", std::ios::binary) << "new\r\n";
     std::ofstream(dir + "/file", std::ios::binary) << "old\r\n";
 
-    ChannelTable channels;
+    RunContext context;
     Messages<NamesRunReport> names;
-    NamesRun(channels, names).run({dir + "/items.itm"});
+    NamesRun(context, names).run({dir + "/items.itm"});
     expect("Names", names.texts, "Your output file is: " + dir + "/Names.txt");
 
     Messages<TwoColRunReport> twocol;
-    TwoColRun(channels, twocol).run({dir + "/report.txt"});
+    TwoColRun(context, twocol).run({dir + "/report.txt"});
     expect("TwoCol", twocol.texts, "Your output file is: " + dir + "/TwoCol.txt");
 
     PickMessages pick;
-    PickRun(channels, pick).runKeyboard(dir + "/items.itm", {"1"});
+    PickRun(RunContext{}, pick).runKeyboard(dir + "/items.itm", {"1"});
     expect("Pick", pick.texts, "Your output file is:  " + dir + "/Pikitems");
 
     MixMessages mix;
-    MixRun(channels, mix).run({dir + "/extra.itm", dir + "/items.itm"});
+    MixRun(context, mix).run({dir + "/extra.itm", dir + "/items.itm"});
     expect("Mix", mix.texts, "Your output files are " + dir + "/items.new and " + dir + "/extra.new");
 
-    FolderListing files;
+    FolderListing files(context.systemCalls());
     MoveNewMessages movenew;
-    if (MoveNewRun(files, movenew).run(dir) != MoveNewRun::Ending::Installed || !movenew.texts.empty()) {
+    if (MoveNewRun(context, files, movenew).run(dir) != MoveNewRun::Ending::Installed || !movenew.texts.empty()) {
         std::fprintf(stderr, "MoveNew: expected an installed run without messages\n");
         ++g_failures;
     }

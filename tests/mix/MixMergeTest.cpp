@@ -1,3 +1,4 @@
+#include "core/common/SystemCalls.h"
 #include "core/common/ChannelTable.h"
 #include "core/mix/MixMerge.h"
 #include "core/mix/MixReport.h"
@@ -41,7 +42,7 @@ Mixed mix(const std::string& donor, const std::string& recip)
     out.recipPath = dir.file("TREES.ITM");
     writeFile(out.donorPath, donor);
     writeFile(out.recipPath, recip);
-    ChannelTable channels;
+    ChannelTable channels(SystemCalls::real());
     ListedRows listed;
     MixMerge merge(channels, listed);
     merge.start();

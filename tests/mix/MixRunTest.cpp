@@ -1,3 +1,4 @@
+#include "core/common/RunContext.h"
 #include "core/common/ChannelTable.h"
 #include "core/mix/MixReport.h"
 #include "core/mix/MixRun.h"
@@ -68,10 +69,10 @@ TEST(MixRun, AWholeRunReportsItsStepsAndHandlesItsFailures)
         TempDir dir;
         writeFile(dir.file("EXTRA.ITM"), crlfLines(c.donor));
         writeFile(dir.file("TREES.ITM"), crlfLines(c.recip));
-        ChannelTable channels;
+        RunContext context;
         MixReportLog report;
         const std::string recipPath = *c.recipName ? dir.file(c.recipName) : " ";
-        EXPECT_EQ(MixRun(channels, report).run({" " + dir.file("EXTRA.ITM"), recipPath}), c.outcome);
+        EXPECT_EQ(MixRun(context, report).run({" " + dir.file("EXTRA.ITM"), recipPath}), c.outcome);
         EXPECT_EQ(report.log, inFolder(c.log, dir.path()));
         EXPECT_EQ(report.messages, inFolder(c.messages, dir.path()));
         EXPECT_EQ(report.closing.size(), c.outcome == RunOutcome::Succeeded ? 1u : 0u);
@@ -81,7 +82,7 @@ TEST(MixRun, AWholeRunReportsItsStepsAndHandlesItsFailures)
         EXPECT_BYTES_EQ(crlfLines(c.donor), readFile(dir.file("EXTRA.ITM")));
         EXPECT_BYTES_EQ(crlfLines(c.recip), readFile(dir.file("TREES.ITM")));
         for (int channel = 1; channel <= ChannelTable::kHighestChannel; ++channel)
-            EXPECT_FALSE(channels.isOpen(channel)) << channel;
+            EXPECT_FALSE(context.channels().isOpen(channel)) << channel;
     }
 }
 
@@ -92,9 +93,9 @@ TEST(MixRun, TheResultCarriesTheOutputsTheWarningsAndWhatEndedTheRun)
     TempDir dir;
     writeFile(dir.file("EXTRA.ITM"), crlfLines({"*D", "# Picea abies/", "# Abies alba/"}));
     writeFile(dir.file("TREES.ITM"), crlfLines({"*R", "# Zelkova serrata/"}));
-    ChannelTable channels;
+    RunContext context;
     MixReportLog report;
-    MixRun run(channels, report);
+    MixRun run(context, report);
 
     const RunResult merged = run.run({dir.file("EXTRA.ITM"), dir.file("TREES.ITM")});
     EXPECT_TRUE(merged.succeeded());

@@ -103,7 +103,9 @@ protected:
     TempDir dir;
     RecordedMessages messages;
     LauncherStandIn navigator;
-    MixWindow window{navigator};
+    // Unarmed, the calls are the real ones; a test arms the faults it needs.
+    FaultySystemCalls calls;
+    MixWindow window{navigator, {.calls = calls}};
     QLineEdit* donor = nullptr;
     QLineEdit* recip = nullptr;
     QListWidget* list = nullptr;
@@ -289,14 +291,6 @@ TEST_F(MixWindowTest, NextRunAfterFailureStartsAfresh)
     EXPECT_EQ(listRows(), Lines{"Abies alba"});
 }
 
-namespace {
-
-struct FullDisk : SystemCalls {
-    long write(int, const void*, unsigned long) override { return -ENOSPC; }
-};
-
-} // namespace
-
 // Once an input has run out, a failed write is still a failure: it is
 // neither taken for an empty donor nor for a recipient without items.
 TEST_F(MixWindowTest, WriteFailureAfterAnInputRanOutIsReportedByNumber)
@@ -315,10 +309,10 @@ TEST_F(MixWindowTest, WriteFailureAfterAnInputRanOutIsReportedByNumber)
         navigator.shown = 0;
         window.show();
         put({{"EXTRA.ITM", crlfLines(c.donor)}, {"TREES.ITM", crlfLines(c.recip)}});
-        FullDisk full;
-        SystemCalls* previous = SystemCalls::install(&full);
+        // A full disk: no write takes a byte.
+        calls.failWritesAfter(0);
         runWith("@/EXTRA.ITM", "@/TREES.ITM");
-        SystemCalls::install(previous);
+        calls.disarm();
         EXPECT_EQ(messages.take(), (Lines{kBeep, "Error number   61"}));
         expectBackAtLauncher();
     }
@@ -378,7 +372,6 @@ TEST_F(MixWindowTest, AFailedSecondRenameLeavesBothEarlierOutputs)
 {
     put({{"EXTRA.ITM", kDonor}, {"TREES.ITM", kRecip}, {"EXTRA.new", "earlier remainder\r\n"},
          {"TREES.new", "earlier merged\r\n"}});
-    FaultySystemCalls calls;
     calls.beforeRenameTo(dir.file("TREES.new"), [&] {
         std::filesystem::remove(dir.file("TREES.new"));
         std::filesystem::create_directory(dir.file("TREES.new"));

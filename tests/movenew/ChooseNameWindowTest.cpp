@@ -1,3 +1,4 @@
+#include "core/common/SystemCalls.h"
 #include "support/DialogAnswerer.h"
 #include "support/FolderFixture.h"
 #include "TabStops.h"
@@ -54,7 +55,7 @@ Rows choicesFor(const std::string& baseName, const std::string& newName, const s
 {
     TempDir dir;
     buildFolder(dir.path(), files);
-    FolderListing listing;
+    FolderListing listing(SystemCalls::real());
     listing.setFolder(dir.path());
     return targetChoices(baseName, newName, listing);
 }

@@ -1,3 +1,4 @@
+#include "core/common/SystemCalls.h"
 #include "support/FolderFixture.h"
 #include "core/common/Failure.h"
 #include "core/movenew/FileOperations.h"
@@ -13,6 +14,7 @@ using namespace ombrix::test;
 
 TEST(FileOperations, ReadOnlyMeansNoWriteBitAndTheAttributesSetThePermissions)
 {
+    SystemCalls& calls = SystemCalls::real();
     struct Case {
         mode_t before;
         int readAs;
@@ -34,36 +36,38 @@ TEST(FileOperations, ReadOnlyMeansNoWriteBitAndTheAttributesSetThePermissions)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << std::oct << c.before << ", attributes set " << std::dec << c.set);
         ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
-        EXPECT_EQ(fileAttributes(path), c.readAs);
-        EXPECT_EQ(isReadOnly(path), c.readAs == FileAttributes::ReadOnly);
-        setFileAttributes(path, c.set);
+        EXPECT_EQ(fileAttributes(calls, path), c.readAs);
+        EXPECT_EQ(isReadOnly(calls, path), c.readAs == FileAttributes::ReadOnly);
+        setFileAttributes(calls, path, c.set);
         EXPECT_EQ(modeOf(path), c.after);
     }
 }
 
 TEST(FileOperations, RenameNeverReplacesAnExistingFile)
 {
+    SystemCalls& calls = SystemCalls::real();
     TempDir dir;
     buildFolder(dir.path(), {{"from", "new"}, {"to", "old"}, {"sub/", ""}});
-    EXPECT_EQ(failureKind([&] { renameFile(dir.file("from"), dir.file("to")); }), ErrorKind::PathFileAccess);
-    EXPECT_EQ(failureKind([&] { renameFile(dir.file("from"), dir.file("sub")); }), ErrorKind::PathFileAccess);
+    EXPECT_EQ(failureKind([&] { renameFile(calls, dir.file("from"), dir.file("to")); }), ErrorKind::PathFileAccess);
+    EXPECT_EQ(failureKind([&] { renameFile(calls, dir.file("from"), dir.file("sub")); }), ErrorKind::PathFileAccess);
     EXPECT_EQ(describeFolder(dir.path()), describe({{"from", "new"}, {"to", "old"}, {"sub/", ""}}));
 
-    renameFile(dir.file("from"), dir.file("moved"));
+    renameFile(calls, dir.file("from"), dir.file("moved"));
     EXPECT_EQ(describeFolder(dir.path()), describe({{"moved", "new"}, {"to", "old"}, {"sub/", ""}}));
 }
 
 TEST(FileOperations, MissingFilesFailWithFileNotFound)
 {
+    SystemCalls& calls = SystemCalls::real();
     TempDir dir;
     buildFolder(dir.path(), {{"there", "x"}});
-    EXPECT_EQ(failureKind([&] { renameFile(dir.file("gone"), dir.file("other")); }), ErrorKind::FileNotFound);
-    EXPECT_EQ(failureKind([&] { deleteFile(dir.file("gone")); }), ErrorKind::FileNotFound);
-    EXPECT_EQ(failureKind([&] { isReadOnly(dir.file("gone")); }), ErrorKind::FileNotFound);
-    EXPECT_EQ(failureKind([&] { setFileAttributes(dir.file("gone"), FileAttributes::Normal); }),
+    EXPECT_EQ(failureKind([&] { renameFile(calls, dir.file("gone"), dir.file("other")); }), ErrorKind::FileNotFound);
+    EXPECT_EQ(failureKind([&] { deleteFile(calls, dir.file("gone")); }), ErrorKind::FileNotFound);
+    EXPECT_EQ(failureKind([&] { isReadOnly(calls, dir.file("gone")); }), ErrorKind::FileNotFound);
+    EXPECT_EQ(failureKind([&] { setFileAttributes(calls, dir.file("gone"), FileAttributes::Normal); }),
               ErrorKind::FileNotFound);
-    EXPECT_EQ(failureKind([&] { deleteFile(dir.file("nofolder/gone")); }), ErrorKind::PathNotFound);
+    EXPECT_EQ(failureKind([&] { deleteFile(calls, dir.file("nofolder/gone")); }), ErrorKind::PathNotFound);
 
-    deleteFile(dir.file("there"));
+    deleteFile(calls, dir.file("there"));
     EXPECT_FALSE(fileExists(dir.file("there")));
 }

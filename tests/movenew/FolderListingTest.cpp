@@ -1,3 +1,4 @@
+#include "core/common/SystemCalls.h"
 #include "support/FolderFixture.h"
 #include "core/common/Failure.h"
 #include "core/movenew/FolderListing.h"
@@ -14,7 +15,7 @@ namespace {
 
 std::vector<std::string> listed(const std::string& folder, const std::string& pattern)
 {
-    FolderListing files;
+    FolderListing files(SystemCalls::real());
     files.setPattern(pattern);
     files.setFolder(folder);
     EXPECT_EQ(files.count(), static_cast<int>(files.names().size()));
@@ -41,7 +42,7 @@ TEST(FolderListing, ReadsOnlyWhenTheFolderOrPatternIsSetOrWhenRefreshed)
 {
     TempDir dir;
     buildFolder(dir.path(), {{"one.new", ""}});
-    FolderListing files;
+    FolderListing files(SystemCalls::real());
     files.setFolder(dir.path() + "\\");
     EXPECT_EQ(files.names(), (std::vector<std::string>{"one.new"}));
 
@@ -61,7 +62,7 @@ TEST(FolderListing, AMissingFolderFailsWithPathNotFound)
     buildFolder(dir.path(), {{"plain", ""}});
     for (const std::string& folder : {dir.file("missing"), dir.file("missing/deeper/"), dir.file("plain/")}) {
         SCOPED_TRACE(folder);
-        FolderListing files;
+        FolderListing files(SystemCalls::real());
         try {
             files.setFolder(folder);
             ADD_FAILURE() << "no failure";

@@ -1,3 +1,4 @@
+#include "core/common/RunContext.h"
 #include "support/FolderFixture.h"
 #include "RecordingDisplay.h"
 #include "core/movenew/FolderListing.h"
@@ -20,7 +21,8 @@ using Rows = std::vector<std::string>;
 
 MoveNewRun::Ending runIn(const std::string& folder, RecordingDisplay& display, FolderListing& files)
 {
-    return MoveNewRun(files, display).run(folder);
+    RunContext context(RunMachine{.calls = files.systemCalls()});
+    return MoveNewRun(context, files, display).run(folder);
 }
 
 } // namespace
@@ -38,7 +40,7 @@ TEST(InstallSafety, FileExistsWholeAtEveryInstant)
         EXPECT_EQ(readFile(dir.file("FILE.old")), "current");
         checked = true;
     });
-    FolderListing files;
+    FolderListing files(faults);
     RecordingDisplay display(files);
     EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Ending::Installed);
     EXPECT_TRUE(checked);
@@ -64,7 +66,7 @@ TEST(InstallSafety, EveryCheckComesBeforeTheFirstChange)
         SCOPED_TRACE(c.title);
         TempDir dir;
         buildFolder(dir.path(), c.before);
-        FolderListing files;
+        FolderListing files(SystemCalls::real());
         RecordingDisplay display(files);
         EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Ending::Failed);
         EXPECT_EQ(display.messages, Rows{c.message});
@@ -84,7 +86,7 @@ TEST(InstallSafety, ACountThatOverflowsFailsBeforeAnyChange)
             writeFile(name + ending, ending);
     }
     for (int run = 0; run < 2; ++run) {
-        FolderListing files;
+        FolderListing files(SystemCalls::real());
         RecordingDisplay display(files);
         EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Ending::Failed);
         EXPECT_EQ(display.messages, Rows{"Error number 6"});
@@ -114,7 +116,7 @@ TEST(InstallSafety, AFailedStepLeavesPermissionsAsTheyWere)
         std::filesystem::remove(dir.file("FILE"));
         std::filesystem::create_directory(dir.file("FILE"));
     });
-    FolderListing files;
+    FolderListing files(faults);
     RecordingDisplay display(files);
     EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Ending::Failed);
     EXPECT_EQ(display.messages, Rows{"Error number 75"});
@@ -131,7 +133,7 @@ TEST(InstallSafety, ACopyThatCannotBeFlushedIsNotSaved)
     FaultySystemCalls faults;
     faults.refuseLinks();
     faults.failSyncs(EIO);
-    FolderListing files;
+    FolderListing files(faults);
     RecordingDisplay display(files);
     EXPECT_EQ(runIn(dir.path(), display, files), MoveNewRun::Ending::Failed);
     EXPECT_EQ(display.messages, Rows{"Error number 57"});
@@ -150,7 +152,7 @@ TEST(InstallSafety, TheFolderIsSyncedAfterTheInstalls)
         FaultySystemCalls faults;
         if (fails)
             faults.vanishBeforeRename(dir.file("B.NEW"));
-        FolderListing files;
+        FolderListing files(faults);
         RecordingDisplay display(files);
         runIn(dir.path() + "/", display, files);
         EXPECT_EQ(faults.foldersSynced(), Rows{dir.path() + "/"});

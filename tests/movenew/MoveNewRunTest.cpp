@@ -1,3 +1,4 @@
+#include "core/common/RunContext.h"
 #include "support/FolderFixture.h"
 #include "support/InstallCases.h"
 #include "RecordingDisplay.h"
@@ -28,7 +29,8 @@ struct Result {
 Result runIn(const std::string& typedPath, FolderListing& files, RecordingDisplay& display)
 {
     Result result;
-    MoveNewRun run(files, display);
+    RunContext context(RunMachine{.calls = files.systemCalls()});
+    MoveNewRun run(context, files, display);
     const MoveNewRun::Ending outcome = run.run(typedPath);
     result.installed = outcome == MoveNewRun::Ending::Installed;
     result.noNewFiles = outcome == MoveNewRun::Ending::NoNewFiles;
@@ -37,12 +39,12 @@ Result runIn(const std::string& typedPath, FolderListing& files, RecordingDispla
     return result;
 }
 
-void checkInstall(const InstallCase& c)
+void checkInstall(const InstallCase& c, SystemCalls& calls = SystemCalls::real())
 {
     SCOPED_TRACE(c.title);
     TempDir dir;
     buildFolder(dir.path(), c.before);
-    FolderListing files;
+    FolderListing files(calls);
     RecordingDisplay display(files, c.answers);
     const Result result = runIn(dir.path(), files, display);
     EXPECT_TRUE(result.installed);
@@ -79,7 +81,7 @@ TEST(MoveNewRun, InstallsTheSameWithoutLinksOrNoReplaceRenames)
     faults.refuseNoReplaceRenames();
     for (const auto* cases : {&installCases(), &questionCases()}) {
         for (const InstallCase& c : *cases)
-            checkInstall(c);
+            checkInstall(c, faults);
     }
     EXPECT_EQ(faults.openFiles(), 0);
 }
@@ -175,9 +177,10 @@ TEST(MoveNewRun, TellsTheDisplayInTheOrderOfTheSteps)
 {
     TempDir dir;
     buildFolder(dir.path(), {{"A.NEW", "new"}, {"A", "current"}, {"A.OLD", "previous"}, {"Z.old", "z"}});
-    FolderListing files;
+    FolderListing files(SystemCalls::real());
     RecordingDisplay display(files);
-    MoveNewRun run(files, display);
+    RunContext context;
+    MoveNewRun run(context, files, display);
     EXPECT_EQ(run.run(dir.path() + "/"), MoveNewRun::Ending::Installed);
     EXPECT_EQ(display.log, (Rows{"old + A.OLD", "old + Z.old", "installing", "new + A.NEW", "old cleared",
                                  "old + A.old", "mid + A"}));
@@ -201,7 +204,7 @@ TEST(MoveNewRun, AFolderWithoutNewFilesChangesNothing)
     TempDir dir;
     const std::vector<FixtureFile> files{{"FILE.OLD", "previous"}, {"FILE", "current"}, {"a.old", "a"}};
     buildFolder(dir.path(), files);
-    FolderListing listing;
+    FolderListing listing(SystemCalls::real());
     RecordingDisplay display(listing);
     const Result result = runIn(dir.path(), listing, display);
     EXPECT_TRUE(result.noNewFiles);
@@ -214,7 +217,7 @@ TEST(MoveNewRun, AFolderWithoutNewFilesChangesNothing)
 TEST(MoveNewRun, AMissingFolderFailsWithPathNotFound)
 {
     TempDir dir;
-    FolderListing files;
+    FolderListing files(SystemCalls::real());
     RecordingDisplay display(files);
     const Result result = runIn(dir.file("missing"), files, display);
     EXPECT_TRUE(result.failed);
@@ -272,7 +275,7 @@ TEST(MoveNewRun, AFailureStopsTheRunAndUndoesNothing)
             faults.vanishBeforeRename(dir.file(c.vanishing));
         if (c.writesDenied)
             faults.denyWritesIn(dir.path());
-        FolderListing files;
+        FolderListing files(faults);
         RecordingDisplay display(files, c.answers);
         const Result result = runIn(dir.path(), files, display);
         EXPECT_TRUE(result.failed);

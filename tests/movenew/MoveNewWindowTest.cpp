@@ -32,7 +32,7 @@ class MoveNewWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<MoveNewWindow>(launcher);
+        window = std::make_unique<MoveNewWindow>(launcher, RunMachine{.calls = faults});
         window->show();
     }
     QLineEdit* path() const { return child<QLineEdit>(window.get(), "txtPath"); }
@@ -56,6 +56,8 @@ protected:
     LauncherStandIn launcher;
     TempDir dir;
     RecordedMessages messages;
+    // Unarmed, the calls are the real ones; a test arms the faults it needs.
+    FaultySystemCalls faults;
     std::unique_ptr<MoveNewWindow> window;
 };
 
@@ -175,7 +177,6 @@ TEST_F(MoveNewWindowTest, AFailureMidRunIsReportedWithoutBeepAndTheWindowStays)
 {
     buildFolder(dir.path(), {{"A.NEW", "a2"}, {"A", "a1"}, {"B.NEW", "b2"}, {"B", "b1"}, {"C.NEW", "c2"},
                              {"C", "c1"}, {"C.OLD", "c0"}});
-    FaultySystemCalls faults;
     faults.vanishBeforeRename(dir.file("B.NEW"));
     run(dir.path() + "/");
 

@@ -1,3 +1,4 @@
+#include "core/common/RunContext.h"
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
 #include "core/common/NumberText.h"
@@ -22,10 +23,10 @@ struct NamesRun {
     int run(const std::string& items, int format, int perColumn)
     {
         writeFile(dir.file("trees.itm"), items);
-        ChannelTable channels;
+        RunContext context(RunMachine{.clock = today});
         try {
-            NamesList().write(channels, dir.file("trees.itm"), format, static_cast<std::int16_t>(perColumn));
-            channels.putOutputsInPlace();
+            NamesList().write(context, dir.file("trees.itm"), format, static_cast<std::int16_t>(perColumn));
+            context.channels().putOutputsInPlace();
         } catch (const Failure& failure) {
             return failure.kind();
         }

@@ -1,3 +1,4 @@
+#include "core/common/RunContext.h"
 #include "core/common/ChannelTable.h"
 #include "support/NamesFixtures.h"
 #include "core/names/NamesRun.h"
@@ -47,17 +48,17 @@ TEST(NamesRun, AWholeRunReportsItsStepsAndClosesItsChannels)
         TempDir dir;
         FixedToday today{"22/12/2026"};
         writeFile(dir.file("trees.itm"), numberedItems(2));
-        ChannelTable channels;
+        RunContext context(RunMachine{.clock = today});
         NamesRunReportLog report;
         const std::string path = *c.input ? dir.file(c.input) : "";
-        EXPECT_EQ(NamesRun(channels, report).run({path, true, c.perColumn}), c.outcome);
+        EXPECT_EQ(NamesRun(context, report).run({path, true, c.perColumn}), c.outcome);
         const Lines log = inFolder(c.log, dir.path());
         EXPECT_EQ(report.log, log);
         const bool failedOnFile = c.outcome == RunOutcome::Failed && log.front() == "writing";
         EXPECT_EQ(report.messages.front().starts_with('\a'), failedOnFile);
         EXPECT_EQ(report.closing.size(), c.outcome == RunOutcome::Succeeded ? 1u : 0u);
-        EXPECT_FALSE(channels.isOpen(1));
-        EXPECT_FALSE(channels.isOpen(2));
+        EXPECT_FALSE(context.channels().isOpen(1));
+        EXPECT_FALSE(context.channels().isOpen(2));
     }
 }
 
@@ -66,15 +67,15 @@ TEST(NamesRun, TheStraightListAndThePagesAreWrittenAsTheWindowAsks)
     TempDir dir;
     FixedToday today{"22/12/2026"};
     writeFile(dir.file("trees.itm"), numberedItems(1));
-    ChannelTable channels;
+    RunContext context(RunMachine{.clock = today});
     NamesRunReportLog report;
-    EXPECT_EQ(NamesRun(channels, report).run({dir.file("trees.itm"), true, "60"}), RunOutcome::Succeeded);
+    EXPECT_EQ(NamesRun(context, report).run({dir.file("trees.itm"), true, "60"}), RunOutcome::Succeeded);
     EXPECT_BYTES_EQ(crlfLines(namesHeading("trees.itm", "22/12/2026") + Lines{numberedCell(1), "    ", "",
                                                                                 "Number of names =   1 "}),
                     readFile(dir.file("Names.txt")));
     // Two-column pages, and the names per column read as the window reads its box.
     writeFile(dir.file("trees.itm"), numberedItems(2));
-    EXPECT_EQ(NamesRun(channels, report).run({dir.file("trees.itm"), false, " 60 names"}), RunOutcome::Succeeded);
+    EXPECT_EQ(NamesRun(context, report).run({dir.file("trees.itm"), false, " 60 names"}), RunOutcome::Succeeded);
     EXPECT_BYTES_EQ(crlfLines(namesHeading("trees.itm", "22/12/2026") +
                               Lines{" ", padRight(numberedCell(1), 39) + numberedCell(2), "",
                                     "Number of names =   2 "}),
@@ -88,21 +89,21 @@ TEST(NamesRun, TheResultCarriesTheOutputOrWhatEndedTheRun)
     TempDir dir;
     FixedToday today{"22/12/2026"};
     writeFile(dir.file("trees.itm"), numberedItems(2));
-    ChannelTable channels;
+    RunContext context(RunMachine{.clock = today});
     NamesRunReportLog report;
 
-    const RunResult written = NamesRun(channels, report).run({dir.file("trees.itm"), true, "60"});
+    const RunResult written = NamesRun(context, report).run({dir.file("trees.itm"), true, "60"});
     EXPECT_TRUE(written.succeeded());
     EXPECT_EQ(written.outputs, Lines{dir.file("Names.txt")});
     EXPECT_FALSE(written.failure);
     EXPECT_FALSE(written.stoppedBy);
 
-    const RunResult checked = NamesRun(channels, report).run({dir.file("trees.itm"), true, "101"});
+    const RunResult checked = NamesRun(context, report).run({dir.file("trees.itm"), true, "101"});
     ASSERT_TRUE(checked.stoppedBy);
     EXPECT_EQ(checked.stoppedBy->id, MessageId::NamesPerColumnOver100);
     EXPECT_TRUE(checked.outputs.empty());
 
-    const RunResult missing = NamesRun(channels, report).run({dir.file("none.itm"), true, "60"});
+    const RunResult missing = NamesRun(context, report).run({dir.file("none.itm"), true, "60"});
     EXPECT_FALSE(missing.succeeded());
     ASSERT_TRUE(missing.failure);
     EXPECT_EQ(missing.failure->kind(), ErrorKind::FileNotFound);

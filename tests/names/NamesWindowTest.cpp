@@ -22,7 +22,7 @@ class NamesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<NamesWindow>(launcher);
+        window = std::make_unique<NamesWindow>(launcher, RunMachine{.clock = today});
         window->show();
     }
     void setPath(const std::string& path) { child<QLineEdit>(window.get(), "txtPathname")->setText(QString::fromStdString(path)); }

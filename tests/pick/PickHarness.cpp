@@ -10,7 +10,7 @@
 
 namespace ombrix::test {
 
-PickHarness::PickHarness() : m_window(std::make_unique<PickWindow>(m_launcher))
+PickHarness::PickHarness(RunMachine machine) : m_window(std::make_unique<PickWindow>(m_launcher, machine))
 {
     m_window->show();
     m_window->activateWindow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/RunContext.h"
 #include "ItemsFixture.h"
 #include "windows/pick/PickWindow.h"
 #include "support/WindowSupport.h"
@@ -15,7 +16,9 @@ namespace ombrix::test {
 // A Pick window in a fresh folder, shown, with messages recorded.
 class PickHarness {
 public:
-    PickHarness();
+    // The window's runs work on machine: the test's own system calls, or the
+    // real ones.
+    explicit PickHarness(RunMachine machine = {});
     ~PickHarness();
 
     PickWindow& window() { return *m_window; }

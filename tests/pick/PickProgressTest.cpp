@@ -103,7 +103,7 @@ TEST(PickProgress, GoingBackSeeksToTheItemInsteadOfReadingFromTheTop)
         // The counting stand-in outlives the window, whose open Items file
         // closes through it.
         CountedCalls calls;
-        PickHarness pick;
+        PickHarness pick({.calls = calls});
         pick.useItems(fixture.bytes());
         pick.enter("2000");
         readsForOnePass = calls.reads;
@@ -111,7 +111,7 @@ TEST(PickProgress, GoingBackSeeksToTheItemInsteadOfReadingFromTheTop)
     ASSERT_GT(readsForOnePass, 8);
 
     CountedCalls calls;
-    PickHarness pick;
+    PickHarness pick({.calls = calls});
     pick.useItems(fixture.bytes());
     std::string line;
     std::vector<int> numbers;
@@ -149,7 +149,7 @@ TEST(PickProgress, AReadOrWriteFailureIsReportedInsteadOfSuccess)
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
         CountedCalls calls;
-        PickHarness pick;
+        PickHarness pick({.calls = calls});
         pick.useItems(ItemsFixture::numbered(3).bytes());
         pick.enter("");
         calls.readError = c.readError;
@@ -168,7 +168,7 @@ TEST(PickProgress, AReadOrWriteFailureIsReportedInsteadOfSuccess)
 TEST(PickProgress, AFullDiskIsToldAtTheEnterThatMetIt)
 {
     CountedCalls calls;
-    PickHarness pick;
+    PickHarness pick({.calls = calls});
     pick.useItems(ItemsFixture::numbered(3).bytes());
     pick.enter("1");
     EXPECT_TRUE(pick.messages().empty());

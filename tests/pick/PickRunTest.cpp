@@ -1,3 +1,4 @@
+#include "core/common/RunContext.h"
 #include "ItemsFixture.h"
 
 #include "core/common/ChannelTable.h"
@@ -61,9 +62,8 @@ TEST(PickRun, AWholeSelectionReportsItsStepsAndClosesItsFiles)
         SCOPED_TRACE(c.title);
         TempDir dir;
         writeFile(dir.file("items.txt"), fixture.bytes());
-        ChannelTable channels;
         PickReportLog report;
-        PickRun run(channels, report);
+        PickRun run(RunContext{}, report);
         RunOutcome outcome;
         if (c.numbersFile) {
             writeFile(dir.file("numbers.txt"), crlfLines(c.lines));
@@ -100,9 +100,8 @@ TEST(PickRun, AnImproperRangeInTheMiddleOfALongNumbersLine)
         TempDir dir;
         writeFile(dir.file("items.txt"), fixture.bytes());
         writeFile(dir.file("numbers.txt"), i == 0 ? "1 4-3 2\r\n" : "1" + blanks + "4-3" + blanks + "2\r\n");
-        ChannelTable channels;
         PickReportLog report;
-        PickRun run(channels, report);
+        PickRun run(RunContext{}, report);
         outcomes[i] = run.runNumbersFile(dir.file("items.txt"), dir.file("numbers.txt"));
         logs[i] = report.log;
         rows[i] = report.rows;
@@ -136,9 +135,8 @@ TEST(PickRun, ChecksAndFailuresEndTheSelectionWithTheirMessage)
         TempDir dir;
         writeFile(dir.file("items.txt"), ItemsFixture::numbered(3).bytes());
         const std::string items = std::string(c.items) == " " ? " " : dir.file(c.items);
-        ChannelTable channels;
         PickReportLog report;
-        PickRun run(channels, report);
+        PickRun run(RunContext{}, report);
         const RunOutcome outcome =
             c.numbers ? run.runNumbersFile(items, *c.numbers ? dir.file(c.numbers) : "")
                       : run.runKeyboard(items, {"40000"});
@@ -154,9 +152,8 @@ TEST(PickRun, AKeyboardSelectionAfterAFailedOneOpensItsFilesAfresh)
     const ItemsFixture fixture = ItemsFixture::numbered(3);
     TempDir dir;
     writeFile(dir.file("items.txt"), fixture.bytes());
-    ChannelTable channels;
     PickReportLog report;
-    PickRun run(channels, report);
+    PickRun run(RunContext{}, report);
     EXPECT_EQ(run.runKeyboard(dir.file("items.txt"), {"1", "3-2"}), RunOutcome::Failed);
     EXPECT_EQ(run.runKeyboard(dir.file("items.txt"), {"2"}), RunOutcome::Succeeded);
     EXPECT_BYTES_EQ(fixture.pikitems({2}), readFile(dir.file("Pikitems")));
@@ -169,9 +166,8 @@ TEST(PickRun, TheResultCarriesTheOutputTheWarningsAndWhatEndedTheSelection)
     const ItemsFixture fixture = ItemsFixture::numbered(5);
     TempDir dir;
     writeFile(dir.file("items.txt"), fixture.bytes());
-    ChannelTable channels;
     PickReportLog report;
-    PickRun run(channels, report);
+    PickRun run(RunContext{}, report);
 
     const RunResult taken = run.runKeyboard(dir.file("items.txt"), {"6 3", "9"});
     EXPECT_TRUE(taken.succeeded());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/common/RunContext.h"
 #include "core/common/ChannelTable.h"
 #include "core/names/NamesList.h"
 #include "support/InputsUnchanged.h"
@@ -50,7 +51,7 @@ struct CountingTool {
     const char* output;
     // Runs the tool on the input with its settings from the random numbers;
     // gives the count it kept.
-    std::function<int(ChannelTable&, const std::string& input, std::mt19937& random)> run;
+    std::function<int(RunContext&, const std::string& input, std::mt19937& random)> run;
 };
 
 // Names and TwoCol count exactly the marked lines there are, at any page
@@ -59,16 +60,16 @@ TEST(CountProperties, EveryMarkedLineIsCounted)
 {
     const std::vector<CountingTool> tools = {
         {"Names", '#', "Names.txt",
-         [](ChannelTable& channels, const std::string& input, std::mt19937& random) {
+         [](RunContext& context, const std::string& input, std::mt19937& random) {
              NamesList list;
-             list.write(channels, input, random() % 2 ? NamesList::StraightList : NamesList::TwoColumn,
+             list.write(context, input, random() % 2 ? NamesList::StraightList : NamesList::TwoColumn,
                         static_cast<std::int16_t>(1 + random() % 100));
              return int{list.nameCount()};
          }},
         {"TwoCol", '~', "TwoCol.txt",
-         [](ChannelTable& channels, const std::string& input, std::mt19937& random) {
+         [](RunContext& context, const std::string& input, std::mt19937& random) {
              TwoColPages report;
-             report.writeHeading(channels, input, "Heading", static_cast<std::int16_t>(1 + random() % 100));
+             report.writeHeading(context, input, "Heading", static_cast<std::int16_t>(1 + random() % 100));
              report.readNameLines();
              report.writeClosingLines();
              return int{report.nameCount()};
@@ -87,10 +88,10 @@ TEST(CountProperties, EveryMarkedLineIsCounted)
                 marked += line.find(tool.mark) != std::string::npos;
             writeFile(input, bytes);
             InputsUnchanged inputs({input});
-            ChannelTable channels;
-            EXPECT_EQ(tool.run(channels, input, random), marked);
-            channels.putOutputsInPlace();
-            channels.closeAll();
+            RunContext context(RunMachine{.clock = today});
+            EXPECT_EQ(tool.run(context, input, random), marked);
+            context.channels().putOutputsInPlace();
+            context.channels().closeAll();
             EXPECT_EQ(closingLine(readFile(dir.file(tool.output))),
                       "Number of names =   " + std::to_string(marked) + " ");
             EXPECT_TRUE(inputs.unchanged());

@@ -105,7 +105,7 @@ TEST(Encodings, NamesTwoColCountCutAndAlignCharacters)
         SCOPED_TRACE(form.name);
         TempDir dir;
         FixedToday today;
-        ToolRuns runs;
+        ToolRuns runs{{.clock = today}};
         const std::string items = dir.file(kFileName);
         writeFile(items, form.bytes(itemsFile()));
         EXPECT_EQ(runs.names(items), std::vector<std::string>{"Your output file is: " + dir.file("Names.txt")});

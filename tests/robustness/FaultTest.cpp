@@ -65,25 +65,26 @@ protected:
                 }
                 const std::vector<std::string> files = filesIn(dir.path());
                 InputsUnchanged unchanged(inputs);
-                {
-                    FaultySystemCalls calls;
-                    if (named)
-                        calls.refuseUnnamed();
-                    arm(calls, at, wholeSize);
-                    EXPECT_TRUE(reportMatches(tool.failure(kind, inputs[0]), tool.run(runs, inputs)));
-                    EXPECT_EQ(calls.openFiles(), 0);
-                }
+                FaultySystemCalls calls;
+                ToolRuns faulty{{calls, today}};
+                if (named)
+                    calls.refuseUnnamed();
+                arm(calls, at, wholeSize);
+                EXPECT_TRUE(reportMatches(tool.failure(kind, inputs[0]), tool.run(faulty, inputs)));
+                EXPECT_EQ(calls.openFiles(), 0);
                 EXPECT_EQ(outputsOf(tool, dir), before);
                 EXPECT_EQ(filesIn(dir.path()), files);
                 EXPECT_TRUE(unchanged.unchanged());
-                EXPECT_EQ(tool.run(runs, inputs), tool.success(inputs));
+                // The same window runs again once the fault is gone.
+                calls.disarm();
+                EXPECT_EQ(tool.run(faulty, inputs), tool.success(inputs));
                 EXPECT_EQ(outputsOf(tool, dir), whole);
             }
         }
     }
 
     FixedToday today;
-    ToolRuns runs;
+    ToolRuns runs{{.clock = today}};
 };
 
 TEST_F(Faults, DiskFullLeavesNoPartialOutput)

@@ -103,7 +103,7 @@ TEST(LineEnds, OutputsKeepTheLineEndsOfTheirInput)
     };
     TempDir dir;
     FixedToday today;
-    ToolRuns runs;
+    ToolRuns runs{{.clock = today}};
     const std::string input = dir.file("TREES.ITM");
     const std::string second = dir.file("EXTRA.ITM");
     for (const Tool& tool : tools) {

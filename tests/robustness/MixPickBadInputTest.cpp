@@ -31,7 +31,7 @@ TEST(MixBadInput, EveryReaderCaseEndsInItsOwnReport)
 {
     TempDir dir;
     FaultySystemCalls calls;
-    ToolRuns runs;
+    ToolRuns runs{{.calls = calls}};
     const std::string good = "# Bbb c/\r\nrecipient\r\n";
     const std::vector<MixCase> cases = {
         {"empty donor", "", good, {"\a", "{donor} is empty"}, "", ""},
@@ -104,7 +104,7 @@ TEST(PickBadInput, EveryReaderCaseEndsInItsOwnReport)
 {
     TempDir dir;
     FaultySystemCalls calls;
-    ToolRuns runs;
+    ToolRuns runs{{.calls = calls}};
     const std::string good = "# Aaa b/\r\nabout\r\n";
     const std::vector<PickCase> cases = {
         {"empty Items file", "", "1\r\n", {notFound(1, 0), "{done}"}, ""},

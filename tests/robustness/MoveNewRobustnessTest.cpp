@@ -101,7 +101,8 @@ TEST(MoveNewRobustness, AFailureLosesNoFile)
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);
         TempDir dir;
-        ToolRuns runs;
+        FaultySystemCalls calls;
+        ToolRuns runs{{.calls = calls}};
         for (const char* name : {"A", "B"}) {
             writeFile(dir.file(name), std::string(name) + " now");
             writeFile(dir.file(std::string(name) + ".NEW"), std::string(name) + " next");
@@ -110,7 +111,6 @@ TEST(MoveNewRobustness, AFailureLosesNoFile)
         ::chmod(dir.file("B").c_str(), 0444);
         ::chmod(dir.file("B.NEW").c_str(), 0444);
         ContentsKept contents(dir.path(), fault.dropped);
-        FaultySystemCalls calls;
         fault.arm(calls, dir);
         EXPECT_EQ(runs.moveNew(dir.path()), fault.messages);
         EXPECT_TRUE(contents.kept());

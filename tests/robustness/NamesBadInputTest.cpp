@@ -40,7 +40,7 @@ protected:
     TempDir dir;
     FixedToday today;
     FaultySystemCalls calls;
-    ToolRuns runs;
+    ToolRuns runs{{calls, today}};
 };
 
 std::vector<std::string> reportFor(int kind, const std::string& output)

@@ -35,7 +35,7 @@ protected:
 
     FixedToday today;
     FaultySystemCalls calls;
-    ToolRuns runs;
+    ToolRuns runs{{calls, today}};
 };
 
 struct BadPath {

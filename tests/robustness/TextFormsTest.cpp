@@ -61,7 +61,7 @@ TEST(TextForms, NamesAndPickCutAMostlyUtf8FileByCharacters)
 {
     TempDir dir;
     FixedToday today;
-    ToolRuns runs;
+    ToolRuns runs{{.clock = today}};
     const std::string name = "Abies " + std::string(24, 'b') + kStray + kArrow + "xyz";
     const std::string items = crlfLines({"*H", "# " + name + "/", "d\xC3\xA9sc", "# Picea abies/"});
     writeFile(dir.file("items.itm"), items);
@@ -130,7 +130,7 @@ TEST(TextForms, NfdNamesCountAsTheReaderSeesThem)
 {
     TempDir dir;
     FixedToday today;
-    ToolRuns runs;
+    ToolRuns runs{{.clock = today}};
     const std::string e = "e" + kAcute;
     // The NFD "é" is the 32nd character of the name.
     const std::string longName = "Abies " + std::string(25, 'b') + e + "xyz";
@@ -159,7 +159,7 @@ TEST(TextForms, NfdTextTakesItsWindows1252Byte)
 {
     TempDir dir;
     FixedToday today;
-    ToolRuns runs;
+    ToolRuns runs{{.clock = today}};
     writeFile(dir.file("don.itm"), crlfLines({"*D", "# Abies a" + kAcute + "lba/", "desc e" + kAcute}));
     writeFile(dir.file("rec.itm"), crlfLines({"*R \xFC", "# Larix decidua/", "x"}));
     EXPECT_EQ(runs.mix(dir.file("don.itm"), dir.file("rec.itm")),
@@ -215,7 +215,7 @@ TEST(TextForms, PlainAsciiInputsTakeTheUsersEncodingForAddedText)
         LocaleForTest locale(c.locale);
         TempDir dir;
         FixedToday today;
-        ToolRuns runs;
+        ToolRuns runs{{.clock = today}};
         writeFile(dir.file("rep.txt"), crlfLines({"Aaa bbb ~ x"}));
         runs.twoCol(dir.file("rep.txt"), "Flore \xC3\xA9t\xC3\xA9 " + kArrow);
         EXPECT_BYTES_EQ(crlfLines({"", "", c.heading + "   22/12/2026", "", "", "", "Aaa bbb  x" + std::string(34, ' '),

@@ -38,7 +38,7 @@ TEST(TwoColBadInput, EveryReaderCaseEndsInItsOwnReport)
     TempDir dir;
     FixedToday today;
     FaultySystemCalls calls;
-    ToolRuns runs;
+    ToolRuns runs{{calls, today}};
     const std::string binary("\x80\xFF~\x00\xE9", 5);
     const std::string huge(50 * 1024 * 1024, 'b');
     const std::vector<TwoColCase> cases = {
@@ -83,7 +83,7 @@ TEST(TwoColBadInput, CountPastSixteenBitsLeavesTheEarlierOutput)
 {
     TempDir dir;
     FixedToday today;
-    ToolRuns runs;
+    ToolRuns runs{{.clock = today}};
     std::string lines;
     for (int n = 1; n <= 32767; ++n)
         lines += "Aaa b" + std::to_string(n) + " ~ s\r\n";
@@ -113,10 +113,10 @@ TEST(TwoColBadInput, ReadErrorNamesTheNameLineBeforeTheLineBeingRead)
         const std::string last = "Zzz " + std::string(block - names.size() - into - 10, 'x') + " ~ s";
         TempDir dir;
         FixedToday today;
-        ToolRuns runs;
+        FaultySystemCalls calls;
+        ToolRuns runs{{calls, today}};
         const std::string report = dir.file("report");
         writeFile(report, names + last + "\r\nNext line ~ s\r\n");
-        FaultySystemCalls calls;
         calls.failReadsOf(report, 1);
         EXPECT_EQ(runs.twoCol(report), failed(ErrorKind::DeviceIo, last));
     }

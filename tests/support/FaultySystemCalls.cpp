@@ -12,6 +12,22 @@ FaultySystemCalls::FaultySystemCalls() : m_previous(SystemCalls::install(this)) 
 
 FaultySystemCalls::~FaultySystemCalls() { SystemCalls::install(m_previous); }
 
+void FaultySystemCalls::disarm()
+{
+    m_writeLimit = static_cast<std::size_t>(-1);
+    m_writeError = 0;
+    m_readFault.clear();
+    m_readError = 0;
+    m_readRefusesMemory = false;
+    m_deniedFolder.clear();
+    m_vanishing.clear();
+    m_beforeRename.clear();
+    m_unnamedRefused = false;
+    m_linkError = 0;
+    m_noReplaceRefused = false;
+    m_syncError = 0;
+}
+
 void FaultySystemCalls::failWritesAfter(std::size_t bytes, int err)
 {
     m_writeLimit = m_written + bytes;

@@ -51,6 +51,9 @@ public:
     void refuseNoReplaceRenames() { m_noReplaceRefused = true; }
     // Syncing a file's data or a folder fails with err.
     void failSyncs(int err = EIO) { m_syncError = err; }
+    // Every fault armed is gone: from here on every call passes to the real
+    // ones (the counts go on).
+    void disarm();
     // Calls that flushed a file's data, and folders synced, in order.
     int dataSyncs() const { return m_dataSyncs; }
     const std::vector<std::string>& foldersSynced() const { return m_foldersSynced; }

@@ -2,7 +2,6 @@
 
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
-#include "core/common/TodayText.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -149,9 +148,6 @@ int failureKind(const std::function<void()>& action)
     }
     return 0;
 }
-
-FixedToday::FixedToday(const std::string& text) { setTodayTextForTesting(text); }
-FixedToday::~FixedToday() { clearTodayTextForTesting(); }
 
 LocaleForTest::LocaleForTest(const std::string& name)
 {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/common/Clock.h"
+
 #include <sys/types.h>
 
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ombrix::test {
@@ -75,11 +78,15 @@ std::string lfEnds(const std::string& text);
 // control bytes shown as escapes.
 std::string escaped(const std::string& bytes);
 
-// The current date text fixed for the test's lifetime.
-class FixedToday {
+// A clock whose date text is fixed, handed to the runs of a test so that
+// their headings compare byte for byte.
+class FixedToday : public Clock {
 public:
-    explicit FixedToday(const std::string& text = "22/12/2026");
-    ~FixedToday();
+    explicit FixedToday(std::string text = "22/12/2026") : m_text(std::move(text)) {}
+    std::string todayText() const override { return m_text; }
+
+private:
+    std::string m_text;
 };
 
 // The user's locale as the environment names it (LC_ALL) set for the test's

@@ -33,23 +33,23 @@ std::vector<std::string> pressOk(QWidget& window, const std::vector<std::pair<co
 }
 
 template <typename Window>
-Window& made(std::unique_ptr<Window>& window, Navigator& navigator)
+Window& made(std::unique_ptr<Window>& window, Navigator& navigator, const RunMachine& machine)
 {
     if (!window)
-        window = std::make_unique<Window>(navigator);
+        window = std::make_unique<Window>(navigator, machine);
     return *window;
 }
 
 } // namespace
 
-ToolRuns::ToolRuns() = default;
+ToolRuns::ToolRuns(RunMachine machine) : m_machine(machine) {}
 ToolRuns::~ToolRuns() = default;
 
-NamesWindow& ToolRuns::namesWindow() { return made(m_names, *this); }
-TwoColWindow& ToolRuns::twoColWindow() { return made(m_twoCol, *this); }
-MixWindow& ToolRuns::mixWindow() { return made(m_mix, *this); }
-MoveNewWindow& ToolRuns::moveNewWindow() { return made(m_moveNew, *this); }
-PickWindow& ToolRuns::pickWindow() { return made(m_pick, *this); }
+NamesWindow& ToolRuns::namesWindow() { return made(m_names, *this, m_machine); }
+TwoColWindow& ToolRuns::twoColWindow() { return made(m_twoCol, *this, m_machine); }
+MixWindow& ToolRuns::mixWindow() { return made(m_mix, *this, m_machine); }
+MoveNewWindow& ToolRuns::moveNewWindow() { return made(m_moveNew, *this, m_machine); }
+PickWindow& ToolRuns::pickWindow() { return made(m_pick, *this, m_machine); }
 
 std::vector<std::string> ToolRuns::names(const std::string& path, bool straightList,
                                          const std::string& namesPerColumn)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/common/RunContext.h"
 #include "windows/common/Navigator.h"
 
 #include <QWidget>
@@ -24,9 +25,11 @@ namespace ombrix::test {
 // One window of each tool, driven as the user drives it: the texts typed in,
 // OK pressed, the messages and beeps recorded. Each window is made when first
 // used and kept, as the program keeps it, so that one run follows another.
+// The windows' runs work on machine: the test's own system calls and clock,
+// or the real ones.
 class ToolRuns : public Navigator {
 public:
-    ToolRuns();
+    explicit ToolRuns(RunMachine machine = {});
     ~ToolRuns() override;
 
     std::vector<std::string> names(const std::string& path, bool straightList = false,
@@ -50,6 +53,7 @@ public:
     int launcherShown() const { return m_launcherShown; }
 
 private:
+    RunMachine m_machine;
     std::unique_ptr<NamesWindow> m_names;
     std::unique_ptr<TwoColWindow> m_twoCol;
     std::unique_ptr<MixWindow> m_mix;

@@ -1,3 +1,4 @@
+#include "core/common/RunContext.h"
 #include "core/common/ChannelTable.h"
 #include "support/TestSupport.h"
 #include "core/twocol/TwoColPages.h"
@@ -23,13 +24,14 @@ std::string runReport(const TempDir& dir, const std::string& input, std::int16_t
 {
     const std::string inputPath = dir.file("report.txt");
     writeFile(inputPath, input);
-    ChannelTable channels;
+    const FixedToday today;
+    RunContext context(RunMachine{.clock = today});
     TwoColPages report;
-    report.writeHeading(channels, inputPath, "Selected names", namesPerColumn);
+    report.writeHeading(context, inputPath, "Selected names", namesPerColumn);
     report.readNameLines();
     report.writeClosingLines();
-    channels.putOutputsInPlace();
-    channels.closeAll();
+    context.channels().putOutputsInPlace();
+    context.channels().closeAll();
     return readFile(dir.file("TwoCol.txt"));
 }
 
@@ -85,7 +87,6 @@ class TwoColPages : public ::testing::TestWithParam<PagesCase> {};
 TEST_P(TwoColPages, FullPagesEndInFormFeedAndTheLastPageDoesNot)
 {
     const PagesCase& c = GetParam();
-    FixedToday today;
     TempDir dir;
     std::string input = "Report heading line\r\n\r\n";
     for (int k = 1; k <= c.count; ++k)
@@ -110,7 +111,6 @@ INSTANTIATE_TEST_SUITE_P(SixtyPerColumn, TwoColPages,
 
 TEST(TwoColPages, InputWithoutNameLinesHasHeadingEmptyLineAndCountZero)
 {
-    FixedToday today;
     TempDir dir;
     EXPECT_BYTES_EQ(expectedFile({}, 0), runReport(dir, "Report of names\r\n\r\nAaa bbb - s\r\n", 60));
 }
@@ -128,7 +128,6 @@ class TwoColSplitting : public ::testing::TestWithParam<SplitCase> {};
 TEST_P(TwoColSplitting, NameLineIsSplitAtTheFirstTilde)
 {
     const SplitCase& c = GetParam();
-    FixedToday today;
     TempDir dir;
     const std::string out = runReport(dir, c.input, 60);
     int count = 0;

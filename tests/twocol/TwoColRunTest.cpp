@@ -1,3 +1,4 @@
+#include "core/common/RunContext.h"
 #include "core/common/ChannelTable.h"
 #include "support/RecordingReport.h"
 #include "support/TestSupport.h"
@@ -51,9 +52,9 @@ TEST(TwoColRun, AWholeRunReportsItsStepsAndClosesItsChannels)
             path = dir.file("report.txt");
             writeFile(path, c.input);
         }
-        ChannelTable channels;
+        RunContext context(RunMachine{.clock = today});
         TwoColRunReportLog report;
-        EXPECT_EQ(TwoColRun(channels, report).run({path, "Selected names", c.perColumn}), c.outcome);
+        EXPECT_EQ(TwoColRun(context, report).run({path, "Selected names", c.perColumn}), c.outcome);
         const Lines log = inFolder(c.log, dir.path());
         EXPECT_EQ(report.log, log);
         // A failure on the files beeps; a check does not.
@@ -61,8 +62,8 @@ TEST(TwoColRun, AWholeRunReportsItsStepsAndClosesItsChannels)
         EXPECT_EQ(report.closing.size(), c.outcome == RunOutcome::Succeeded ? 1u : 0u);
         // TwoCol.txt is there only after a run that worked.
         EXPECT_EQ(fileExists(dir.file("TwoCol.txt")), c.outcome == RunOutcome::Succeeded);
-        EXPECT_FALSE(channels.isOpen(1));
-        EXPECT_FALSE(channels.isOpen(2));
+        EXPECT_FALSE(context.channels().isOpen(1));
+        EXPECT_FALSE(context.channels().isOpen(2));
     }
 }
 
@@ -71,9 +72,9 @@ TEST(TwoColRun, TheHeadingAndTheNamesPerColumnAreReadAsTyped)
     TempDir dir;
     FixedToday today;
     writeFile(dir.file("report.txt"), "Aaa bbb ~ s1\r\nCcc ddd ~ s2\r\n");
-    ChannelTable channels;
+    RunContext context(RunMachine{.clock = today});
     TwoColRunReportLog report;
-    EXPECT_EQ(TwoColRun(channels, report).run({dir.file("report.txt"), " My list", "1 name"}), RunOutcome::Succeeded);
+    EXPECT_EQ(TwoColRun(context, report).run({dir.file("report.txt"), " My list", "1 name"}), RunOutcome::Succeeded);
     EXPECT_BYTES_EQ(crlfLines({"", "", " My list   22/12/2026", "", "", "",
                                "Aaa bbb  s1" + std::string(28, ' ') + "Ccc ddd  s2", "\f", "", "Number of names =   2 "}),
                     readFile(dir.file("TwoCol.txt")));

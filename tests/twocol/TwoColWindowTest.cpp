@@ -61,7 +61,7 @@ protected:
     RecordedMessages messages;
     TempDir dir;
     LauncherStandIn navigator;
-    TwoColWindow window{navigator};
+    TwoColWindow window{navigator, {.clock = today}};
 };
 
 TEST_F(TwoColWindowTest, RunWritesHeadingAsTypedAndReturnsToLauncher)

@@ -51,7 +51,7 @@ std::string shellWord(std::string_view path)
 
 } // namespace
 
-ChannelTable::ChannelTable(PathForm form) : m_pathForm(form) {}
+ChannelTable::ChannelTable(SystemCalls& calls, PathForm form) : m_calls(&calls), m_pathForm(form) {}
 
 ChannelTable::~ChannelTable() { closeAll(); }
 
@@ -124,12 +124,12 @@ void ChannelTable::openOutput(int channel, std::string_view typedPath, LineEnd l
         throw Failure(ErrorKind::FileAlreadyOpen);
     // Looked at before anything is created: a file open on another channel
     // must stay as it is.
-    OutputChannel::Place place = OutputChannel::lookUp(nativePath(typedPath, m_pathForm));
+    OutputChannel::Place place = OutputChannel::lookUp(*m_calls, nativePath(typedPath, m_pathForm));
     refuseIfOpenElsewhere(channel, place);
     const std::string native = place.native;
     std::unique_ptr<OutputChannel> out;
     try {
-        out = std::make_unique<OutputChannel>(std::move(place), lineEnd);
+        out = std::make_unique<OutputChannel>(*m_calls, std::move(place), lineEnd);
     } catch (const Failure& failure) {
         // The temporary file is the run's own affair: what failed is the output.
         throw Failure(failure.kind(), native, failure.systemError());
@@ -230,7 +230,7 @@ void ChannelTable::putOutputsInPlace()
     for (auto& out : m_outputs)
         if (out)
             outputs.push_back(out.get());
-    putInPlaceTogether(outputs);
+    putInPlaceTogether(*m_calls, outputs);
 }
 
 void ChannelTable::close(int channel)

@@ -15,6 +15,8 @@
 
 namespace ombrix {
 
+class SystemCalls;
+
 // The numbered text files of a run: channels 1 to 9, each open for input
 // (InputChannel, which tells how lines are read) or for output
 // (OutputChannel, which tells how they are written), or not open.
@@ -32,10 +34,14 @@ class ChannelTable {
 public:
     static constexpr int kHighestChannel = 9;
 
-    explicit ChannelTable(PathForm form = PathForm::Typed);
+    // Every file of the table is reached through calls.
+    explicit ChannelTable(SystemCalls& calls, PathForm form = PathForm::Typed);
     ~ChannelTable();
     ChannelTable(const ChannelTable&) = delete;
     ChannelTable& operator=(const ChannelTable&) = delete;
+    // A moved table holds the channels; the one moved from holds none.
+    ChannelTable(ChannelTable&&) = default;
+    ChannelTable& operator=(ChannelTable&&) = delete;
 
     // How the paths given to this table are read; the tools derive their
     // output names in the same form.
@@ -129,6 +135,7 @@ private:
     void refuseIfOpenElsewhere(int channel, dev_t device, ino_t inode, const std::string& native) const;
     void refuseIfOpenElsewhere(int channel, const OutputChannel::Place& place) const;
 
+    SystemCalls* m_calls;
     PathForm m_pathForm;
     std::array<std::unique_ptr<InputChannel>, kHighestChannel + 1> m_inputs;
     std::array<std::unique_ptr<OutputChannel>, kHighestChannel + 1> m_outputs;

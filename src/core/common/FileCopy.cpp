@@ -20,20 +20,20 @@ constexpr std::size_t kCopyBlock = 128 * 1024;
 // Closes both files; the copy is removed unless it is complete.
 class CopyFiles {
 public:
-    CopyFiles(const std::string& from, const std::string& to) : m_to(to)
+    CopyFiles(SystemCalls& calls, const std::string& from, const std::string& to) : m_calls(calls), m_to(to)
     {
         struct stat info;
-        m_in = openRegularFile(from, O_RDONLY, info);
+        m_in = openRegularFile(calls, from, O_RDONLY, info);
         try {
-            m_out = openRegularFile(to, O_WRONLY | O_CREAT | O_EXCL, info, 0600);
+            m_out = openRegularFile(calls, to, O_WRONLY | O_CREAT | O_EXCL, info, 0600);
         } catch (const Failure&) {
-            SystemCalls::current().close(m_in);
+            calls.close(m_in);
             throw;
         }
     }
     ~CopyFiles()
     {
-        SystemCalls& sys = SystemCalls::current();
+        SystemCalls& sys = m_calls;
         sys.close(m_in);
         if (m_out >= 0)
             sys.close(m_out);
@@ -45,50 +45,50 @@ public:
     // The copy is closed and stays.
     int close()
     {
-        const int r = SystemCalls::current().close(m_out);
+        const int r = m_calls.close(m_out);
         m_out = -1;
         m_complete = r == 0;
         return r;
     }
 
 private:
+    SystemCalls& m_calls;
     std::string m_to;
     int m_in = -1;
     int m_out = -1;
     bool m_complete = false;
 };
 
-void check(long r, const std::string& native)
+void check(SystemCalls& calls, long r, const std::string& native)
 {
     if (r < 0)
-        throw systemFailure(static_cast<int>(-r), native);
+        throw systemFailure(calls, static_cast<int>(-r), native);
 }
 
 } // namespace
 
-void copyToNewFile(const std::string& from, const std::string& to, mode_t mode)
+void copyToNewFile(SystemCalls& sys, const std::string& from, const std::string& to, mode_t mode)
 {
-    SystemCalls& sys = SystemCalls::current();
-    CopyFiles files(from, to);
+    CopyFiles files(sys, from, to);
     ReadBuffer block(kCopyBlock);
     for (;;) {
         const long n = sys.read(files.in(), block.data(), block.size());
-        check(n, from);
+        check(sys, n, from);
         if (n == 0)
             break;
         for (long done = 0; done < n;) {
             const long w = sys.write(files.out(), block.data() + done, static_cast<unsigned long>(n - done));
-            check(w, to);
+            check(sys, w, to);
             if (w == 0)
-                throw systemFailure(ENOSPC, to);
+                throw systemFailure(sys, ENOSPC, to);
             done += w;
         }
     }
     sys.fchmod(files.out(), mode);
     const int synced = sys.fdatasync(files.out());
     if (synced != -EINVAL)
-        check(synced, to);
-    check(files.close(), to);
+        check(sys, synced, to);
+    check(sys, files.close(), to);
 }
 
 } // namespace ombrix

@@ -73,14 +73,21 @@ std::string parentFolder(const std::string& native)
     return at == 0 ? "/" : path.substr(0, at);
 }
 
-Failure systemFailure(int err, const std::string& native) { return Failure(errorKindFor(err, native), native, err); }
+Failure systemFailure(SystemCalls& calls, int err, const std::string& native)
+{
+    return Failure(errorKindFor(calls, err, native), native, err);
+}
 
-int errorKindFor(int err, const std::string& native)
+Failure systemFailure(int err, const std::string& native) { return systemFailure(SystemCalls::current(), err, native); }
+
+int errorKindFor(int err, const std::string& native) { return errorKindFor(SystemCalls::current(), err, native); }
+
+int errorKindFor(SystemCalls& calls, int err, const std::string& native)
 {
     switch (err) {
     case ENOENT: {
         struct stat info;
-        const int r = SystemCalls::current().stat(parentFolder(native), &info);
+        const int r = calls.stat(parentFolder(native), &info);
         return (r == 0 && S_ISDIR(info.st_mode)) ? ErrorKind::FileNotFound : ErrorKind::PathNotFound;
     }
     case ENOTDIR:

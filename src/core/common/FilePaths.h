@@ -8,6 +8,8 @@
 
 namespace ombrix {
 
+class SystemCalls;
+
 // How a path given to a run is read. The windows keep a path as the user
 // typed it (UTF-8) in messages and output names and translate it only at the
 // file-system call: both "\" and "/" separate folders, a leading drive such as
@@ -40,11 +42,14 @@ void setDriveFolderForTesting(const std::string& folder);
 // The folder that a Linux path lies in: "." for a bare name.
 std::string parentFolder(const std::string& native);
 
-// The error kind for a failed file-system call on a native path.
+// The error kind for a failed file-system call on a native path; a missing
+// file is told from a missing folder through calls.
+int errorKindFor(SystemCalls& calls, int err, const std::string& native);
 int errorKindFor(int err, const std::string& native);
 
 // The failure of a file-system call on a native path: its kind, the path and
 // the system's error number.
+Failure systemFailure(SystemCalls& calls, int err, const std::string& native);
 Failure systemFailure(int err, const std::string& native);
 
 } // namespace ombrix

@@ -34,9 +34,8 @@ bool OutputChannel::Place::sameAs(const Place& other) const
     return folderDevice == other.folderDevice && folderInode == other.folderInode && name == other.name;
 }
 
-OutputChannel::Place OutputChannel::lookUp(const std::string& native)
+OutputChannel::Place OutputChannel::lookUp(SystemCalls& sys, const std::string& native)
 {
-    SystemCalls& sys = SystemCalls::current();
     Place place;
     place.native = native;
     struct stat info;
@@ -48,12 +47,12 @@ OutputChannel::Place OutputChannel::lookUp(const std::string& native)
         place.device = info.st_dev;
         place.inode = info.st_ino;
     } else if (r != -ENOENT) {
-        throw systemFailure(-r, native);
+        throw systemFailure(sys, -r, native);
     }
     const std::string folder = parentFolder(native);
     r = sys.stat(folder, &info);
     if (r < 0)
-        throw systemFailure(-r, native);
+        throw systemFailure(sys, -r, native);
     if (!S_ISDIR(info.st_mode))
         throw Failure(ErrorKind::PathNotFound, native, ENOTDIR);
     place.folderDevice = info.st_dev;
@@ -62,10 +61,10 @@ OutputChannel::Place OutputChannel::lookUp(const std::string& native)
     return place;
 }
 
-OutputChannel::OutputChannel(Place place, LineEnd lineEnd)
-    : m_place(std::move(place)), m_lineEnd(lineEnd), m_endBytes(lineEnd == LineEnd::Lf ? "\n" : "\r\n")
+OutputChannel::OutputChannel(SystemCalls& calls, Place place, LineEnd lineEnd)
+    : m_calls(calls), m_place(std::move(place)), m_lineEnd(lineEnd), m_endBytes(lineEnd == LineEnd::Lf ? "\n" : "\r\n")
 {
-    SystemCalls& sys = SystemCalls::current();
+    SystemCalls& sys = m_calls;
     if (m_place.exists) {
         // The earlier file is replaced only where it could be written over:
         // one without any write permission, or that the system will not open
@@ -76,7 +75,7 @@ OutputChannel::OutputChannel(Place place, LineEnd lineEnd)
             throw Failure(ErrorKind::PathFileAccess, m_place.native, EACCES);
         const int fd = sys.open(m_place.native, O_WRONLY | O_NONBLOCK, 0);
         if (fd < 0)
-            throw systemFailure(-fd, m_place.native);
+            throw systemFailure(m_calls, -fd, m_place.native);
         sys.close(fd);
     }
     createTemporary();
@@ -86,9 +85,9 @@ OutputChannel::OutputChannel(Place place, LineEnd lineEnd)
 void OutputChannel::createTemporary()
 {
     const std::string folder = parentFolder(m_place.native);
-    removeLeftoverTemporaryFiles(folder);
+    removeLeftoverTemporaryFiles(m_calls, folder);
     // Readable by the owner alone while it is written.
-    const int fd = SystemCalls::current().openUnnamed(folder, 0600);
+    const int fd = m_calls.openUnnamed(folder, 0600);
     if (fd >= 0) {
         m_fd = fd;
         return;
@@ -101,16 +100,16 @@ void OutputChannel::createNamedTemporary(const std::string& folder)
 {
     // A name taken already is tried again with another random part.
     for (int attempt = 0;; ++attempt) {
-        const std::string path = newTemporaryPath(folder);
+        const std::string path = newTemporaryPath(m_calls, folder);
         struct stat info;
         try {
-            m_fd = openRegularFile(path, O_WRONLY | O_CREAT | O_EXCL, info, 0600);
+            m_fd = openRegularFile(m_calls, path, O_WRONLY | O_CREAT | O_EXCL, info, 0600);
             m_temporary = path;
             m_watched.start(path);
             return;
         } catch (const Failure&) {
             struct stat taken;
-            if (attempt >= 20 || SystemCalls::current().lstat(path, &taken) != 0)
+            if (attempt >= 20 || m_calls.lstat(path, &taken) != 0)
                 throw;
         }
     }
@@ -120,7 +119,7 @@ OutputChannel::~OutputChannel()
 {
     if (m_inPlace)
         return;
-    SystemCalls& sys = SystemCalls::current();
+    SystemCalls& sys = m_calls;
     if (m_fd >= 0)
         sys.close(m_fd);
     if (!m_temporary.empty())
@@ -159,14 +158,14 @@ void OutputChannel::flush()
     m_pending.clear();
 }
 
-void OutputChannel::putInPlace() { putInPlaceTogether({this}); }
+void OutputChannel::putInPlace() { putInPlaceTogether(m_calls, {this}); }
 
 void OutputChannel::makeReady()
 {
     if (m_ready || m_inPlace)
         return;
     flush();
-    SystemCalls& sys = SystemCalls::current();
+    SystemCalls& sys = m_calls;
     struct stat earlier;
     const bool replacing = sys.stat(m_place.native, &earlier) == 0 && S_ISREG(earlier.st_mode);
     // A file system that keeps no modes (a FAT stick) refuses the change;
@@ -175,12 +174,12 @@ void OutputChannel::makeReady()
     if (replacing) {
         const int synced = sys.fdatasync(m_fd);
         if (synced < 0 && synced != -EINVAL)
-            throw systemFailure(-synced, m_place.native);
+            throw systemFailure(m_calls, -synced, m_place.native);
     }
     if (m_temporary.empty()) {
         const std::string folder = parentFolder(m_place.native);
         for (int attempt = 0;; ++attempt) {
-            const std::string path = newTemporaryPath(folder);
+            const std::string path = newTemporaryPath(m_calls, folder);
             const int r = sys.linkUnnamed(m_fd, path);
             if (r == 0) {
                 m_temporary = path;
@@ -188,14 +187,14 @@ void OutputChannel::makeReady()
                 break;
             }
             if (r != -EEXIST || attempt >= 20)
-                throw systemFailure(-r, m_place.native);
+                throw systemFailure(m_calls, -r, m_place.native);
         }
     }
     // Some file systems report a failed write only when the file is closed.
     const int closed = sys.close(m_fd);
     m_fd = -1;
     if (closed < 0)
-        throw systemFailure(-closed, m_place.native);
+        throw systemFailure(m_calls, -closed, m_place.native);
     m_ready = true;
 }
 
@@ -204,9 +203,9 @@ void OutputChannel::takeName()
     if (m_inPlace)
         return;
     makeReady();
-    const int r = SystemCalls::current().renameReplacing(m_temporary, m_place.native);
+    const int r = m_calls.renameReplacing(m_temporary, m_place.native);
     if (r < 0)
-        throw systemFailure(-r, m_place.native);
+        throw systemFailure(m_calls, -r, m_place.native);
     m_watched.stop();
     m_inPlace = true;
 }
@@ -218,7 +217,7 @@ void OutputChannel::writePending(std::size_t count)
     std::size_t done = 0;
     int err = 0;
     while (done < count) {
-        const long n = SystemCalls::current().write(m_fd, m_pending.data() + done, count - done);
+        const long n = m_calls.write(m_fd, m_pending.data() + done, count - done);
         if (n < 0) {
             err = static_cast<int>(-n);
             break;
@@ -231,7 +230,7 @@ void OutputChannel::writePending(std::size_t count)
     }
     if (err) {
         m_pending.clear();
-        throw systemFailure(err, m_place.native);
+        throw systemFailure(m_calls, err, m_place.native);
     }
 }
 

@@ -11,6 +11,8 @@
 
 namespace ombrix {
 
+class SystemCalls;
+
 // A text file written on a channel. The lines go to a new file in the
 // output's folder that has no name yet (where the file system can make one;
 // elsewhere a hidden temporary file, see TemporaryFiles) and that only
@@ -49,12 +51,12 @@ public:
     // Looks at the place for an output at native (a path the system takes
     // as is) without creating or changing anything: a name that is taken by
     // anything but a regular file fails with kind 75.
-    static Place lookUp(const std::string& native);
+    static Place lookUp(SystemCalls& calls, const std::string& native);
 
     // Creates the temporary file. An earlier file under the name that may
     // not be written fails with kind 75, as does a folder that may not be
     // written to.
-    OutputChannel(Place place, LineEnd lineEnd);
+    OutputChannel(SystemCalls& calls, Place place, LineEnd lineEnd);
     // Removes the temporary file unless it has been put in place; never fails.
     ~OutputChannel();
     OutputChannel(const OutputChannel&) = delete;
@@ -97,6 +99,7 @@ private:
     void writeWholeBlocks();
     void writePending(std::size_t count);
 
+    SystemCalls& m_calls;
     Place m_place;
     // The hidden temporary name, empty while the file has none.
     std::string m_temporary;

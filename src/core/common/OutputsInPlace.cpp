@@ -20,15 +20,14 @@ namespace {
 // names; removed when it is not needed any more.
 class KeptFile {
 public:
-    explicit KeptFile(const std::string& native) : m_native(native)
+    KeptFile(SystemCalls& sys, const std::string& native) : m_calls(sys), m_native(native)
     {
-        SystemCalls& sys = SystemCalls::current();
         struct stat info;
         if (sys.stat(native, &info) != 0 || !S_ISREG(info.st_mode))
             return;
         const std::string folder = parentFolder(native);
         for (int attempt = 0;; ++attempt) {
-            const std::string path = newTemporaryPath(folder);
+            const std::string path = newTemporaryPath(sys, folder);
             const int r = sys.link(native, path);
             if (r == 0) {
                 keep(path);
@@ -37,8 +36,8 @@ public:
             if (r == -EEXIST && attempt < 20)
                 continue;
             if (r != -EPERM && r != -EOPNOTSUPP && r != -EMLINK && r != -ENOSYS)
-                throw systemFailure(-r, native);
-            copyToNewFile(native, path, info.st_mode & 0777);
+                throw systemFailure(sys, -r, native);
+            copyToNewFile(sys, native, path, info.st_mode & 0777);
             keep(path);
             return;
         }
@@ -46,7 +45,7 @@ public:
     ~KeptFile()
     {
         if (!m_kept.empty())
-            SystemCalls::current().unlink(m_kept);
+            m_calls.unlink(m_kept);
     }
     KeptFile(const KeptFile&) = delete;
     KeptFile& operator=(const KeptFile&) = delete;
@@ -55,7 +54,7 @@ public:
     // was none.
     void putBack()
     {
-        SystemCalls& sys = SystemCalls::current();
+        SystemCalls& sys = m_calls;
         if (m_kept.empty()) {
             sys.unlink(m_native);
             return;
@@ -73,12 +72,13 @@ private:
         m_watched.start(path);
     }
 
+    SystemCalls& m_calls;
     std::string m_native;
     std::string m_kept;
     WatchedTemporary m_watched;
 };
 
-void syncFolders(const std::vector<OutputChannel*>& outputs)
+void syncFolders(SystemCalls& calls, const std::vector<OutputChannel*>& outputs)
 {
     std::set<std::string> folders;
     for (OutputChannel* out : outputs)
@@ -86,12 +86,12 @@ void syncFolders(const std::vector<OutputChannel*>& outputs)
     // A folder that cannot be synced leaves the outputs in place all the
     // same: the run has succeeded, only a power cut could still undo it.
     for (const std::string& folder : folders)
-        SystemCalls::current().syncFolder(folder);
+        calls.syncFolder(folder);
 }
 
 } // namespace
 
-void putInPlaceTogether(const std::vector<OutputChannel*>& outputs)
+void putInPlaceTogether(SystemCalls& calls, const std::vector<OutputChannel*>& outputs)
 {
     for (OutputChannel* out : outputs)
         out->flush();
@@ -99,7 +99,7 @@ void putInPlaceTogether(const std::vector<OutputChannel*>& outputs)
         out->makeReady();
     std::vector<std::unique_ptr<KeptFile>> kept;
     for (std::size_t i = 0; i + 1 < outputs.size(); ++i)
-        kept.push_back(std::make_unique<KeptFile>(outputs[i]->place().native));
+        kept.push_back(std::make_unique<KeptFile>(calls, outputs[i]->place().native));
     std::size_t done = 0;
     try {
         for (; done < outputs.size(); ++done)
@@ -108,12 +108,12 @@ void putInPlaceTogether(const std::vector<OutputChannel*>& outputs)
         for (std::size_t i = done; i-- > 0;)
             kept[i]->putBack();
         kept.clear();
-        syncFolders(outputs);
+        syncFolders(calls, outputs);
         throw;
     }
     // Removed before the sync, so that the sync covers that too.
     kept.clear();
-    syncFolders(outputs);
+    syncFolders(calls, outputs);
 }
 
 } // namespace ombrix

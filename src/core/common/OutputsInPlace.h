@@ -5,6 +5,7 @@
 namespace ombrix {
 
 class OutputChannel;
+class SystemCalls;
 
 // Puts the outputs of a run in place together: either every one of them
 // takes its name, or none does and every earlier file under their names is
@@ -15,6 +16,6 @@ class OutputChannel;
 // one by one, and put back if a later one fails. Last, the folders are
 // synced, so that the renames outlast a power cut. Only a kill between two
 // renames, a moment of microseconds, can leave the outputs of two runs.
-void putInPlaceTogether(const std::vector<OutputChannel*>& outputs);
+void putInPlaceTogether(SystemCalls& calls, const std::vector<OutputChannel*>& outputs);
 
 } // namespace ombrix

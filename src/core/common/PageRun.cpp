@@ -5,10 +5,14 @@
 #include "core/common/FailureMessage.h"
 #include "core/common/NumberText.h"
 #include "core/common/PageRunChecks.h"
+#include "core/common/RunContext.h"
 
 namespace ombrix {
 
-PageRun::PageRun(ChannelTable& channels, RunReport& report) : m_channels(channels), m_runReport(report) {}
+PageRun::PageRun(RunContext& context, RunReport& report)
+    : m_context(context), m_channels(context.channels()), m_runReport(report)
+{
+}
 
 RunResult PageRun::runPages(const std::string& namesPerColumnText, const std::string& typedInputPath,
                             const std::string& typedOutputPath)

@@ -11,15 +11,19 @@ namespace ombrix {
 
 int openRegularFile(const std::string& native, int flags, struct stat& info, mode_t mode)
 {
-    SystemCalls& sys = SystemCalls::current();
+    return openRegularFile(SystemCalls::current(), native, flags, info, mode);
+}
+
+int openRegularFile(SystemCalls& sys, const std::string& native, int flags, struct stat& info, mode_t mode)
+{
     const int fd = sys.open(native, flags | O_NONBLOCK, mode);
     if (fd < 0)
-        throw systemFailure(-fd, native);
+        throw systemFailure(sys, -fd, native);
     const int r = sys.fstat(fd, &info);
     if (r < 0 || !S_ISREG(info.st_mode)) {
         sys.close(fd);
         if (r < 0)
-            throw systemFailure(-r, native);
+            throw systemFailure(sys, -r, native);
         throw Failure(ErrorKind::PathFileAccess, native, S_ISDIR(info.st_mode) ? EISDIR : 0);
     }
     const int kept = ::fcntl(fd, F_GETFL);

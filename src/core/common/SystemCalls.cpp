@@ -194,6 +194,8 @@ int SystemCalls::listFolder(const std::string& path, std::vector<std::string>& n
     return err ? -err : 0;
 }
 
+SystemCalls& SystemCalls::real() { return g_systemCalls; }
+
 SystemCalls& SystemCalls::current() { return *g_current; }
 
 SystemCalls* SystemCalls::install(SystemCalls* calls)

@@ -55,6 +55,10 @@ public:
     // The names in a folder (without "." and ".."), or -errno.
     virtual int listFolder(const std::string& path, std::vector<std::string>& names);
 
+    // The real calls, which keep nothing and cannot be replaced: what a
+    // front end hands its runs (see RunContext).
+    static SystemCalls& real();
+
     // The seam in force; tests replace it and put the old one back.
     static SystemCalls& current();
     static SystemCalls* install(SystemCalls* calls);

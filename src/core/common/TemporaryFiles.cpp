@@ -109,15 +109,14 @@ void installHandlers()
 
 } // namespace
 
-std::string newTemporaryPath(const std::string& folder)
+std::string newTemporaryPath(SystemCalls& calls, const std::string& folder)
 {
-    return inFolder(folder, kPrefix + std::to_string(SystemCalls::current().processId()) + "-" + randomPart() +
+    return inFolder(folder, kPrefix + std::to_string(calls.processId()) + "-" + randomPart() +
                                 kSuffix);
 }
 
-void removeLeftoverTemporaryFiles(const std::string& folder)
+void removeLeftoverTemporaryFiles(SystemCalls& sys, const std::string& folder)
 {
-    SystemCalls& sys = SystemCalls::current();
     std::vector<std::string> names;
     if (sys.listFolder(folder, names) < 0)
         return;

@@ -4,18 +4,20 @@
 
 namespace ombrix {
 
+class SystemCalls;
+
 // The program's hidden temporary files: ".ombrix-", the id of the process
 // that made them, "-", a random part and ".tmp". Whatever ends a process, what
 // it leaves can be told by the id: a later run removes it once that process
 // is gone.
 
 // A new hidden name in folder, for this process.
-std::string newTemporaryPath(const std::string& folder);
+std::string newTemporaryPath(SystemCalls& calls, const std::string& folder);
 
 // Removes from folder the temporary files whose process no longer runs (one
 // killed, or cut off by a power failure, before it could remove them).
 // Never fails: a file that cannot be removed stays.
-void removeLeftoverTemporaryFiles(const std::string& folder);
+void removeLeftoverTemporaryFiles(SystemCalls& calls, const std::string& folder);
 
 // A temporary file that the program removes if SIGINT, SIGTERM, SIGHUP,
 // SIGQUIT or SIGPIPE ends it, before it ends by that signal all the same

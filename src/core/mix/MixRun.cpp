@@ -3,13 +3,14 @@
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
 #include "core/common/FailureMessage.h"
+#include "core/common/RunContext.h"
 #include "core/common/Blanks.h"
 #include "core/mix/MixReport.h"
 
 namespace ombrix {
 
-MixRun::MixRun(ChannelTable& channels, MixReport& report)
-    : m_channels(channels), m_report(report), m_merge(channels, *this)
+MixRun::MixRun(RunContext& context, MixReport& report)
+    : m_channels(context.channels()), m_report(report), m_merge(m_channels, *this)
 {
 }
 

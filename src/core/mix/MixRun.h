@@ -10,6 +10,7 @@ namespace ombrix {
 
 class ChannelTable;
 class Failure;
+class RunContext;
 
 // The values of a Mix run as the window's controls hold them (UTF-8, as typed).
 struct MixSettings {
@@ -22,14 +23,15 @@ struct MixSettings {
 
 // The whole of a Mix run, as OK starts it: the checks, the merge, the
 // failure handling (a recipient with no item line still gives both outputs)
-// and the closing message or the failure report. The run's channels are
-// closed when it returns.
+// and the closing message or the failure report. The run opens its channels
+// in the context it is given and closes them before it returns, whatever
+// ended it.
 //
 // The merge reports through the run, so that a failure's beep that a resumed
 // run still owes comes before its next message, whichever that is.
 class MixRun : private MixReport {
 public:
-    MixRun(ChannelTable& channels, MixReport& report);
+    MixRun(RunContext& context, MixReport& report);
 
     RunResult run(const MixSettings& settings);
 

@@ -30,11 +30,11 @@ void FolderListing::refresh()
 {
     m_names.clear();
     const std::string native = nativePath(m_folder, m_form);
-    SystemCalls& calls = SystemCalls::current();
+    SystemCalls& calls = m_calls;
     std::vector<std::string> entries;
     const int r = calls.listFolder(native, entries);
     if (r < 0)
-        throw Failure(r == -ENOENT ? ErrorKind::PathNotFound : errorKindFor(-r, native), native, -r);
+        throw Failure(r == -ENOENT ? ErrorKind::PathNotFound : errorKindFor(calls, -r, native), native, -r);
 
     std::string prefix = native;
     if (!prefix.empty() && prefix.back() != '/')

@@ -7,6 +7,8 @@
 
 namespace ombrix {
 
+class SystemCalls;
+
 // The names of one folder's files that match a wildcard pattern, as the
 // MoveNew window's hidden file list holds them. Only regular files whose names
 // do not begin with "." are listed; sub-folders, links and the like
@@ -19,8 +21,10 @@ class FolderListing {
 public:
     static constexpr const char* kInitialPattern = "*.*";
 
-    explicit FolderListing(PathForm form = PathForm::Typed) : m_form(form) {}
+    // The folder is read through calls.
+    explicit FolderListing(SystemCalls& calls, PathForm form = PathForm::Typed) : m_calls(calls), m_form(form) {}
 
+    SystemCalls& systemCalls() const { return m_calls; }
     // How the folder's path is read.
     PathForm pathForm() const { return m_form; }
     // folder is a path in the listing's form. A folder that does not exist
@@ -38,6 +42,7 @@ public:
     const std::vector<std::string>& names() const { return m_names; }
 
 private:
+    SystemCalls& m_calls;
     PathForm m_form;
     std::string m_folder;
     bool m_hasFolder = false;

@@ -3,6 +3,7 @@
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
 #include "core/common/Int16.h"
+#include "core/common/RunContext.h"
 #include "core/common/SystemCalls.h"
 #include "core/common/TemporaryFiles.h"
 #include "core/movenew/FileOperations.h"
@@ -14,7 +15,10 @@
 
 namespace ombrix {
 
-MoveNewRun::MoveNewRun(FolderListing& files, MoveNewReport& display) : m_files(files), m_display(display) {}
+MoveNewRun::MoveNewRun(RunContext& context, FolderListing& files, MoveNewReport& display)
+    : m_calls(context.systemCalls()), m_files(files), m_display(display)
+{
+}
 
 std::string MoveNewRun::folderPathFor(const std::string& typedPath, PathForm form)
 {
@@ -41,13 +45,13 @@ MoveNewRun::Ending MoveNewRun::run(const std::string& typedPath)
             return Ending::NoNewFiles;
         }
         if (m_changed)
-            syncFolder(m_folder);
+            syncFolder(m_calls, m_folder);
         m_result.outcome = RunOutcome::Succeeded;
         return Ending::Installed;
     } catch (...) {
         // What the run did before it failed is kept as well as the disk can.
         if (m_changed)
-            SystemCalls::current().syncFolder(m_folder);
+            m_calls.syncFolder(m_folder);
         const Failure failure = handledFailure();
         reportFailure(failure);
         return Ending::Failed;
@@ -94,7 +98,7 @@ MoveNewRun::Ending MoveNewRun::install(const std::string& typedPath)
     takeSnapshot();
     planInstalls();
     // A copy that a killed run left half-made goes with the first change.
-    removeLeftoverTemporaryFiles(m_folder);
+    removeLeftoverTemporaryFiles(m_calls, m_folder);
     deleteOldFiles();
     m_display.clearRows(MoveNewReport::List::Old);
     // The snapshot the install pass and the question work on holds no
@@ -163,7 +167,7 @@ void MoveNewRun::planInstalls()
         // there, a folder say, would stop the run half-way.
         struct stat info;
         const std::string saved = fileName + ".old";
-        if (!listedOld.contains(saved) && SystemCalls::current().lstat(m_folder + saved, &info) == 0)
+        if (!listedOld.contains(saved) && m_calls.lstat(m_folder + saved, &info) == 0)
             throw Failure(ErrorKind::PathFileAccess);
     }
 }
@@ -203,7 +207,7 @@ void MoveNewRun::deleteOldFiles()
         for (const std::size_t i : owners)
             fileThere = fileThere || m_plannedFile[i] >= 0;
         if (fileThere) {
-            deleteFile(m_folder + oldName);
+            deleteFile(m_calls, m_folder + oldName);
             changed();
         } else if (!owners.empty() && m_keptOld[owners.front()].empty()) {
             m_keptOld[owners.front()] = oldName;
@@ -243,8 +247,8 @@ void MoveNewRun::installOver(const std::string& fileName, const std::string& sav
     const std::string file = m_folder + fileName;
     const std::string saved = m_folder + savedName;
     const std::string next = m_folder + newName;
-    const mode_t fileMode = permissionsOf(file);
-    const mode_t newMode = permissionsOf(next);
+    const mode_t fileMode = permissionsOf(m_calls, file);
+    const mode_t newMode = permissionsOf(m_calls, next);
     constexpr mode_t writeBits = 0222;
     const bool fileReadOnly = (fileMode & writeBits) == 0;
     const bool readOnly = fileReadOnly || (newMode & writeBits) == 0;
@@ -252,21 +256,21 @@ void MoveNewRun::installOver(const std::string& fileName, const std::string& sav
     const mode_t savedMode = fileReadOnly ? (fileMode | S_IWUSR) : fileMode;
 
     changed();
-    saveUnderSecondName(file, saved, savedMode);
+    saveUnderSecondName(m_calls, file, saved, savedMode);
     m_display.appendRow(MoveNewReport::List::Old, savedName);
     // The installed file is read-only as soon as it has the name.
     if (readOnly && (newMode & writeBits) != 0)
-        setPermissions(next, newMode & ~writeBits);
+        setPermissions(m_calls, next, newMode & ~writeBits);
     try {
         if (target == fileName) {
-            replaceFile(next, file);
+            replaceFile(m_calls, next, file);
         } else {
             // FILE goes only once the new file has its name.
-            renameFile(next, m_folder + target);
-            deleteFile(file);
+            renameFile(m_calls, next, m_folder + target);
+            deleteFile(m_calls, file);
         }
     } catch (const Failure&) {
-        SystemCalls::current().chmod(next, newMode);
+        m_calls.chmod(next, newMode);
         throw;
     }
     // FILE.NEW has left its name too: another .new file's FILE it is not.
@@ -307,7 +311,7 @@ void MoveNewRun::installToChosenTarget(const std::string& baseName, const std::s
     }
     m_display.appendRow(MoveNewReport::List::Old, keptOldRow(m_current));
     changed();
-    renameFile(folder + newName, folder + answer);
+    renameFile(m_calls, folder + newName, folder + answer);
     m_renamedAway.insert(newName);
     m_display.appendRow(MoveNewReport::List::Mid, answer);
 }

@@ -13,6 +13,8 @@ namespace ombrix {
 
 class Failure;
 class FolderListing;
+class RunContext;
+class SystemCalls;
 
 // The whole of a MoveNew run in one folder, as OK starts it: every FILE.OLD
 // that belongs to a FILE.NEW whose FILE exists is deleted, then FILE.old is
@@ -27,7 +29,9 @@ class MoveNewRun {
 public:
     enum class Ending { Installed, NoNewFiles, Failed };
 
-    MoveNewRun(FolderListing& files, MoveNewReport& display);
+    // The run reaches the folder through the context's system calls, as
+    // files does.
+    MoveNewRun(RunContext& context, FolderListing& files, MoveNewReport& display);
 
     // typedPath is the folder as typed, or literally given where the
     // listing's paths are literal.
@@ -74,6 +78,7 @@ private:
     std::string keptOldRow(std::size_t newIndex) const;
     void changed() { m_changed = true; }
 
+    SystemCalls& m_calls;
     FolderListing& m_files;
     MoveNewReport& m_display;
     std::string m_folderPath;

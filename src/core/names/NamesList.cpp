@@ -1,6 +1,7 @@
 #include "core/names/NamesList.h"
 
 #include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/common/CharacterRules.h"
 #include "core/common/CodePage.h"
 #include "core/common/Failure.h"
@@ -10,7 +11,6 @@
 #include "core/common/LocaleEncoding.h"
 #include "core/common/Blanks.h"
 #include "core/common/NumberText.h"
-#include "core/common/TodayText.h"
 
 namespace ombrix {
 
@@ -48,15 +48,16 @@ std::string NamesList::outputPathFor(const std::string& inputPath, PathForm form
     return siblingOutputPath(inputPath, kOutputName, form);
 }
 
-void NamesList::write(ChannelTable& channels, const std::string& inputPath, int listFormat,
+void NamesList::write(RunContext& context, const std::string& inputPath, int listFormat,
                       std::int16_t namesPerColumn)
 {
-    write(channels, inputPath, outputPathFor(inputPath, channels.pathForm()), listFormat, namesPerColumn);
+    write(context, inputPath, outputPathFor(inputPath, context.pathForm()), listFormat, namesPerColumn);
 }
 
-void NamesList::write(ChannelTable& channels, const std::string& inputPath, const std::string& outputPath,
+void NamesList::write(RunContext& context, const std::string& inputPath, const std::string& outputPath,
                       int listFormat, std::int16_t namesPerColumn)
 {
+    ChannelTable& channels = context.channels();
     m_channels = &channels;
     m_listFormat = listFormat;
     m_namesPerColumn = namesPerColumn;
@@ -77,8 +78,8 @@ void NamesList::write(ChannelTable& channels, const std::string& inputPath, cons
 
     channels.writeLine(kOutput, "");
     channels.writeLine(kOutput, "");
-    channels.writeLine(kOutput,
-                       "Taxon list   " + utf8ToText(fileName, added) + "   " + utf8ToText(todayText(), added));
+    channels.writeLine(kOutput, "Taxon list   " + utf8ToText(fileName, added) + "   " +
+                                    utf8ToText(context.todayText(), added));
     for (int i = 0; i < 3; ++i)
         channels.writeLine(kOutput, "");
 

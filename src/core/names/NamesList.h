@@ -12,6 +12,7 @@
 namespace ombrix {
 
 class ChannelTable;
+class RunContext;
 
 // One name of a page, split into the parts the page writer joins.
 struct NameEntry {
@@ -36,10 +37,10 @@ public:
     static std::string outputPathFor(const std::string& inputPath, PathForm form = PathForm::Typed);
 
     // Opens the files and writes the whole list. Failures are thrown.
-    void write(ChannelTable& channels, const std::string& inputPath, const std::string& outputPath,
+    void write(RunContext& context, const std::string& inputPath, const std::string& outputPath,
                int listFormat, std::int16_t namesPerColumn);
     // The same with Names.txt beside the Items file.
-    void write(ChannelTable& channels, const std::string& inputPath, int listFormat, std::int16_t namesPerColumn);
+    void write(RunContext& context, const std::string& inputPath, int listFormat, std::int16_t namesPerColumn);
 
     std::int16_t nameCount() const { return m_nameCount; }
 

@@ -3,10 +3,11 @@
 #include "core/common/Failure.h"
 #include "core/common/FailureMessage.h"
 #include "core/names/NamesList.h"
+#include "core/common/RunContext.h"
 
 namespace ombrix {
 
-NamesRun::NamesRun(ChannelTable& channels, NamesRunReport& report) : PageRun(channels, report), m_report(report) {}
+NamesRun::NamesRun(RunContext& context, NamesRunReport& report) : PageRun(context, report), m_report(report) {}
 
 RunResult NamesRun::run(const NamesSettings& settings)
 {
@@ -23,7 +24,7 @@ void NamesRun::writeOutput(const std::string& inputPath, const std::string& outp
 {
     m_report.writingStarts();
     NamesList list;
-    list.write(m_channels, inputPath, outputPath, m_straightList ? NamesList::StraightList : NamesList::TwoColumn,
+    list.write(m_context, inputPath, outputPath, m_straightList ? NamesList::StraightList : NamesList::TwoColumn,
                namesPerColumn);
 }
 

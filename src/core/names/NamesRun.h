@@ -7,7 +7,7 @@
 
 namespace ombrix {
 
-class ChannelTable;
+class RunContext;
 
 // What a Names run tells its front end besides its messages.
 class NamesRunReport : public RunReport {
@@ -36,7 +36,7 @@ struct NamesSettings {
 // channels (1 and 2) are closed when it returns.
 class NamesRun : private PageRun {
 public:
-    NamesRun(ChannelTable& channels, NamesRunReport& report);
+    NamesRun(RunContext& context, NamesRunReport& report);
 
     RunResult run(const NamesSettings& settings);
 

@@ -4,13 +4,15 @@
 #include "core/common/Failure.h"
 #include "core/common/FailureMessage.h"
 #include "core/common/FilePaths.h"
+#include "core/common/RunContext.h"
 #include "core/common/Blanks.h"
 #include "core/pick/PickReport.h"
 
 namespace ombrix {
 
-PickRun::PickRun(ChannelTable& channels, PickReport& report)
-    : m_channels(channels), m_report(report), m_selection(channels, report)
+PickRun::PickRun(RunContext context, PickReport& report)
+    : m_context(std::move(context)), m_channels(m_context.channels()), m_report(report),
+      m_selection(m_channels, report)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/RunContext.h"
 #include "core/common/RunReport.h"
 #include "core/pick/PickSelection.h"
 
@@ -9,16 +10,18 @@
 
 namespace ombrix {
 
-class Failure;
-
 class ChannelTable;
+class Failure;
 class PickReport;
 
 // A Pick selection as the window's buttons drive it. In keyboard mode each
 // Enter takes one typed line (the first one opens the files) and Finish
 // closes the selection; in file mode OK runs the whole selection from the
-// numbers file. Paths and lines are as typed (UTF-8). The selection's
-// channels are closed when it ends, by its closing message or a failure.
+// numbers file. Paths and lines are as typed (UTF-8). A selection is spread
+// over several presses and its files stay open between them, so the run
+// keeps the context it is given, and with it the selection's channels; they
+// are closed when the selection ends, by its closing message, a check or a
+// failure, and at the latest with the run.
 class PickRun {
 public:
     // Where the selection stands, as its front end shows it.
@@ -34,7 +37,12 @@ public:
         Closed,
     };
 
-    PickRun(ChannelTable& channels, PickReport& report);
+    PickRun(RunContext context, PickReport& report);
+    PickRun(const PickRun&) = delete;
+    PickRun& operator=(const PickRun&) = delete;
+
+    // The context the selections run in.
+    const RunContext& context() const { return m_context; }
 
     // Enter: Succeeded when the line was taken and the selection goes on.
     RunResult enter(const std::string& itemsPath, const std::string& typedLine);
@@ -73,6 +81,7 @@ private:
     // A check that ends the selection: its message shown and kept for the result.
     void stopAt(const RunMessage& check);
 
+    RunContext m_context;
     ChannelTable& m_channels;
     PickReport& m_report;
     PickSelection m_selection;

@@ -1,6 +1,7 @@
 #include "core/twocol/TwoColPages.h"
 
 #include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/common/CharacterRules.h"
 #include "core/common/CodePage.h"
 #include "core/common/Failure.h"
@@ -9,7 +10,6 @@
 #include "core/common/LocaleEncoding.h"
 #include "core/common/Blanks.h"
 #include "core/common/NumberText.h"
-#include "core/common/TodayText.h"
 
 namespace ombrix {
 
@@ -34,15 +34,16 @@ std::string TwoColPages::outputPathFor(const std::string& inputPath, PathForm fo
     return siblingOutputPath(inputPath, kOutputName, form);
 }
 
-void TwoColPages::writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& heading,
+void TwoColPages::writeHeading(RunContext& context, const std::string& inputPath, const std::string& heading,
                                 std::int16_t namesPerColumn)
 {
-    writeHeading(channels, inputPath, outputPathFor(inputPath, channels.pathForm()), heading, namesPerColumn);
+    writeHeading(context, inputPath, outputPathFor(inputPath, context.pathForm()), heading, namesPerColumn);
 }
 
-void TwoColPages::writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& outputPath,
+void TwoColPages::writeHeading(RunContext& context, const std::string& inputPath, const std::string& outputPath,
                                 const std::string& heading, std::int16_t namesPerColumn)
 {
+    ChannelTable& channels = context.channels();
     m_channels = &channels;
     m_namesPerColumn = namesPerColumn;
 
@@ -56,7 +57,8 @@ void TwoColPages::writeHeading(ChannelTable& channels, const std::string& inputP
 
     channels.writeLine(kOutput, "");
     channels.writeLine(kOutput, "");
-    channels.writeLine(kOutput, utf8ToText(givenTextToUtf8(heading), added) + "   " + utf8ToText(todayText(), added));
+    channels.writeLine(kOutput,
+                       utf8ToText(givenTextToUtf8(heading), added) + "   " + utf8ToText(context.todayText(), added));
     for (int i = 0; i < 3; ++i)
         channels.writeLine(kOutput, "");
 }

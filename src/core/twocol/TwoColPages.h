@@ -11,6 +11,7 @@
 namespace ombrix {
 
 class ChannelTable;
+class RunContext;
 
 // One name line of a page. The line is kept once, as its text, and its four
 // parts are the places in it where they lie, since a page is written from
@@ -57,10 +58,10 @@ public:
     // Opens the input, then the output, and writes the six heading lines:
     // heading is the text as typed (UTF-8, or bytes as givenTextToUtf8 takes
     // them), written in the input's encoding.
-    void writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& outputPath,
+    void writeHeading(RunContext& context, const std::string& inputPath, const std::string& outputPath,
                       const std::string& heading, std::int16_t namesPerColumn);
     // The same with TwoCol.txt beside the report.
-    void writeHeading(ChannelTable& channels, const std::string& inputPath, const std::string& heading,
+    void writeHeading(RunContext& context, const std::string& inputPath, const std::string& heading,
                       std::int16_t namesPerColumn);
     // Reads the input to its end, writing each page as it fills.
     void readNameLines();

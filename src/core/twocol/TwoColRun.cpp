@@ -3,10 +3,11 @@
 #include "core/common/Failure.h"
 #include "core/common/FailureMessage.h"
 #include "core/common/NumberText.h"
+#include "core/common/RunContext.h"
 
 namespace ombrix {
 
-TwoColRun::TwoColRun(ChannelTable& channels, TwoColRunReport& report) : PageRun(channels, report), m_report(report) {}
+TwoColRun::TwoColRun(RunContext& context, TwoColRunReport& report) : PageRun(context, report), m_report(report) {}
 
 RunResult TwoColRun::run(const TwoColSettings& settings)
 {
@@ -22,7 +23,7 @@ std::string TwoColRun::outputBeside(const std::string& inputPath, PathForm form)
 
 void TwoColRun::writeOutput(const std::string& inputPath, const std::string& outputPath, std::int16_t namesPerColumn)
 {
-    m_pages->writeHeading(m_channels, inputPath, outputPath, m_heading, namesPerColumn);
+    m_pages->writeHeading(m_context, inputPath, outputPath, m_heading, namesPerColumn);
     m_pages->readNameLines();
     m_report.readingEnded();
     m_pages->writeClosingLines();

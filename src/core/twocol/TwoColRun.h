@@ -10,7 +10,7 @@
 
 namespace ombrix {
 
-class ChannelTable;
+class RunContext;
 
 // What a TwoCol run tells its front end besides its messages.
 class TwoColRunReport : public RunReport {
@@ -37,7 +37,7 @@ struct TwoColSettings {
 // channels (1 and 2) are closed when it returns.
 class TwoColRun : private PageRun {
 public:
-    TwoColRun(ChannelTable& channels, TwoColRunReport& report);
+    TwoColRun(RunContext& context, TwoColRunReport& report);
 
     RunResult run(const TwoColSettings& settings);
 

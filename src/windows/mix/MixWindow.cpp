@@ -25,7 +25,8 @@ constexpr int kWaitInView = 2160;
 constexpr int kWaitOutOfView = 8100;
 } // namespace
 
-MixWindow::MixWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
+MixWindow::MixWindow(Navigator& navigator, RunMachine machine, QWidget* parent)
+    : ProgramWindow(parent), m_navigator(navigator), m_machine(machine)
 {
     setObjectName(tool("mix").windowName);
     setWindowTitle(tr("Mix"));
@@ -77,7 +78,8 @@ void MixWindow::run()
     m_orderWarningsSilenced = false;
     m_warningsNotShown = 0;
     const MixSettings settings{m_donor->text().toStdString(), m_recip->text().toStdString()};
-    if (MixRun(m_channels, *this).run(settings) == RunOutcome::Failed)
+    RunContext context(m_machine);
+    if (MixRun(context, *this).run(settings) == RunOutcome::Failed)
         returnToLauncher();
 }
 
@@ -102,7 +104,6 @@ void MixWindow::mergeEnded()
 void MixWindow::returnToLauncher()
 {
     moveLeftTwips(m_wait, kWaitOutOfView);
-    m_channels.closeAll();
     m_ok->setEnabled(true);
     m_cancel->setEnabled(true);
     m_list->clearRows();

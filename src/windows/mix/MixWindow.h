@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "windows/common/ProgramWindow.h"
 #include "core/mix/MixReport.h"
 
@@ -20,7 +20,9 @@ class Navigator;
 class MixWindow : public ProgramWindow, private MixReport {
     Q_OBJECT
 public:
-    explicit MixWindow(Navigator& navigator, QWidget* parent = nullptr);
+    // Its runs work on machine: the real system calls and clock unless a
+    // test gives others.
+    explicit MixWindow(Navigator& navigator, RunMachine machine = {}, QWidget* parent = nullptr);
 
     void openFile(const QFileInfo& file) override;
 
@@ -40,7 +42,7 @@ private:
     void mergeEnded() override;
 
     Navigator& m_navigator;
-    ChannelTable m_channels;
+    RunMachine m_machine;
     // The user asked to see no more order warnings in this run; those not
     // shown since.
     bool m_orderWarningsSilenced = false;

@@ -19,7 +19,8 @@
 
 namespace ombrix {
 
-MoveNewWindow::MoveNewWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
+MoveNewWindow::MoveNewWindow(Navigator& navigator, RunMachine machine, QWidget* parent)
+    : ProgramWindow(parent), m_navigator(navigator), m_machine(machine), m_files(machine.calls)
 {
     setObjectName(tool("movenew").windowName);
     setWindowTitle(tr("MoveNew"));
@@ -76,7 +77,8 @@ void MoveNewWindow::buildControls()
 
 void MoveNewWindow::run()
 {
-    MoveNewRun movenew(m_files, *this);
+    RunContext context(m_machine);
+    MoveNewRun movenew(context, m_files, *this);
     const MoveNewRun::Ending outcome = movenew.run(m_path->text().toStdString());
     for (GrowingList* list : {m_new, m_mid, m_old})
         list->showWaitingRows();

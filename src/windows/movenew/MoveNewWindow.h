@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/RunContext.h"
 #include "windows/common/ProgramWindow.h"
 #include "core/movenew/FolderListing.h"
 #include "core/movenew/MoveNewReport.h"
@@ -22,7 +23,9 @@ class Navigator;
 class MoveNewWindow : public ProgramWindow, private MoveNewReport {
     Q_OBJECT
 public:
-    explicit MoveNewWindow(Navigator& navigator, QWidget* parent = nullptr);
+    // Its runs work on machine: the real system calls and clock unless a
+    // test gives others.
+    explicit MoveNewWindow(Navigator& navigator, RunMachine machine = {}, QWidget* parent = nullptr);
 
     void openFile(const QFileInfo& file) override;
 
@@ -40,6 +43,7 @@ private:
     std::string chooseTarget(const TargetQuestion& question) override;
 
     Navigator& m_navigator;
+    RunMachine m_machine;
     // filFiles: the hidden folder listing, read by the dialog as it stands.
     FolderListing m_files;
     ChooseNameWindow* m_chooseName = nullptr;

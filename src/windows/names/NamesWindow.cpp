@@ -24,7 +24,8 @@ constexpr int kWaitInView = 3000;
 constexpr int kWaitOutOfView = 8000;
 } // namespace
 
-NamesWindow::NamesWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
+NamesWindow::NamesWindow(Navigator& navigator, RunMachine machine, QWidget* parent)
+    : ProgramWindow(parent), m_navigator(navigator), m_machine(machine)
 {
     setObjectName(tool("names").windowName);
     setWindowTitle(tr("Names"));
@@ -94,7 +95,8 @@ void NamesWindow::run()
     m_ok->setEnabled(false);
     settings.namesPerColumn = m_namesPerColumn->text().toStdString();
     settings.itemsPath = m_pathname->text().toStdString();
-    NamesRun(m_channels, *this).run(settings);
+    RunContext context(m_machine);
+    NamesRun(context, *this).run(settings);
     returnToLauncher();
 }
 

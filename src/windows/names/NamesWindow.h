@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "windows/common/ProgramWindow.h"
 #include "core/names/NamesRun.h"
 
@@ -21,7 +21,9 @@ class Navigator;
 class NamesWindow : public ProgramWindow, private NamesRunReport {
     Q_OBJECT
 public:
-    explicit NamesWindow(Navigator& navigator, QWidget* parent = nullptr);
+    // Its runs work on machine: the real system calls and clock unless a
+    // test gives others.
+    explicit NamesWindow(Navigator& navigator, RunMachine machine = {}, QWidget* parent = nullptr);
 
     void openFile(const QFileInfo& file) override;
 
@@ -38,7 +40,7 @@ private:
     void cancel();
 
     Navigator& m_navigator;
-    ChannelTable m_channels;
+    RunMachine m_machine;
 
     QLineEdit* m_pathname = nullptr;
     QGroupBox* m_format = nullptr;

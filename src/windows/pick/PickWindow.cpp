@@ -31,8 +31,8 @@ const QString kTypedPathStart = QStringLiteral("C:\\");
 
 } // namespace
 
-PickWindow::PickWindow(Navigator& navigator, QWidget* parent)
-    : ProgramWindow(parent), m_navigator(navigator), m_run(m_channels, *this)
+PickWindow::PickWindow(Navigator& navigator, RunMachine machine, QWidget* parent)
+    : ProgramWindow(parent), m_navigator(navigator), m_run(RunContext(machine), *this)
 {
     setObjectName(tool("pick").windowName);
     setWindowTitle(tr("Pick"));
@@ -213,7 +213,6 @@ void PickWindow::cancel()
 
 void PickWindow::returnToLauncher()
 {
-    m_channels.closeAll();
     updateEnabledStates();
     m_picked->clearRows();
     m_navigator.showLauncher();

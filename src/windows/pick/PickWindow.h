@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/common/ChannelTable.h"
 #include "windows/common/ProgramWindow.h"
 #include "core/pick/PickReport.h"
 #include "core/pick/PickRun.h"
@@ -27,7 +26,9 @@ class Navigator;
 class PickWindow : public ProgramWindow, private PickReport {
     Q_OBJECT
 public:
-    explicit PickWindow(Navigator& navigator, QWidget* parent = nullptr);
+    // Its runs work on machine: the real system calls and clock unless a
+    // test gives others.
+    explicit PickWindow(Navigator& navigator, RunMachine machine = {}, QWidget* parent = nullptr);
 
     void openFile(const QFileInfo& file) override;
 
@@ -53,7 +54,7 @@ private:
     void finishing() override;
 
     Navigator& m_navigator;
-    ChannelTable m_channels;
+    // The selection in progress, with the files it holds open between presses.
     PickRun m_run;
 
     QLineEdit* m_pathname = nullptr;

@@ -22,7 +22,8 @@ constexpr int kWaitInView = 3240;
 constexpr int kWaitOutOfView = 8000;
 } // namespace
 
-TwoColWindow::TwoColWindow(Navigator& navigator, QWidget* parent) : ProgramWindow(parent), m_navigator(navigator)
+TwoColWindow::TwoColWindow(Navigator& navigator, RunMachine machine, QWidget* parent)
+    : ProgramWindow(parent), m_navigator(navigator), m_machine(machine)
 {
     setObjectName(tool("twocol").windowName);
     setWindowTitle(tr("TwoCol"));
@@ -88,7 +89,8 @@ void TwoColWindow::run()
     settings.namesPerColumn = m_namesPerColumn->text().toStdString();
     settings.reportPath = m_pathname->text().toStdString();
     settings.heading = m_header->text().toStdString();
-    TwoColRun(m_channels, *this).run(settings);
+    RunContext context(m_machine);
+    TwoColRun(context, *this).run(settings);
     returnToLauncher();
 }
 

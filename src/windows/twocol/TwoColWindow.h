@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "windows/common/ProgramWindow.h"
 #include "core/twocol/TwoColRun.h"
 
@@ -19,7 +19,9 @@ class Navigator;
 class TwoColWindow : public ProgramWindow, private TwoColRunReport {
     Q_OBJECT
 public:
-    explicit TwoColWindow(Navigator& navigator, QWidget* parent = nullptr);
+    // Its runs work on machine: the real system calls and clock unless a
+    // test gives others.
+    explicit TwoColWindow(Navigator& navigator, RunMachine machine = {}, QWidget* parent = nullptr);
 
     void openFile(const QFileInfo& file) override;
 
@@ -35,7 +37,7 @@ private:
     void cancel();
 
     Navigator& m_navigator;
-    ChannelTable m_channels;
+    RunMachine m_machine;
 
     QLineEdit* m_pathname = nullptr;
     QLineEdit* m_header = nullptr;

@@ -1,4 +1,4 @@
-#include "core/common/TodayText.h"
+#include "core/common/Clock.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,8 +12,6 @@
 namespace ombrix {
 
 namespace {
-std::optional<std::string> g_fixed;
-
 // SOURCE_DATE_EPOCH's date; none when it is unset or not a whole number, in
 // which case the date is today's as without it.
 std::optional<QDate> sourceDate()
@@ -31,16 +29,16 @@ std::optional<QDate> sourceDate()
 }
 } // namespace
 
-std::string todayText()
+std::string Clock::todayText() const
 {
-    if (g_fixed)
-        return *g_fixed;
     const QDate date = sourceDate().value_or(QDate::currentDate());
     return QLocale::system().toString(date, QLocale::ShortFormat).toStdString();
 }
 
-void setTodayTextForTesting(const std::string& text) { g_fixed = text; }
-
-void clearTodayTextForTesting() { g_fixed.reset(); }
+const Clock& Clock::real()
+{
+    static const Clock clock;
+    return clock;
+}
 
 } // namespace ombrix
