@@ -1,5 +1,5 @@
-#include "core/common/SystemCalls.h"
 #include "core/common/ChannelTable.h"
+#include "core/common/SystemCalls.h"
 #include "core/mix/MixMerge.h"
 #include "core/mix/MixReport.h"
 #include "support/RecordingReport.h"

@@ -1,5 +1,5 @@
-#include "core/common/RunContext.h"
 #include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/mix/MixReport.h"
 #include "core/mix/MixRun.h"
 #include "support/RecordingReport.h"

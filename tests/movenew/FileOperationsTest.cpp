@@ -1,6 +1,6 @@
-#include "core/common/SystemCalls.h"
 #include "support/FolderFixture.h"
 #include "core/common/Failure.h"
+#include "core/common/SystemCalls.h"
 #include "core/movenew/FileOperations.h"
 #include "support/TestSupport.h"
 

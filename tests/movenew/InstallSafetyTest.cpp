@@ -1,6 +1,6 @@
-#include "core/common/RunContext.h"
 #include "support/FolderFixture.h"
 #include "RecordingDisplay.h"
+#include "core/common/RunContext.h"
 #include "core/movenew/FolderListing.h"
 #include "core/movenew/MoveNewRun.h"
 #include "support/FaultySystemCalls.h"

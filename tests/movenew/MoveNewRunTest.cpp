@@ -1,7 +1,7 @@
-#include "core/common/RunContext.h"
 #include "support/FolderFixture.h"
 #include "support/InstallCases.h"
 #include "RecordingDisplay.h"
+#include "core/common/RunContext.h"
 #include "core/movenew/FolderListing.h"
 #include "core/movenew/MoveNewRun.h"
 #include "support/FaultySystemCalls.h"

@@ -1,7 +1,7 @@
-#include "core/common/RunContext.h"
 #include "core/common/ChannelTable.h"
 #include "core/common/Failure.h"
 #include "core/common/NumberText.h"
+#include "core/common/RunContext.h"
 #include "core/names/NamesList.h"
 #include "support/NamesFixtures.h"
 #include "support/TestSupport.h"

@@ -1,5 +1,5 @@
-#include "core/common/RunContext.h"
 #include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "support/NamesFixtures.h"
 #include "core/names/NamesRun.h"
 #include "support/RecordingReport.h"

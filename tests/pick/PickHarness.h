@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/common/RunContext.h"
 #include "ItemsFixture.h"
 #include "windows/pick/PickWindow.h"
 #include "support/WindowSupport.h"
+#include "core/common/RunContext.h"
 
 #include <QAbstractButton>
 

@@ -1,7 +1,7 @@
-#include "core/common/RunContext.h"
 #include "ItemsFixture.h"
 
 #include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/pick/PickReport.h"
 #include "core/pick/PickRun.h"
 #include "support/RecordingReport.h"

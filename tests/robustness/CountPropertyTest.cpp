@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/common/RunContext.h"
 #include "core/common/ChannelTable.h"
+#include "core/common/RunContext.h"
 #include "core/names/NamesList.h"
 #include "support/InputsUnchanged.h"
 #include "support/ReferenceLines.h"

@@ -1,6 +1,6 @@
-#include "core/common/RunContext.h"
 #include "core/common/ChannelTable.h"
 #include "support/TestSupport.h"
+#include "core/common/RunContext.h"
 #include "core/twocol/TwoColPages.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "core/common/RunContext.h"
 #include "core/common/ChannelTable.h"
 #include "support/RecordingReport.h"
 #include "support/TestSupport.h"
+#include "core/common/RunContext.h"
 #include "core/twocol/TwoColRun.h"
 
 #include <gtest/gtest.h>
