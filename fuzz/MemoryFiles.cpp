@@ -16,10 +16,6 @@ constexpr mode_t kUmask = 022;
 
 } // namespace
 
-MemoryFiles::MemoryFiles() : m_previous(SystemCalls::install(this)) {}
-
-MemoryFiles::~MemoryFiles() { SystemCalls::install(m_previous); }
-
 std::shared_ptr<MemoryFiles::File> MemoryFiles::newFile()
 {
     auto file = std::make_shared<File>();

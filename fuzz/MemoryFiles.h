@@ -30,8 +30,7 @@ public:
 
 class MemoryFiles : public SystemCalls {
 public:
-    MemoryFiles();
-    ~MemoryFiles() override;
+    MemoryFiles() = default;
     MemoryFiles(const MemoryFiles&) = delete;
     MemoryFiles& operator=(const MemoryFiles&) = delete;
 
@@ -111,7 +110,6 @@ private:
     bool alive();
     std::shared_ptr<File> newFile();
 
-    SystemCalls* m_previous;
     std::map<std::string, std::shared_ptr<File>> m_files;
     ino_t m_nextInode = 2;
     std::map<int, Open> m_open;

@@ -426,17 +426,12 @@ namespace {
 // Passes every call on, noting the size of each write.
 class WriteSizes : public SystemCalls {
 public:
-    WriteSizes() : m_previous(SystemCalls::install(this)) {}
-    ~WriteSizes() override { SystemCalls::install(m_previous); }
     long write(int fd, const void* buffer, unsigned long size) override
     {
         sizes.push_back(size);
-        return m_previous->write(fd, buffer, size);
+        return SystemCalls::write(fd, buffer, size);
     }
     std::vector<unsigned long> sizes;
-
-private:
-    SystemCalls* m_previous;
 };
 
 } // namespace

@@ -190,14 +190,7 @@ namespace {
 // A read of the deciding pass that fails.
 class FailingReadAt : public SystemCalls {
 public:
-    FailingReadAt() : m_previous(SystemCalls::install(this)) {}
-    ~FailingReadAt() override { SystemCalls::install(m_previous); }
     long readAt(int, void*, unsigned long, long long) override { return -EIO; }
-    int open(const std::string& path, int flags, mode_t mode) override { return m_previous->open(path, flags, mode); }
-    int close(int fd) override { return m_previous->close(fd); }
-
-private:
-    SystemCalls* m_previous;
 };
 
 } // namespace

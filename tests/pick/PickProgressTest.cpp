@@ -20,29 +20,23 @@ namespace {
 // writes that can be made to fail.
 class CountedCalls : public SystemCalls {
 public:
-    CountedCalls() : m_previous(SystemCalls::install(this)) {}
-    ~CountedCalls() override { SystemCalls::install(m_previous); }
-
     long read(int fd, void* buffer, unsigned long size) override
     {
         if (readError)
             return -readError;
-        const long n = m_previous->read(fd, buffer, size);
+        const long n = SystemCalls::read(fd, buffer, size);
         if (n > 0)
             ++reads;
         return n;
     }
     long write(int fd, const void* buffer, unsigned long size) override
     {
-        return writeError ? -writeError : m_previous->write(fd, buffer, size);
+        return writeError ? -writeError : SystemCalls::write(fd, buffer, size);
     }
 
     int reads = 0;
     int readError = 0;
     int writeError = 0;
-
-private:
-    SystemCalls* m_previous;
 };
 
 // Records the number of rows each time the list is painted.

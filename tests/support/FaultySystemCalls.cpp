@@ -8,10 +8,6 @@
 
 namespace ombrix::test {
 
-FaultySystemCalls::FaultySystemCalls() : m_previous(SystemCalls::install(this)) {}
-
-FaultySystemCalls::~FaultySystemCalls() { SystemCalls::install(m_previous); }
-
 void FaultySystemCalls::disarm()
 {
     m_writeLimit = static_cast<std::size_t>(-1);

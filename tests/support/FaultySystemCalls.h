@@ -18,8 +18,7 @@ namespace ombrix::test {
 // opened through it, so a test can check that a run closed them all.
 class FaultySystemCalls : public SystemCalls {
 public:
-    FaultySystemCalls();
-    ~FaultySystemCalls() override;
+    FaultySystemCalls() = default;
     FaultySystemCalls(const FaultySystemCalls&) = delete;
     FaultySystemCalls& operator=(const FaultySystemCalls&) = delete;
 
@@ -81,7 +80,6 @@ private:
 
     bool denied(const std::string& path) const;
 
-    SystemCalls* m_previous;
     std::map<int, std::string> m_open;
     std::size_t m_writeLimit = static_cast<std::size_t>(-1);
     int m_writeError = 0;

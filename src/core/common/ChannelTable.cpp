@@ -111,7 +111,7 @@ void ChannelTable::openInput(int channel, std::string_view typedPath)
     if (inUse(channel))
         throw Failure(ErrorKind::FileAlreadyOpen);
     const std::string native = nativePath(typedPath, m_pathForm);
-    auto in = std::make_unique<InputChannel>(native);
+    auto in = std::make_unique<InputChannel>(*m_calls, native);
     if (in->form().utf16)
         refuseUtf16(typedPath, native);
     refuseIfOpenElsewhere(channel, in->device(), in->inode(), native);

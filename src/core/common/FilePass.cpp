@@ -30,7 +30,7 @@ void FilePass::run(unsigned long long offset, char* block, const std::function<b
     for (;;) {
         const long n = m_sys.readAt(m_fd, block, kBlock, static_cast<long long>(offset));
         if (n < 0)
-            throw systemFailure(static_cast<int>(-n), m_native);
+            throw systemFailure(m_sys, static_cast<int>(-n), m_native);
         if (n == 0 || !take(std::string_view(block, static_cast<std::size_t>(n))))
             return;
         offset += static_cast<unsigned long long>(n);

@@ -78,10 +78,6 @@ Failure systemFailure(SystemCalls& calls, int err, const std::string& native)
     return Failure(errorKindFor(calls, err, native), native, err);
 }
 
-Failure systemFailure(int err, const std::string& native) { return systemFailure(SystemCalls::current(), err, native); }
-
-int errorKindFor(int err, const std::string& native) { return errorKindFor(SystemCalls::current(), err, native); }
-
 int errorKindFor(SystemCalls& calls, int err, const std::string& native)
 {
     switch (err) {

@@ -45,11 +45,9 @@ std::string parentFolder(const std::string& native);
 // The error kind for a failed file-system call on a native path; a missing
 // file is told from a missing folder through calls.
 int errorKindFor(SystemCalls& calls, int err, const std::string& native);
-int errorKindFor(int err, const std::string& native);
 
 // The failure of a file-system call on a native path: its kind, the path and
 // the system's error number.
 Failure systemFailure(SystemCalls& calls, int err, const std::string& native);
-Failure systemFailure(int err, const std::string& native);
 
 } // namespace ombrix

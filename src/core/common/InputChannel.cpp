@@ -27,11 +27,11 @@ constexpr std::size_t kSeekAhead = 16 * 1024;
 
 } // namespace
 
-InputChannel::InputChannel(const std::string& native)
-    : m_sys(SystemCalls::current()), m_native(native), m_buffer(kReadBlock)
+InputChannel::InputChannel(SystemCalls& calls, const std::string& native)
+    : m_sys(calls), m_native(native), m_buffer(kReadBlock)
 {
     struct stat info;
-    m_fd = openRegularFile(native, O_RDONLY, info);
+    m_fd = openRegularFile(m_sys, native, O_RDONLY, info);
     m_device = info.st_dev;
     m_inode = info.st_ino;
     try {
@@ -80,7 +80,7 @@ bool InputChannel::fill()
     m_buffer.forgetLineEnds();
     const long n = m_sys.read(m_fd, m_buffer.bytes.data(), m_buffer.bytes.size());
     if (n < 0)
-        throw systemFailure(static_cast<int>(-n), m_native);
+        throw systemFailure(m_sys, static_cast<int>(-n), m_native);
     if (n == 0) {
         m_exhausted = true;
         return false;
@@ -291,10 +291,10 @@ void InputChannel::seekLine(unsigned long long offset)
         const unsigned long long start = offset + kSeekAhead > kReadBlock ? offset + kSeekAhead - kReadBlock : 0;
         const long long at = m_sys.seek(m_fd, static_cast<long long>(start));
         if (at < 0)
-            throw systemFailure(static_cast<int>(-at), m_native);
+            throw systemFailure(m_sys, static_cast<int>(-at), m_native);
         const long n = m_sys.read(m_fd, m_buffer.bytes.data(), m_buffer.bytes.size());
         if (n < 0)
-            throw systemFailure(static_cast<int>(-n), m_native);
+            throw systemFailure(m_sys, static_cast<int>(-n), m_native);
         m_bufferStart = start;
         m_buffer.len = static_cast<std::size_t>(n);
         m_exhausted = false;
@@ -305,7 +305,7 @@ void InputChannel::seekLine(unsigned long long offset)
     }
     const long long at = m_sys.seek(m_fd, static_cast<long long>(offset));
     if (at < 0)
-        throw systemFailure(static_cast<int>(-at), m_native);
+        throw systemFailure(m_sys, static_cast<int>(-at), m_native);
     m_bufferStart = offset;
     m_buffer.pos = 0;
     m_buffer.len = 0;

@@ -59,7 +59,8 @@ public:
     }
 
     // Opens the regular file at native (a path the system takes as is).
-    explicit InputChannel(const std::string& native);
+    // Every call on the file goes through calls.
+    InputChannel(SystemCalls& calls, const std::string& native);
     ~InputChannel();
     InputChannel(const InputChannel&) = delete;
     InputChannel& operator=(const InputChannel&) = delete;

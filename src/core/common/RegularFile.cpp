@@ -9,11 +9,6 @@
 
 namespace ombrix {
 
-int openRegularFile(const std::string& native, int flags, struct stat& info, mode_t mode)
-{
-    return openRegularFile(SystemCalls::current(), native, flags, info, mode);
-}
-
 int openRegularFile(SystemCalls& sys, const std::string& native, int flags, struct stat& info, mode_t mode)
 {
     const int fd = sys.open(native, flags | O_NONBLOCK, mode);

@@ -15,6 +15,5 @@ class SystemCalls;
 // A file created gets mode less the umask.
 int openRegularFile(SystemCalls& calls, const std::string& native, int flags, struct stat& info,
                     mode_t mode = 0666);
-int openRegularFile(const std::string& native, int flags, struct stat& info, mode_t mode = 0666);
 
 } // namespace ombrix

@@ -13,7 +13,6 @@ namespace ombrix {
 namespace {
 
 SystemCalls g_systemCalls;
-SystemCalls* g_current = &g_systemCalls;
 
 int result(long value) { return value < 0 ? -errno : static_cast<int>(value); }
 
@@ -196,13 +195,5 @@ int SystemCalls::listFolder(const std::string& path, std::vector<std::string>& n
 
 SystemCalls& SystemCalls::real() { return g_systemCalls; }
 
-SystemCalls& SystemCalls::current() { return *g_current; }
-
-SystemCalls* SystemCalls::install(SystemCalls* calls)
-{
-    SystemCalls* previous = g_current;
-    g_current = calls ? calls : &g_systemCalls;
-    return previous;
-}
 
 } // namespace ombrix

@@ -58,10 +58,6 @@ public:
     // The real calls, which keep nothing and cannot be replaced: what a
     // front end hands its runs (see RunContext).
     static SystemCalls& real();
-
-    // The seam in force; tests replace it and put the old one back.
-    static SystemCalls& current();
-    static SystemCalls* install(SystemCalls* calls);
 };
 
 } // namespace ombrix
