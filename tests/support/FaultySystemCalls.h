@@ -14,8 +14,9 @@ namespace ombrix::test {
 // The file-system seam with faults that a test arms: a disk that fills up in
 // the middle of a write, a read that fails, a folder the user may not write
 // to, a file that vanishes before it is renamed. Everything else passes to the
-// real calls. It installs itself while it lives and keeps count of the files
-// opened through it, so a test can check that a run closed them all.
+// real calls. A test hands it to the runs it checks (in their RunMachine); it
+// keeps count of the files opened through it, so a test can check that a run
+// closed them all.
 class FaultySystemCalls : public SystemCalls {
 public:
     FaultySystemCalls() = default;
