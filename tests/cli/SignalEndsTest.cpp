@@ -151,8 +151,9 @@ TEST(SignalEnds, TheRunLeavesNothingAndTheEarlierOutputAsItWas)
             // While it is held the output is there only where it must have a name.
             const std::vector<std::string> during = filesIn(dir.path());
             ASSERT_EQ(during.size(), named ? 3u : 2u);
-            if (named)
+            if (named) {
                 EXPECT_EQ(during[0].rfind(".ombrix-" + std::to_string(pick.pid()) + "-", 0), 0u) << during[0];
+            }
             if (signal == SIGPIPE)
                 pick.stopReading();
             else

@@ -240,8 +240,9 @@ TEST(ChannelTable, AnOutputTakesItsPlaceOnlyWhenPutThere)
             channels.flushAll();
             const std::vector<std::string> during = filesIn(dir.path());
             ASSERT_EQ(during.size(), unnamed ? 1u : 2u);
-            if (!unnamed)
+            if (!unnamed) {
                 EXPECT_EQ(during[0].rfind(".ombrix-" + std::to_string(::getpid()) + "-", 0), 0u) << during[0];
+            }
             EXPECT_EQ(during.back(), "Names.txt");
             EXPECT_BYTES_EQ("an earlier list\r\n", readFile(dir.file("Names.txt")));
             if (putInPlace)

@@ -235,7 +235,8 @@ TEST(EncodingDetector, TheWholeFileDecidesPastTheFirstBlock)
         channels.openInput(1, dir.file("items.itm"));
         EXPECT_EQ(channels.inputForm(1).encoding, c.encoding);
         EXPECT_FALSE(channels.inputForm(1).plainAscii);
-        if (c.encoding == kUtf8)
+        if (c.encoding == kUtf8) {
             EXPECT_EQ(!channels.inputWindows1252Lack(1).has_value(), c.fits);
+        }
     }
 }
