@@ -235,9 +235,18 @@ help_return() {
     fail "$drawn lines drawn after a return from another application, as before" "${ANSWER#drawn }"
   wm activate "$launcher"
   wm activate "$help"
+  # The window manager has made the help window active; the program draws
+  # once it has taken that activation in, which may come after the driver's
+  # next question.
+  local want=$((drawn + text_lines)) tries=0
   drive drawn frmPickHelp
-  [ "${ANSWER#drawn }" = $((drawn + text_lines)) ] ||
-    fail "$((drawn + text_lines)) lines drawn after a return from the launcher (the text once more)" "${ANSWER#drawn }"
+  while [ "${ANSWER#drawn }" -lt "$want" ] && [ "$tries" -lt 100 ]; do
+    sleep 0.05
+    tries=$((tries + 1))
+    drive drawn frmPickHelp
+  done
+  [ "${ANSWER#drawn }" = "$want" ] ||
+    fail "$want lines drawn after a return from the launcher (the text once more)" "${ANSWER#drawn }"
 }
 check "a return from another application leaves the help window as it was; one from the launcher draws its text again" \
   help_return
