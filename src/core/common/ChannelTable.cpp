@@ -194,6 +194,10 @@ void ChannelTable::seekLine(int channel, unsigned long long offset) { input(chan
 
 void ChannelTable::writeLine(int channel, std::string_view line) { output(channel).writeLine(line); }
 
+InputChannel& ChannelTable::inputOn(int channel) { return input(channel); }
+
+OutputChannel& ChannelTable::outputOn(int channel) { return output(channel); }
+
 void ChannelTable::writeReadLine(int to, int from, std::string_view line, unsigned long long lineStart,
                                  std::optional<TextEncoding> into)
 {

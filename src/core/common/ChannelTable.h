@@ -95,6 +95,10 @@ public:
     void rewind(int channel) { seekLine(channel, 0); }
 
     void writeLine(int channel, std::string_view line);
+    // The channel open for input, or for output (kind 52 otherwise): for a
+    // loop over every line of a channel, which looks it up once.
+    InputChannel& inputOn(int channel);
+    OutputChannel& outputOn(int channel);
     // Writes a line read on the input channel from, which starts at the
     // offset lineStart, whole to the output channel to: line itself, with
     // what the read left out of a long line (see InputChannel::kKeptLine)

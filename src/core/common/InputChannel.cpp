@@ -77,7 +77,6 @@ bool InputChannel::fill()
     m_bufferStart += m_buffer.len;
     m_buffer.pos = 0;
     m_buffer.len = 0;
-    m_buffer.forgetLineEnds();
     const long n = m_sys.read(m_fd, m_buffer.bytes.data(), m_buffer.bytes.size());
     if (n < 0)
         throw systemFailure(m_sys, static_cast<int>(-n), m_native);
@@ -169,10 +168,8 @@ void InputChannel::leaveOutMiddle(std::string& line, unsigned long long lineStar
     line.erase(headEnd, tailStart - headEnd);
 }
 
-bool InputChannel::readLineView(std::string_view& line, std::string& storage)
+bool InputChannel::readLineViewAcross(std::string_view& line, std::string& storage)
 {
-    if (m_buffer.takeLine(line)) [[likely]]
-        return true;
     if (m_buffer.pos >= m_buffer.len && !fill())
         return false;
     readLine(storage);
@@ -279,7 +276,6 @@ void InputChannel::seekLine(unsigned long long offset)
 {
     offset = std::max(offset, m_textStart);
     // A jump within what is buffered needs no system call.
-    m_buffer.forgetLineEnds();
     if (offset >= m_bufferStart && offset - m_bufferStart <= m_buffer.len) {
         m_buffer.pos = static_cast<std::size_t>(offset - m_bufferStart);
         return;

@@ -87,7 +87,12 @@ public:
     // Reads the next line as a view: into the buffer when the whole line lies
     // there, otherwise into storage. The view holds until the next read.
     // False, with nothing read, when nothing is left.
-    bool readLineView(std::string_view& line, std::string& storage);
+    bool readLineView(std::string_view& line, std::string& storage)
+    {
+        if (m_buffer.takeLine(line)) [[likely]]
+            return true;
+        return readLineViewAcross(line, storage);
+    }
     // Reads on to the next line that holds mark (in the part a read keeps)
     // and puts it into line, giving the offset at which it starts; the lines
     // in front of it are passed over, or written whole to out when out is
@@ -121,6 +126,8 @@ public:
 
 private:
     FilePass pass() { return FilePass(m_sys, m_fd, m_native); }
+    // readLineView for a line that does not lie whole in the buffer.
+    bool readLineViewAcross(std::string_view& line, std::string& storage);
     void leaveOutMiddle(std::string& line, unsigned long long lineStart, unsigned long long size);
     void writeLineLeftOutOrConverted(std::string_view line, unsigned long long lineStart, OutputChannel& out,
                                      std::optional<TextEncoding> into);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/common/ChannelTable.h"
 #include "core/common/CharacterRules.h"
 #include "core/common/Utf8Sequences.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,32 @@ constexpr std::size_t kCellWidth = 38;
 constexpr std::size_t kSecondColumn = 40;
 std::string twoColumnLine(std::string_view left, std::string_view right,
                           TextEncoding encoding = TextEncoding::Windows1252);
+
+// Copies n bytes that do not overlap. The parts of a cell are a few bytes
+// each: copied here with a load or two of their own, rather than in a call
+// to the C library's copy for every part, which costs more than the copy.
+inline void copyBytes(char* to, const char* from, std::size_t n)
+{
+    if (n >= 8 && n <= 16) {
+        // Two loads of eight that overlap in the middle.
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n > 16) {
+        std::memcpy(to, from, n);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            to[i] = from[i];
+    }
+}
 
 // A two-column row as it is built: the left cell, blanks up to the second
 // column, the right cell. Each cell is cut at its width, so what would fall
@@ -58,7 +86,7 @@ public:
         if (n < text.size())
             m_cut = true;
         if (n > 0)
-            std::memcpy(place(n), text.data(), n);
+            copyBytes(place(n), text.data(), n);
     }
     void append(char c)
     {
@@ -142,15 +170,31 @@ private:
 // Builds the cell of entry j; firstRow is true for the first row of a page,
 // which never blanks a repeated word.
 using CellBuilder = std::function<std::string(int j, bool firstRow)>;
-// The same, appending the cell to the row being built: a cell is never built
-// apart only to be copied into its row.
-using CellAppender = std::function<void(int j, bool firstRow, TwoColumnRow& row)>;
 
 // Writes entries 1..pageCount as pageCount / 2 two-column rows: row i holds
 // entry i on the left and entry i + pageCount / 2 on the right.
 void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, TextEncoding encoding,
                         const CellBuilder& cell);
+// The same with appendCell(j, firstRow, row) appending the cell of entry j
+// to the row being built: a cell is never built apart only to be copied into
+// its row, and the cell's code is built into the loop over the rows.
+template <typename AppendCell>
 void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, TextEncoding encoding,
-                        const CellAppender& cell);
+                        const AppendCell& appendCell)
+{
+    const int half = pageCount / 2;
+    if (half < 1)
+        return;
+    OutputChannel& out = channels.outputOn(channel);
+    TwoColumnRow row(encoding);
+    for (int i = 1; i <= half; ++i) {
+        const bool firstRow = i == 1;
+        row.clear();
+        appendCell(i, firstRow, row);
+        row.endLeftCell();
+        appendCell(i + half, firstRow, row);
+        out.writeLine(row.text());
+    }
+}
 
 } // namespace ombrix

@@ -66,6 +66,7 @@ void TwoColPages::writeHeading(RunContext& context, const std::string& inputPath
 void TwoColPages::readNameLines()
 {
     m_lastNameRead = kNoneRead;
+    InputChannel& input = m_channels->inputOn(kInput);
     bool nameAccepted = true;
     std::string_view line;
     for (;;) {
@@ -77,7 +78,7 @@ void TwoColPages::readNameLines()
         // taken back.
         if (nameAccepted)
             m_previousNameRead.swap(m_lastNameRead);
-        if (!m_channels->readLineView(kInput, line, m_line)) {
+        if (!input.readLineView(line, m_line)) {
             if (nameAccepted)
                 m_previousNameRead.swap(m_lastNameRead);
             return;
@@ -163,9 +164,7 @@ void TwoColPages::appendTwoColumnCell(int j, bool firstRow, TwoColumnRow& row) c
 void TwoColPages::writePage()
 {
     writeTwoColumnRows(*m_channels, kOutput, m_pageCount, m_encoding,
-                       CellAppender([this](int j, bool firstRow, TwoColumnRow& row) {
-                           appendTwoColumnCell(j, firstRow, row);
-                       }));
+                       [this](int j, bool firstRow, TwoColumnRow& row) { appendTwoColumnCell(j, firstRow, row); });
     m_pageCount = 0;
     if (!m_lastPage)
         m_channels->writeLine(kOutput, kFormFeedLine);
