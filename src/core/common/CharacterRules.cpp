@@ -71,35 +71,6 @@ inline std::size_t highUnitAt(std::string_view text, std::size_t at, bool& joins
     return length > 0 ? length : 1;
 }
 
-// Whether every byte of a text is ASCII, found from a few overlapping
-// loads rather than byte by byte: the texts measured are mostly short parts
-// of a name, where a byte loop pays a mispredicted branch at every end.
-inline bool isAsciiText(const char* p, std::size_t size)
-{
-    if (size >= 8) {
-        std::uint64_t any = 0;
-        std::size_t at = 0;
-        for (; at + 8 <= size; at += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p + at, 8);
-            any |= word;
-        }
-        std::uint64_t last;
-        std::memcpy(&last, p + size - 8, 8);
-        return ((any | last) & 0x8080808080808080ull) == 0;
-    }
-    if (size >= 4) {
-        std::uint32_t first, last;
-        std::memcpy(&first, p, 4);
-        std::memcpy(&last, p + size - 4, 4);
-        return ((first | last) & 0x80808080u) == 0;
-    }
-    if (size == 0)
-        return true;
-    return ((static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[size / 2]) |
-             static_cast<unsigned char>(p[size - 1])) & 0x80) == 0;
-}
-
 } // namespace
 
 std::size_t characterCount(std::string_view text, TextEncoding encoding)

@@ -3,6 +3,8 @@
 #include "core/common/CodePage.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,35 @@ namespace ombrix {
 // Every byte below 0x80 is a character of its own in both encodings (no
 // character that joins the one in front of it is ASCII), so the tests for a
 // blank, "#", "~", ")", "<", "." or a digit may look at bytes.
+
+// Whether every byte of a text is ASCII, found from a few overlapping
+// loads rather than byte by byte: the texts measured are mostly short parts
+// of a name, where a byte loop pays a mispredicted branch at every end.
+inline bool isAsciiText(const char* p, std::size_t size)
+{
+    if (size >= 8) {
+        std::uint64_t any = 0;
+        std::size_t at = 0;
+        for (; at + 8 <= size; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p + at, 8);
+            any |= word;
+        }
+        std::uint64_t last;
+        std::memcpy(&last, p + size - 8, 8);
+        return ((any | last) & 0x8080808080808080ull) == 0;
+    }
+    if (size >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + size - 4, 4);
+        return ((first | last) & 0x80808080u) == 0;
+    }
+    if (size == 0)
+        return true;
+    return ((static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[size / 2]) |
+             static_cast<unsigned char>(p[size - 1])) & 0x80) == 0;
+}
 
 inline bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 

@@ -65,7 +65,9 @@ public:
     void append(std::string_view text)
     {
         std::size_t n;
-        if (m_encoding == TextEncoding::Windows1252) {
+        // An ASCII part counts a byte a character in either encoding, and
+        // none of its bytes joins the character in front of it.
+        if (m_encoding == TextEncoding::Windows1252 || isAsciiText(text.data(), text.size())) {
             n = std::min(text.size(), m_limit - m_characters);
             m_characters += n;
         } else {
