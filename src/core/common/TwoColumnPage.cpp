@@ -13,6 +13,22 @@ std::string twoColumnLine(std::string_view left, std::string_view right, TextEnc
     return std::string(row.text());
 }
 
+void TwoColumnRow::appendCharacters(std::string_view text)
+{
+    // Marks at the start of a text belong to the character in front of them
+    // in the row: kept with it, or dropped with it. (Those that start the
+    // right cell go with the blank in front of it.)
+    if (m_characters > 0 && !text.empty() && static_cast<unsigned char>(text[0]) >= kLowestExtendingLead) {
+        const std::size_t joining = joiningPrefixSize(text);
+        if (joining > 0 && !m_cut)
+            std::memcpy(place(joining), text.data(), joining);
+        text.remove_prefix(joining);
+    }
+    std::size_t taken = 0;
+    const std::size_t n = characterPrefixSize(text, m_limit - m_characters, m_encoding, &taken);
+    appendCut(text, n, taken);
+}
+
 void refusePageEntry() { throw Failure(ErrorKind::SubscriptOutOfRange); }
 
 void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, TextEncoding encoding,

@@ -64,31 +64,15 @@ public:
 
     void append(std::string_view text)
     {
-        std::size_t n;
         // An ASCII part counts a byte a character in either encoding, and
-        // none of its bytes joins the character in front of it.
-        if (m_encoding == TextEncoding::Windows1252 || isAsciiText(text.data(), text.size())) {
-            n = std::min(text.size(), m_limit - m_characters);
-            m_characters += n;
+        // none of its bytes joins the character in front of it: the usual
+        // part is cut here, at once.
+        if (m_encoding == TextEncoding::Windows1252 || isAsciiText(text.data(), text.size())) [[likely]] {
+            const std::size_t n = std::min(text.size(), m_limit - m_characters);
+            appendCut(text, n, n);
         } else {
-            // Marks at the start of a text belong to the character in front
-            // of them in the row: kept with it, or dropped with it. (Those
-            // that start the right cell go with the blank in front of it.)
-            if (m_characters > 0 && !text.empty() &&
-                static_cast<unsigned char>(text[0]) >= kLowestExtendingLead) {
-                const std::size_t joining = joiningPrefixSize(text);
-                if (joining > 0 && !m_cut)
-                    std::memcpy(place(joining), text.data(), joining);
-                text.remove_prefix(joining);
-            }
-            std::size_t taken = 0;
-            n = characterPrefixSize(text, m_limit - m_characters, m_encoding, &taken);
-            m_characters += taken;
+            appendCharacters(text);
         }
-        if (n < text.size())
-            m_cut = true;
-        if (n > 0)
-            copyBytes(place(n), text.data(), n);
     }
     void append(char c)
     {
@@ -118,6 +102,18 @@ public:
     std::string_view text() const { return std::string_view(m_text.data(), m_size); }
 
 private:
+    // append for a UTF-8 part that holds a byte beyond ASCII.
+    void appendCharacters(std::string_view text);
+    // The first n bytes of text, which hold characters characters, go into
+    // the row; what is left of text is dropped at the cut.
+    void appendCut(std::string_view text, std::size_t n, std::size_t characters)
+    {
+        m_characters += characters;
+        if (n < text.size())
+            m_cut = true;
+        if (n > 0)
+            copyBytes(place(n), text.data(), n);
+    }
     // Room for n more bytes at the end of the row's text.
     char* place(std::size_t n)
     {
