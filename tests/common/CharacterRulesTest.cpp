@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace ombrix;
@@ -223,5 +224,33 @@ TEST(CharacterRules, TwoColumnRowKeepsMarksWithTheirLetter)
             row.append(part);
         row.endLeftCell();
         EXPECT_BYTES_EQ(c.cell, std::string(row.text()));
+    }
+}
+
+// The count of a text without marks that join, from words, against the
+// count character by character: every length up to past two words, made of
+// ASCII, leads of two-byte sequences (0xC2 to 0xCB, and 0xC0, 0xC1, which
+// start none), continuation bytes in and out of place; a byte of 0xCC or
+// above anywhere gives none.
+TEST(CharacterRules, TwoByteCountIsTheCharacterCount)
+{
+    const unsigned char pieces[] = {'a', ' ', 0xC3, 0xA9, 0xC2, 0x80, 0xCB, 0xBF, 0x80, 0xBF, 0xC0, 0xC1, 0xC3, 'z', 0x7F};
+    for (std::size_t size = 0; size <= 24; ++size) {
+        for (std::size_t start = 0; start < sizeof pieces; ++start) {
+            for (std::size_t step = 1; step <= 4; ++step) {
+                std::string text;
+                for (std::size_t i = 0; i < size; ++i)
+                    text += static_cast<char>(pieces[(start + i * step) % sizeof pieces]);
+                SCOPED_TRACE(testing::Message() << "size " << size << ", start " << start << ", step " << step);
+                EXPECT_EQ(twoByteCharacterCount(text), std::optional<std::size_t>(characterCount(text, kUtf8)));
+                for (const unsigned char beyond : {0xCCu, 0xE2u, 0xFFu}) {
+                    for (std::size_t at = 0; at < size; ++at) {
+                        std::string withBeyond = text;
+                        withBeyond[at] = static_cast<char>(beyond);
+                        ASSERT_EQ(twoByteCharacterCount(withBeyond), std::nullopt) << "at " << at;
+                    }
+                }
+            }
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/common/Utf8Sequences.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -97,6 +98,68 @@ std::size_t characterCount(std::string_view text, TextEncoding encoding)
         count += joins ? 0 : 1;
     }
     return count;
+}
+
+namespace {
+
+// Up to 16 bytes of a text as two words, its first byte the lowest of
+// the first word, the bytes past its end zero: loads that stay within it.
+inline void loadShortText(const char* p, std::size_t size, std::uint64_t& low, std::uint64_t& high)
+{
+    high = 0;
+    if (size >= 8) {
+        std::memcpy(&low, p, 8);
+        if (size > 8) {
+            std::memcpy(&high, p + size - 8, 8);
+            high >>= 8 * (16 - size);
+        }
+    } else if (size >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + size - 4, 4);
+        low = first | (static_cast<std::uint64_t>(last) >> (8 * (8 - size)) << 32);
+    } else {
+        const auto byte = [p](std::size_t at) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[at])); };
+        low = size == 0 ? 0 : byte(0) | byte(size / 2) << (8 * (size / 2)) | byte(size - 1) << (8 * (size - 1));
+    }
+}
+
+// The top bit of each byte of word that is of 0x80 or above and whose low
+// seven bits reach floor: the bytes of floor + 0x80 or above.
+inline std::uint64_t bytesFrom(std::uint64_t word, unsigned floor)
+{
+    constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7Full;
+    constexpr std::uint64_t tops = 0x8080808080808080ull;
+    return ((word & lows) + 0x0101010101010101ull * (0x80u - floor)) & word & tops;
+}
+
+} // namespace
+
+std::optional<std::size_t> twoByteCharacterCount(std::string_view text)
+{
+    const std::size_t size = text.size();
+    if (std::endian::native != std::endian::little || size > 16) {
+        // The count as characterCount makes it, where the words do not serve.
+        for (const char c : text) {
+            if (static_cast<unsigned char>(c) >= kLowestExtendingLead)
+                return std::nullopt;
+        }
+        return characterCount(text, TextEncoding::Utf8);
+    }
+    std::uint64_t low, high;
+    loadShortText(text.data(), size, low, high);
+    constexpr std::uint64_t tops = 0x8080808080808080ull;
+    if ((bytesFrom(low, kLowestExtendingLead - 0x80u) | bytesFrom(high, kLowestExtendingLead - 0x80u)) != 0)
+        return std::nullopt;
+    // A continuation byte (10xxxxxx) right after a lead (0xC2 to 0xCB, all
+    // there can be) is the second byte of its character.
+    const auto continuations = [](std::uint64_t word) { return word & ~(word << 1) & tops; };
+    const std::uint64_t leadsLow = bytesFrom(low, 0x42);
+    const std::uint64_t leadsHigh = bytesFrom(high, 0x42);
+    const std::uint64_t seconds = continuations(low) & (leadsLow << 8);
+    const std::uint64_t secondsHigh = continuations(high) & ((leadsHigh << 8) | (leadsLow >> 56));
+    const auto pairs = static_cast<std::size_t>(std::popcount(seconds) + std::popcount(secondsHigh));
+    return size - pairs;
 }
 
 std::size_t characterPrefixSize(std::string_view text, std::size_t count, TextEncoding encoding, std::size_t* taken)

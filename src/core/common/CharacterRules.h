@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,15 @@ inline bool isAsciiText(const char* p, std::size_t size)
 inline bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 std::size_t characterCount(std::string_view text, TextEncoding encoding);
+
+// The number of characters of a UTF-8 text none of whose bytes is
+// kLowestExtendingLead (0xCC) or above, so that it holds ASCII and
+// sequences of two bytes below U+0300, of which none joins another: each
+// lead of 0xC2 to 0xCB followed by a continuation byte is one character
+// with it, every other byte one of its own. The same as characterCount,
+// without a branch a byte, for the short parts of a name; nullopt for a
+// text with a byte of 0xCC or above.
+std::optional<std::size_t> twoByteCharacterCount(std::string_view text);
 
 // The number of bytes that the first count characters of text take (all of
 // text when it has fewer); taken, when given, gets the number of characters

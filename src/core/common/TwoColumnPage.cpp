@@ -15,6 +15,13 @@ std::string twoColumnLine(std::string_view left, std::string_view right, TextEnc
 
 void TwoColumnRow::appendCharacters(std::string_view text)
 {
+    // Most parts beyond ASCII hold letters with accents alone (below the
+    // first mark that joins a letter) and fit the cell whole: counted so.
+    if (const std::optional<std::size_t> count = twoByteCharacterCount(text);
+        count && *count <= m_limit - m_characters) {
+        appendCut(text, text.size(), *count);
+        return;
+    }
     // Marks at the start of a text belong to the character in front of them
     // in the row: kept with it, or dropped with it. (Those that start the
     // right cell go with the blank in front of it.)
