@@ -65,7 +65,7 @@ void TwoColPages::writeHeading(RunContext& context, const std::string& inputPath
 
 void TwoColPages::readNameLines()
 {
-    m_lastNameRead = kNoneRead;
+    lastNameRead() = kNoneRead;
     InputChannel& input = m_channels->inputOn(kInput);
     bool nameAccepted = true;
     std::string_view line;
@@ -73,14 +73,14 @@ void TwoColPages::readNameLines()
         // previousNameRead takes the value of lastNameRead before each line is
         // read, so that a failure in reading it names the line before. It
         // changes only after a name line, and lastNameRead is written afresh
-        // before it is read again, so the two texts are swapped rather than
-        // copied; at the end of the input, where no line is read, the swap is
-        // taken back.
+        // before it is read again, so the two texts trade places rather than
+        // being copied; at the end of the input, where no line is read, the
+        // trade is taken back.
         if (nameAccepted)
-            m_previousNameRead.swap(m_lastNameRead);
+            m_previousName = 1 - m_previousName;
         if (!input.readLineView(line, m_line)) {
             if (nameAccepted)
-                m_previousNameRead.swap(m_lastNameRead);
+                m_previousName = 1 - m_previousName;
             return;
         }
         nameAccepted = false;
@@ -90,7 +90,7 @@ void TwoColPages::readNameLines()
             continue;
         m_nameCount = checkedInt16(m_nameCount + 1);
         m_pageCount = checkedInt16(m_pageCount + 1);
-        setText(m_lastNameRead, currentLine);
+        setText(lastNameRead(), currentLine);
         nameAccepted = true;
         addReportLine(currentLine, mark);
     }

@@ -4,6 +4,7 @@
 #include "core/common/FilePaths.h"
 #include "core/common/TwoColumnPage.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -74,9 +75,9 @@ public:
     TextEncoding encoding() const { return m_encoding; }
     // The last accepted name line before the line being dealt with: empty
     // until the first line is read, "None read" before the first name line.
-    const std::string& previousNameRead() const { return m_previousNameRead; }
+    const std::string& previousNameRead() const { return m_nameTexts[m_previousName]; }
     // The same as a message shows it (UTF-8).
-    std::string previousNameReadText() const { return textToUtf8(m_previousNameRead, m_encoding); }
+    std::string previousNameReadText() const { return textToUtf8(previousNameRead(), m_encoding); }
 
 private:
     // mark: the position of the first "~" in currentLine.
@@ -91,8 +92,12 @@ private:
     std::int16_t m_nameCount = 0;
     std::int16_t m_pageCount = 0;
     bool m_lastPage = false;
-    std::string m_lastNameRead;
-    std::string m_previousNameRead;
+    // previousNameRead and lastNameRead: the two texts trade places (the
+    // index of the one that is previousNameRead changes) rather than their
+    // contents.
+    std::array<std::string, 2> m_nameTexts;
+    std::size_t m_previousName = 0;
+    std::string& lastNameRead() { return m_nameTexts[1 - m_previousName]; }
     std::string m_line;
     PageBuffer<ReportEntry> m_page;
 };
