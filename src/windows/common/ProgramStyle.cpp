@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QWidget>
@@ -64,14 +65,53 @@ private:
 
 } // namespace
 
-QIcon programIcon()
-{
-    // Each size is read only when a window system asks for it.
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/ombrixutils-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
+namespace {
+
+// The program's icon, its files read the first time anything asks for it:
+// Qt's own engine decodes every size as it is added, which took a
+// millisecond of every start, also where no window system shows an icon.
+class DeferredIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("ombrix-program-icon"); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    const QIcon& icon()
+    {
+        if (m_icon.isNull()) {
+            for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+                m_icon.addFile(QStringLiteral(":/icons/ombrixutils-%1.png").arg(size), QSize(size, size));
+        }
+        return m_icon;
+    }
+
+    QIcon m_icon;
+};
+
+} // namespace
+
+QIcon programIcon() { return QIcon(new DeferredIconEngine); }
 
 void setUpProgramLook(QApplication& app)
 {
