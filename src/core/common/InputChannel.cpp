@@ -77,6 +77,7 @@ bool InputChannel::fill()
     m_bufferStart += m_buffer.len;
     m_buffer.pos = 0;
     m_buffer.len = 0;
+    m_buffer.forgetLineEnds();
     const long n = m_sys.read(m_fd, m_buffer.bytes.data(), m_buffer.bytes.size());
     if (n < 0)
         throw systemFailure(m_sys, static_cast<int>(-n), m_native);
@@ -276,6 +277,7 @@ void InputChannel::seekLine(unsigned long long offset)
 {
     offset = std::max(offset, m_textStart);
     // A jump within what is buffered needs no system call.
+    m_buffer.forgetLineEnds();
     if (offset >= m_bufferStart && offset - m_bufferStart <= m_buffer.len) {
         m_buffer.pos = static_cast<std::size_t>(offset - m_bufferStart);
         return;

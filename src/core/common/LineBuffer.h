@@ -2,7 +2,9 @@
 
 #include "core/common/ReadBuffer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -12,44 +14,71 @@
 
 namespace ombrix {
 
-// The first CR or LF in [from, end), or end. Both bytes are looked for in
-// one pass, sixteen bytes at a time: a line is short, and two searches of
-// the C library (one a byte) cost two calls and two starts a line.
-inline const char* firstLineEnd(const char* from, const char* end)
-{
 #if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    while (end - from >= 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
-        if (hits != 0)
-            return from + __builtin_ctz(static_cast<unsigned>(hits));
-        from += 16;
-    }
-#endif
-    for (; from < end; ++from) {
-        if (*from == '\r' || *from == '\n')
-            return from;
-    }
-    return end;
+// The bits of the bytes of a block of sixteen that are CR or LF.
+inline std::uint64_t lineEndBits(const char* block)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+    const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(ends)));
 }
+#endif
 
-// The block of a file that its reader holds: the bytes [0, len) as read and
-// the reading position pos (where the next line starts).
+// The block of a file that its reader holds: the bytes [0, len) as read, the
+// reading position pos (where the next line starts), and the next CR and the
+// next LF found from there on by the search for long lines.
 struct LineBuffer {
     explicit LineBuffer(std::size_t size) : bytes(size) {}
 
     ReadBuffer bytes;
     std::size_t pos = 0;
     std::size_t len = 0;
+    // Offsets of the next CR and the next LF (len: none), or -1 when they
+    // must be looked for again.
+    std::ptrdiff_t nextCr = -1;
+    std::ptrdiff_t nextLf = -1;
+
+    void forgetLineEnds()
+    {
+        nextCr = -1;
+        nextLf = -1;
+    }
 
     // Offset of the first CR or LF from the reading position on; len when
-    // there is none.
-    std::size_t nextLineEnd() const
+    // there is none. Nearly every line ends within its first 64 bytes, which
+    // are looked at for both bytes at once: two searches of the C library
+    // (one a byte) cost two calls and two starts a line.
+    std::size_t nextLineEnd()
     {
+#if defined(__SSE2__)
+        if (len - pos >= 64) {
+            const char* from = bytes.data() + pos;
+            const std::uint64_t hits = lineEndBits(from) | lineEndBits(from + 16) << 16 |
+                                       lineEndBits(from + 32) << 32 | lineEndBits(from + 48) << 48;
+            if (hits != 0)
+                return pos + static_cast<std::size_t>(__builtin_ctzll(hits));
+        }
+#endif
+        return nextLineEndFar();
+    }
+
+    // The same past a line's first 64 bytes (or in the buffer's last ones),
+    // where the C library's searches are the faster. The next CR and the
+    // next LF are kept apart, so that a file holding only one of the two is
+    // not searched to the end of the buffer for the other on every line.
+    std::size_t nextLineEndFar()
+    {
+        const auto at = static_cast<std::ptrdiff_t>(pos);
         const char* base = bytes.data();
-        return static_cast<std::size_t>(firstLineEnd(base + pos, base + len) - base);
+        if (nextCr < at) {
+            const void* cr = std::memchr(base + pos, '\r', len - pos);
+            nextCr = cr ? static_cast<const char*>(cr) - base : static_cast<std::ptrdiff_t>(len);
+        }
+        if (nextLf < at) {
+            const void* lf = std::memchr(base + pos, '\n', len - pos);
+            nextLf = lf ? static_cast<const char*>(lf) - base : static_cast<std::ptrdiff_t>(len);
+        }
+        return static_cast<std::size_t>(std::min(nextCr, nextLf));
     }
 
     // Nearly every line lies in the buffer together with the byte after its
