@@ -86,7 +86,7 @@ void MixWindow::run()
 void MixWindow::mergeStarts()
 {
     moveLeftTwips(m_wait, kWaitInView);
-    repaintNow(this);
+    repaintNow(m_wait);
 }
 
 void MixWindow::outputsOpen()
