@@ -1,6 +1,7 @@
 #include "core/common/TwoColumnPage.h"
 
 #include "core/common/Failure.h"
+#include "core/common/LocaleEncoding.h"
 
 namespace ombrix {
 
@@ -34,6 +35,25 @@ void TwoColumnRow::appendCharacters(std::string_view text)
     std::size_t taken = 0;
     const std::size_t n = characterPrefixSize(text, m_limit - m_characters, m_encoding, &taken);
     appendCut(text, n, taken);
+}
+
+PageEncodings openPageChannels(ChannelTable& channels, int input, int output, const std::string& inputPath,
+                               const std::string& outputPath)
+{
+    channels.openInput(input, inputPath);
+    const TextForm& form = channels.inputForm(input);
+    const PageEncodings encodings{addedTextEncoding(form), countingEncoding(form)};
+    channels.openOutput(output, outputPath, channels.lineEnd(input), form);
+    return encodings;
+}
+
+void writePageHeading(ChannelTable& channels, int output, const std::string& headingLine)
+{
+    channels.writeLine(output, "");
+    channels.writeLine(output, "");
+    channels.writeLine(output, headingLine);
+    for (int i = 0; i < 3; ++i)
+        channels.writeLine(output, "");
 }
 
 void refusePageEntry() { throw Failure(ErrorKind::SubscriptOutOfRange); }

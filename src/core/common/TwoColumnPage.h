@@ -165,6 +165,24 @@ private:
     std::array<Entry, kCapacity + 1> m_entries;
 };
 
+// The encodings of a page file: added, that of the text the tool adds (a
+// heading, a file name, the date), which takes the user's encoding when the
+// input is plain ASCII; counting, that in which the names count, alike in
+// either.
+struct PageEncodings {
+    TextEncoding added;
+    TextEncoding counting;
+};
+
+// Opens the input on channel input and the page file on channel output,
+// with the input's line ends and form.
+PageEncodings openPageChannels(ChannelTable& channels, int input, int output, const std::string& inputPath,
+                               const std::string& outputPath);
+
+// The head of a page file: two empty lines, the heading line, three empty
+// lines.
+void writePageHeading(ChannelTable& channels, int output, const std::string& headingLine);
+
 // Builds the cell of entry j; firstRow is true for the first row of a page,
 // which never blanks a repeated word.
 using CellBuilder = std::function<std::string(int j, bool firstRow)>;

@@ -8,7 +8,6 @@
 #include "core/common/FilePaths.h"
 #include "core/common/Int16.h"
 #include "core/common/ItemsFile.h"
-#include "core/common/LocaleEncoding.h"
 #include "core/common/Blanks.h"
 #include "core/common/NumberText.h"
 
@@ -68,20 +67,11 @@ void NamesList::write(RunContext& context, const std::string& inputPath, const s
     const std::size_t p = folderPartLength(inputPath, channels.pathForm());
     const std::string fileName = givenTextToUtf8(inputPath.substr(p));
 
-    channels.openInput(kInput, inputPath);
-    const TextForm& form = channels.inputForm(kInput);
-    // What it adds (the file name, the date) takes the user's encoding when
-    // the input is plain ASCII; the names count alike in either.
-    const TextEncoding added = addedTextEncoding(form);
-    m_encoding = countingEncoding(form);
-    channels.openOutput(kOutput, outputPath, channels.lineEnd(kInput), form);
-
-    channels.writeLine(kOutput, "");
-    channels.writeLine(kOutput, "");
-    channels.writeLine(kOutput, "Taxon list   " + utf8ToText(fileName, added) + "   " +
-                                    utf8ToText(context.todayText(), added));
-    for (int i = 0; i < 3; ++i)
-        channels.writeLine(kOutput, "");
+    const PageEncodings encodings = openPageChannels(channels, kInput, kOutput, inputPath, outputPath);
+    m_encoding = encodings.counting;
+    writePageHeading(channels, kOutput,
+                     "Taxon list   " + utf8ToText(fileName, encodings.added) + "   " +
+                         utf8ToText(context.todayText(), encodings.added));
 
     // Trimming takes only blanks off, so a line holds "#" exactly when its
     // trimmed text does: the other lines are passed over without a look.

@@ -7,7 +7,6 @@
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
 #include "core/common/Int16.h"
-#include "core/common/LocaleEncoding.h"
 #include "core/common/Blanks.h"
 #include "core/common/NumberText.h"
 
@@ -47,20 +46,11 @@ void TwoColPages::writeHeading(RunContext& context, const std::string& inputPath
     m_channels = &channels;
     m_namesPerColumn = namesPerColumn;
 
-    channels.openInput(kInput, inputPath);
-    const TextForm& form = channels.inputForm(kInput);
-    // The heading and the date take the user's encoding when the input is
-    // plain ASCII; the names count alike in either.
-    const TextEncoding added = addedTextEncoding(form);
-    m_encoding = countingEncoding(form);
-    channels.openOutput(kOutput, outputPath, channels.lineEnd(kInput), form);
-
-    channels.writeLine(kOutput, "");
-    channels.writeLine(kOutput, "");
-    channels.writeLine(kOutput,
-                       utf8ToText(givenTextToUtf8(heading), added) + "   " + utf8ToText(context.todayText(), added));
-    for (int i = 0; i < 3; ++i)
-        channels.writeLine(kOutput, "");
+    const PageEncodings encodings = openPageChannels(channels, kInput, kOutput, inputPath, outputPath);
+    m_encoding = encodings.counting;
+    writePageHeading(channels, kOutput,
+                     utf8ToText(givenTextToUtf8(heading), encodings.added) + "   " +
+                         utf8ToText(context.todayText(), encodings.added));
 }
 
 void TwoColPages::readNameLines()
