@@ -228,14 +228,14 @@ TEST(CharacterRules, TwoColumnRowKeepsMarksWithTheirLetter)
 }
 
 // The count of a text without marks that join, from words, against the
-// count character by character: every length up to past two words, made of
+// count character by character: every length up to past five words, made of
 // ASCII, leads of two-byte sequences (0xC2 to 0xCB, and 0xC0, 0xC1, which
 // start none), continuation bytes in and out of place; a byte of 0xCC or
 // above anywhere gives none.
 TEST(CharacterRules, TwoByteCountIsTheCharacterCount)
 {
     const unsigned char pieces[] = {'a', ' ', 0xC3, 0xA9, 0xC2, 0x80, 0xCB, 0xBF, 0x80, 0xBF, 0xC0, 0xC1, 0xC3, 'z', 0x7F};
-    for (std::size_t size = 0; size <= 24; ++size) {
+    for (std::size_t size = 0; size <= 42; ++size) {
         for (std::size_t start = 0; start < sizeof pieces; ++start) {
             for (std::size_t step = 1; step <= 4; ++step) {
                 std::string text;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace ombrix;
 
@@ -49,4 +52,62 @@ TEST(TwoColumnPage, AUtf8RowHoldsACellOfAnyNumberOfMarks)
     EXPECT_EQ(twoColumnLine(marked, marked, TextEncoding::Utf8), marked + std::string(38, ' ') + marked);
     // A stray byte is a character of its own.
     EXPECT_EQ(twoColumnLine(std::string(40, '\x80'), "", TextEncoding::Utf8), std::string(38, '\x80') + " ");
+}
+
+// A cell copied whole and cut once (appendBlankedText, with the second bytes
+// that twoByteSecondsOfShortText finds) against the same cell appended part
+// by part: words of ASCII, letters of two bytes, stray bytes (a lone lead,
+// continuation bytes, 0xC0 and 0xC1) and blanks between the words, short and
+// past the cut, after 0, 4 or 6 blanks, as the left cell (its blanks up to
+// the second column show its count) and as the right one.
+TEST(TwoColumnPage, ACellCutOnceIsTheCellAppendedPartByPart)
+{
+    const std::vector<std::string> pieces = {"a", "Z", "(", ".", "\xC3\xA9", "\xC2\xB2", "\xCB\xBF",
+                                             "\xC3", "\x80", "\xBF", "\xC0\xA9", "\xC1"};
+    std::mt19937 random(20270102);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::string> parts;
+        std::string cell;
+        const int words = static_cast<int>(random() % 6);
+        for (int w = 0; w < words && cell.size() < 50; ++w) {
+            std::string word;
+            const int length = static_cast<int>(random() % 12);
+            for (int i = 0; i < length; ++i)
+                word += pieces[random() % pieces.size()];
+            for (const std::string& part : {word, std::string(" ")}) {
+                parts.push_back(part);
+                cell += part;
+            }
+        }
+        cell.resize(std::min<std::size_t>(cell.size(), kShortTextBytes));
+        const std::size_t blanks = std::vector<std::size_t>{0, 4, 6}[random() % 3];
+        // The cell as a row finds it: with room to be read past its end.
+        std::string stored = cell + std::string(kCopySlack, '\xC3');
+        const std::string_view text(stored.data(), cell.size());
+        std::uint64_t seconds = 0;
+        ASSERT_TRUE(twoByteSecondsOfShortText(text, seconds));
+        SCOPED_TRACE(testing::Message() << "round " << round << ", blanks " << blanks);
+
+        for (const bool right : {false, true}) {
+            TwoColumnRow byParts(TextEncoding::Utf8);
+            TwoColumnRow atOnce(TextEncoding::Utf8);
+            if (right) {
+                byParts.endLeftCell();
+                atOnce.endLeftCell();
+            }
+            byParts.append(std::string(blanks, ' '));
+            // The parts cut to the cell as it was cut to the bits.
+            std::size_t left = cell.size();
+            for (const std::string& part : parts) {
+                byParts.append(std::string_view(part).substr(0, std::min(part.size(), left)));
+                left -= std::min(part.size(), left);
+            }
+            atOnce.appendBlankedText(blanks, text, seconds);
+            if (!right) {
+                byParts.endLeftCell();
+                atOnce.endLeftCell();
+            }
+            ASSERT_EQ(std::string(atOnce.text()), std::string(byParts.text())) << (right ? "right" : "left");
+        }
+    }
 }

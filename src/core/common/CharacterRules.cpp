@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ombrix {
 
 namespace {
@@ -135,10 +139,39 @@ inline std::uint64_t bytesFrom(std::uint64_t word, unsigned floor)
 
 } // namespace
 
-std::optional<std::size_t> twoByteCharacterCount(std::string_view text)
+namespace {
+
+// The number of bytes of tops (a word of top bits alone) whose top bit is
+// set, summed by one multiplication: a count of set bits is a call into the
+// compiler's library on the x86-64 baseline.
+inline std::size_t topBitCount(std::uint64_t tops)
+{
+    return static_cast<std::size_t>(((tops >> 7) * 0x0101010101010101ull) >> 56);
+}
+
+// The words of a text in order, the last one loaded with loadShortText.
+template <typename Visit>
+inline void forEachWord(std::string_view text, const Visit& visit)
 {
     const std::size_t size = text.size();
-    if (std::endian::native != std::endian::little || size > 16) {
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        visit(word);
+    }
+    if (at < size) {
+        std::uint64_t low, high;
+        loadShortText(text.data() + at, size - at, low, high);
+        visit(low);
+    }
+}
+
+} // namespace
+
+std::optional<std::size_t> twoByteCharacterCount(std::string_view text)
+{
+    if constexpr (std::endian::native != std::endian::little) {
         // The count as characterCount makes it, where the words do not serve.
         for (const char c : text) {
             if (static_cast<unsigned char>(c) >= kLowestExtendingLead)
@@ -146,20 +179,58 @@ std::optional<std::size_t> twoByteCharacterCount(std::string_view text)
         }
         return characterCount(text, TextEncoding::Utf8);
     }
-    std::uint64_t low, high;
-    loadShortText(text.data(), size, low, high);
     constexpr std::uint64_t tops = 0x8080808080808080ull;
-    if ((bytesFrom(low, kLowestExtendingLead - 0x80u) | bytesFrom(high, kLowestExtendingLead - 0x80u)) != 0)
+    std::uint64_t beyond = 0;
+    std::size_t pairs = 0;
+    // The lead flag of the last byte of the word before, as the flag of the
+    // byte in front of the first.
+    std::uint64_t leadBefore = 0;
+    forEachWord(text, [&](std::uint64_t word) {
+        beyond |= bytesFrom(word, kLowestExtendingLead - 0x80u);
+        // A continuation byte (10xxxxxx) right after a lead (0xC2 to 0xCB,
+        // all there can be) is the second byte of its character.
+        const std::uint64_t leads = bytesFrom(word, 0x42);
+        const std::uint64_t continuations = word & ~(word << 1) & tops;
+        pairs += topBitCount(continuations & ((leads << 8) | leadBefore));
+        leadBefore = leads >> 56;
+    });
+    if (beyond != 0)
         return std::nullopt;
-    // A continuation byte (10xxxxxx) right after a lead (0xC2 to 0xCB, all
-    // there can be) is the second byte of its character.
-    const auto continuations = [](std::uint64_t word) { return word & ~(word << 1) & tops; };
-    const std::uint64_t leadsLow = bytesFrom(low, 0x42);
-    const std::uint64_t leadsHigh = bytesFrom(high, 0x42);
-    const std::uint64_t seconds = continuations(low) & (leadsLow << 8);
-    const std::uint64_t secondsHigh = continuations(high) & ((leadsHigh << 8) | (leadsLow >> 56));
-    const auto pairs = static_cast<std::size_t>(std::popcount(seconds) + std::popcount(secondsHigh));
-    return size - pairs;
+    return text.size() - pairs;
+}
+
+bool twoByteSecondsOfShortText(std::string_view text, std::uint64_t& seconds)
+{
+    const std::size_t size = text.size();
+    std::uint64_t beyond = 0;
+    std::uint64_t leads = 0;
+    std::uint64_t continuations = 0;
+#if defined(__SSE2__)
+    for (std::size_t at = 0; at < size; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const auto bitsOf = [at](__m128i where) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(where))) << at;
+        };
+        const auto from = [&bytes](unsigned char floor) {
+            return _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(static_cast<char>(floor))), bytes);
+        };
+        beyond |= bitsOf(from(kLowestExtendingLead));
+        leads |= bitsOf(from(0xC2));
+        // 0x80 to 0xBF are the signed bytes below -64.
+        continuations |= bitsOf(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64)));
+    }
+#else
+    for (std::size_t at = 0; at < size; ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const std::uint64_t bit = std::uint64_t{1} << at;
+        beyond |= byte >= kLowestExtendingLead ? bit : 0;
+        leads |= byte >= 0xC2 ? bit : 0;
+        continuations |= (byte & 0xC0) == 0x80 ? bit : 0;
+    }
+#endif
+    const std::uint64_t inText = size >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1;
+    seconds = continuations & (leads << 1) & inText;
+    return (beyond & inText) == 0;
 }
 
 std::size_t characterPrefixSize(std::string_view text, std::size_t count, TextEncoding encoding, std::size_t* taken)

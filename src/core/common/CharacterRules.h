@@ -62,9 +62,50 @@ std::size_t characterCount(std::string_view text, TextEncoding encoding);
 // sequences of two bytes below U+0300, of which none joins another: each
 // lead of 0xC2 to 0xCB followed by a continuation byte is one character
 // with it, every other byte one of its own. The same as characterCount,
-// without a branch a byte, for the short parts of a name; nullopt for a
-// text with a byte of 0xCC or above.
+// eight bytes at a time without a branch a byte; nullopt for a text with a
+// byte of 0xCC or above.
 std::optional<std::size_t> twoByteCharacterCount(std::string_view text);
+
+// The number of bits set in a word, in a few shifts and one
+// multiplication: a count of set bits is a call into the compiler's library
+// on the x86-64 baseline.
+inline std::size_t setBitCount(std::uint64_t bits)
+{
+    bits -= (bits >> 1) & 0x5555555555555555ull;
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<std::size_t>((bits * 0x0101010101010101ull) >> 56);
+}
+
+// The longest text that twoByteSecondsOfShortText describes.
+inline constexpr std::size_t kShortTextBytes = 64;
+
+// The second bytes of the sequences of two of a UTF-8 text of at most
+// kShortTextBytes bytes that twoByteCharacterCount counts, a bit a byte (bit i
+// for byte i), so that every other byte starts a character and none joins
+// another; false for a text with a byte of 0xCC or above. The text is read
+// in blocks of 16: it must be readable 15 bytes past its end. (The mask is
+// not returned in an optional, which the caller would read back through
+// memory at once, at a cost of its own.)
+bool twoByteSecondsOfShortText(std::string_view text, std::uint64_t& seconds);
+
+// For a UTF-8 text in which no character joins another and whose second
+// bytes of sequences of two are the bits of seconds (bit i for byte i, so
+// that every other byte starts a character): the number of bytes that its
+// first count characters take, when it holds more.
+inline std::size_t firstCharactersSize(std::uint64_t seconds, std::size_t count)
+{
+    // The start of character count (from 0) is the first place p with
+    // count + (second bytes up to p) = p: reached from below.
+    std::size_t p = count;
+    for (;;) {
+        const std::uint64_t through = (std::uint64_t{2} << p) - 1;
+        const std::size_t next = count + setBitCount(seconds & through);
+        if (next == p)
+            return p;
+        p = next;
+    }
+}
 
 // The number of bytes that the first count characters of text take (all of
 // text when it has fewer); taken, when given, gets the number of characters

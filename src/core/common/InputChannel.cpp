@@ -174,6 +174,8 @@ bool InputChannel::readLineViewAcross(std::string_view& line, std::string& stora
     if (m_buffer.pos >= m_buffer.len && !fill())
         return false;
     readLine(storage);
+    if (storage.capacity() < storage.size() + kViewSlack)
+        storage.reserve(storage.size() + kViewSlack);
     line = storage;
     return true;
 }

@@ -85,8 +85,10 @@ public:
     // kKeptLine tells; reading past the end fails with kind 62.
     void readLine(std::string& line);
     // Reads the next line as a view: into the buffer when the whole line lies
-    // there, otherwise into storage. The view holds until the next read.
+    // there, otherwise into storage. The view holds until the next read, and
+    // kViewSlack bytes past its end may be read (they are not the line's).
     // False, with nothing read, when nothing is left.
+    static constexpr std::size_t kViewSlack = ReadBuffer::kSlack;
     bool readLineView(std::string_view& line, std::string& storage)
     {
         if (m_buffer.takeLine(line)) [[likely]]

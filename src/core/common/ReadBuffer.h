@@ -13,7 +13,11 @@ namespace ombrix {
 // other: reading 48 MB took 20 ms there against 4 ms at a page boundary.
 class ReadBuffer {
 public:
-    explicit ReadBuffer(std::size_t size) : m_size(size), m_bytes(new (kAlignment) char[size]()) {}
+    explicit ReadBuffer(std::size_t size) : m_size(size), m_bytes(new (kAlignment) char[size + kSlack]()) {}
+
+    // Bytes past size() that may be read, whatever they hold, so that a text
+    // lying in the block can be looked at in whole blocks of 16 to its end.
+    static constexpr std::size_t kSlack = 64;
 
     char* data() { return m_bytes.get(); }
     const char* data() const { return m_bytes.get(); }

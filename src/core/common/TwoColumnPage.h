@@ -12,6 +12,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ombrix {
 
 class ChannelTable;
@@ -52,6 +56,42 @@ inline void copyBytes(char* to, const char* from, std::size_t n)
     }
 }
 
+// Texts that may be read this many bytes past their end, for copyBlocks.
+inline constexpr std::size_t kCopySlack = 16;
+
+// Copies n bytes in whole blocks of 16: up to kCopySlack - 1 bytes past
+// from + n are read and as many past to + n written. For a text that is
+// copied often, kept with that slack after it, into a buffer with the same.
+inline void copyBlocks(char* to, const char* from, std::size_t n)
+{
+    for (std::size_t at = 0; at < n; at += 16)
+        std::memcpy(to + at, from + at, 16);
+}
+
+// Whether two texts that may be read kCopySlack bytes past their ends are
+// the same: a short one in one comparison of 16 bytes, where the C library's
+// comparison costs a call.
+inline bool sameBlockText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+#if defined(__SSE2__)
+    if (a.size() <= 16) {
+        const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a.data()));
+        const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.data()));
+        const auto equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(left, right)));
+        const unsigned wanted = (1u << a.size()) - 1;
+        return (equal & wanted) == wanted;
+    }
+#endif
+    return std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// Blanks to copy with copyBlocks: up to 16 of them, with the slack after.
+inline constexpr char kBlankBlock[16 + kCopySlack] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                                      ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                                      ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
 // A two-column row as it is built: the left cell, blanks up to the second
 // column, the right cell. Each cell is cut at its width, so what would fall
 // past it is dropped as it comes; a character is kept whole or dropped.
@@ -73,6 +113,38 @@ public:
         } else {
             appendCharacters(text);
         }
+    }
+    // Appends blanks blanks (at most 16), then text, a text in which no
+    // character joins another, whose second bytes of sequences of two are
+    // seconds (see twoByteSecondsOfShortText; 0 in Windows-1252 or ASCII),
+    // and which may be read kCopySlack bytes past its end. Both are copied
+    // in blocks and cut once at the cell's width, where a cell appended part
+    // by part would count and cut each part.
+    void appendBlankedText(std::size_t blanks, std::string_view text, std::uint64_t seconds)
+    {
+        const std::size_t size = blanks + text.size();
+        if (m_size + size + kCopySlack > m_text.size())
+            m_text.resize(std::max(2 * m_text.size(), m_size + size + kCopySlack));
+        char* to = m_text.data() + m_size;
+        copyBlocks(to, kBlankBlock, blanks);
+        copyBlocks(to + blanks, text.data(), text.size());
+        // Counted whether or not the text holds any such byte: a test for
+        // none would be a branch that UTF-8 text takes either way.
+        const std::size_t characters = blanks + text.size() - setBitCount(seconds);
+        const std::size_t room = m_limit - m_characters;
+        if (characters <= room) {
+            m_size += size;
+            m_characters += characters;
+            return;
+        }
+        m_cut = true;
+        m_characters = m_limit;
+        if (blanks >= room) {
+            m_size += room;
+            return;
+        }
+        const std::size_t kept = room - blanks;
+        m_size += blanks + firstCharactersSize(seconds, kept);
     }
     void append(char c)
     {

@@ -7,8 +7,12 @@
 #include "core/common/Failure.h"
 #include "core/common/FilePaths.h"
 #include "core/common/Int16.h"
+#include "core/common/LineViewSearch.h"
 #include "core/common/Blanks.h"
 #include "core/common/NumberText.h"
+
+#include <cstring>
+#include <optional>
 
 namespace ombrix {
 
@@ -18,12 +22,10 @@ constexpr int kInput = 1;
 constexpr int kOutput = 2;
 constexpr char kSuffixMark = '~';
 
-// Replaces a text with another that does not overlap it, keeping its storage:
-// the page's texts are rewritten for every name.
-void setText(std::string& text, std::string_view from)
+// The bits below n (n up to 64).
+inline std::uint64_t firstBitsOf(std::size_t n)
 {
-    text.clear();
-    text.append(from);
+    return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
 }
 
 } // namespace
@@ -55,7 +57,7 @@ void TwoColPages::writeHeading(RunContext& context, const std::string& inputPath
 
 void TwoColPages::readNameLines()
 {
-    lastNameRead() = kNoneRead;
+    lastNameRead().assign(kNoneRead);
     InputChannel& input = m_channels->inputOn(kInput);
     bool nameAccepted = true;
     std::string_view line;
@@ -75,12 +77,12 @@ void TwoColPages::readNameLines()
         }
         nameAccepted = false;
         const std::string_view currentLine = trimBlanks(line);
-        const std::size_t mark = currentLine.find(kSuffixMark);
+        const std::size_t mark = findInLineView(currentLine, kSuffixMark);
         if (mark == std::string_view::npos)
             continue;
         m_nameCount = checkedInt16(m_nameCount + 1);
         m_pageCount = checkedInt16(m_pageCount + 1);
-        setText(lastNameRead(), currentLine);
+        lastNameRead().assignLine(currentLine);
         nameAccepted = true;
         addReportLine(currentLine, mark);
     }
@@ -93,36 +95,73 @@ void TwoColPages::addReportLine(std::string_view currentLine, std::size_t mark)
 
     // The character after the suffix's first ")" goes; a ")" at its very end
     // leaves nothing to take away.
-    const std::size_t bracket = suffix.find(')');
+    const std::size_t bracket = findInLineView(suffix, ')');
     if (bracket != std::string_view::npos && bracket + 1 == suffix.size())
         throw Failure(ErrorKind::InvalidArgument);
-    const std::size_t dropped =
-        bracket == std::string_view::npos ? 0 : characterPrefixSize(suffix.substr(bracket + 1), 1, m_encoding);
-
-    ReportEntry& entry = m_page.entry(m_pageCount);
-    setText(entry.text, currentLine);
-    // The suffix is the tail of the line (an empty one has no place of its own).
-    const std::size_t suffixStart = currentLine.size() - suffix.size();
-    if (bracket == std::string_view::npos) {
-        entry.suffixHead = {suffixStart, suffix.size()};
-        entry.suffixTail = {};
-    } else {
-        entry.suffixHead = {suffixStart, bracket + 1};
-        entry.suffixTail = {suffixStart + bracket + 1 + dropped, suffix.size() - bracket - 1 - dropped};
+    std::size_t dropped = 0;
+    if (bracket != std::string_view::npos) {
+        // An ASCII character followed by a byte that starts no mark that
+        // joins it is one byte, in either encoding.
+        const std::string_view after = suffix.substr(bracket + 1);
+        if (m_encoding == TextEncoding::Windows1252 ||
+            (static_cast<unsigned char>(after[0]) < 0x80 &&
+             (after.size() == 1 || static_cast<unsigned char>(after[1]) < kLowestExtendingLead)))
+            dropped = 1;
+        else
+            dropped = characterPrefixSize(after, 1, m_encoding);
     }
+    const std::size_t headSize = bracket == std::string_view::npos ? suffix.size() : bracket + 1;
+    const std::size_t tailSize = bracket == std::string_view::npos ? 0 : suffix.size() - headSize - dropped;
 
-    // A one-word name is the epithet, with no genus. The name starts the line.
-    const std::size_t s = name.find(' ');
+    // A one-word name is the epithet, with no genus. The name starts the
+    // line, so that its genus, epithet and rest lie in the cell as they lie
+    // in the line; a name without a rest has a single blank for it.
+    const std::size_t s = findInLineView(name, ' ');
     const std::size_t genusSize = s == std::string_view::npos ? 0 : s + 1;
-    const std::string_view epithet = name.substr(genusSize);
-    const std::size_t t = epithet.find(' ');
+    const std::size_t t = findInLineView(name.substr(genusSize), ' ');
+    const bool hasRest = t != std::string_view::npos;
+    const std::size_t restStart = hasRest ? genusSize + t : name.size();
+    const std::size_t restEnd = hasRest ? name.size() : name.size() + 1;
+    const std::size_t headStart = restEnd + 1;
+
+    // The line can be read past its end (see InputChannel::readLineView)
+    // and the cell has room past its own: the pieces go in whole blocks, in
+    // order, each one's overshoot written over by the next.
+    ReportEntry& entry = m_page.entry(m_pageCount);
+    char* cell = entry.cellOfSize(headStart + headSize + tailSize);
+    copyBlocks(cell, name.data(), name.size());
+    // The rest's blank (when there is no rest) and the blank before the
+    // suffix; with a rest the second lies where the suffix starts.
+    cell[name.size()] = ' ';
+    cell[name.size() + 1] = ' ';
+    copyBlocks(cell + headStart, suffix.data(), headSize);
+    copyBlocks(cell + headStart + headSize, suffix.data() + headSize + dropped, tailSize);
     entry.genusSpan = {0, genusSize};
-    if (t == std::string_view::npos) {
-        entry.epithetSpan = {genusSize, epithet.size()};
-        entry.restSpan = {};
-    } else {
-        entry.epithetSpan = {genusSize, t};
-        entry.restSpan = {genusSize + t, epithet.size() - t};
+    entry.epithetSpan = {genusSize, restStart - genusSize};
+    entry.restSpan = {restStart, restEnd - restStart};
+    entry.suffixHead = {headStart, headSize};
+    entry.suffixTail = {headStart + headSize, tailSize};
+    // In UTF-8 a cell is counted from its bytes when none of its line's is
+    // 0xCC or above and both fit the bits (see ReportEntry). The bits are
+    // found in the line, which the system wrote, not in the cell just
+    // written here, which would be read back before its stores are done.
+    entry.countedByBytes = true;
+    entry.seconds = 0;
+    if (m_encoding == TextEncoding::Utf8) {
+        std::uint64_t seconds = 0;
+        entry.countedByBytes = currentLine.size() <= kShortTextBytes && entry.cellSize <= kShortTextBytes &&
+                               twoByteSecondsOfShortText(currentLine, seconds);
+        if (entry.countedByBytes && seconds != 0) {
+            // The name lies in the cell where it lies in the line, the two
+            // pieces of the suffix (its tail ends the line) after it.
+            const auto moved = [seconds](std::size_t from, std::size_t size, std::size_t to) -> std::uint64_t {
+                const std::uint64_t piece = seconds & (firstBitsOf(from + size) & ~firstBitsOf(from));
+                return from >= to ? piece >> (from - to) : piece << (to - from);
+            };
+            const std::size_t suffixStart = currentLine.size() - suffix.size();
+            entry.seconds = (seconds & firstBitsOf(name.size())) | moved(suffixStart, headSize, headStart) |
+                            moved(currentLine.size() - tailSize, tailSize, headStart + headSize);
+        }
     }
 
     if (m_pageCount == checkedInt16(2 * m_namesPerColumn))
@@ -132,20 +171,33 @@ void TwoColPages::addReportLine(std::string_view currentLine, std::size_t mark)
 void TwoColPages::appendTwoColumnCell(int j, bool firstRow, TwoColumnRow& row) const
 {
     const ReportEntry& entry = m_page.entry(j);
-    std::string_view genus = entry.genus();
-    std::string_view epithet = entry.epithet();
-    const std::string_view rest = entry.rest();
+    // A genus that repeats the one above is blanked, and so is then an
+    // epithet that repeats too, when a rest follows it.
+    std::size_t blanks = 0;
+    std::size_t blanked = 0;
     if (!firstRow) {
         const ReportEntry& above = m_page.entry(j - 1);
-        if (genus == above.genus()) {
-            genus = "    ";
-            if (rest != " " && epithet == above.epithet())
-                epithet = "  ";
+        // (Every part of a cell may be read as far past its end as the cell.)
+        if (sameBlockText(entry.genus(), above.genus())) {
+            blanks = 4;
+            blanked = entry.genusSpan.size;
+            if (entry.rest() != " " && sameBlockText(entry.epithet(), above.epithet())) {
+                blanks = 6;
+                blanked += entry.epithetSpan.size;
+            }
         }
     }
-    row.append(genus);
-    row.append(epithet);
-    row.append(rest);
+    if (entry.countedByBytes) {
+        // (A cell of more than 64 bytes has no second bytes to shift.)
+        const std::uint64_t seconds = blanked < 64 ? entry.seconds >> blanked : 0;
+        row.appendBlankedText(blanks, entry.cellText().substr(blanked), seconds);
+        return;
+    }
+    // Marks that join a character count with it, also across the parts: the
+    // parts go into the row one by one.
+    row.append(blanks == 0 ? entry.genus() : std::string_view("    "));
+    row.append(blanks == 6 ? std::string_view("  ") : entry.epithet());
+    row.append(entry.rest());
     row.append(' ');
     row.append(entry.part(entry.suffixHead));
     row.append(entry.part(entry.suffixTail));
@@ -165,13 +217,15 @@ void TwoColPages::writeLastPage()
 {
     if (m_pageCount % 2 != 0) {
         ReportEntry& padding = m_page.entry(m_pageCount + 1);
-        padding.text.assign(1, ' ');
-        const ReportEntry::Span blank{0, 1};
-        padding.genusSpan = blank;
-        padding.epithetSpan = blank;
-        padding.restSpan = blank;
-        padding.suffixHead = blank;
-        padding.suffixTail = {};
+        char* cell = padding.cellOfSize(5);
+        std::memset(cell, ' ', 5);
+        padding.genusSpan = {0, 1};
+        padding.epithetSpan = {1, 1};
+        padding.restSpan = {2, 1};
+        padding.suffixHead = {4, 1};
+        padding.suffixTail = {5, 0};
+        padding.countedByBytes = true;
+        padding.seconds = 0;
         m_pageCount = checkedInt16(m_pageCount + 1);
     }
     m_lastPage = true;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,32 +15,71 @@ namespace ombrix {
 class ChannelTable;
 class RunContext;
 
-// One name line of a page. The line is kept once, as its text, and its four
-// parts are the places in it where they lie, since a page is written from
-// parts that are all cut out of that one text.
+// One name line of a page, kept as its cell: the text written for it when
+// no word of it is blanked (genus, epithet, rest, a blank, the suffix), with
+// the place of each part in it, so that a row copies a cell whole.
 struct ReportEntry {
-    // The place of a part: where it starts in text, and its length.
+    // The place of a part: where it starts in the cell, and its length.
     struct Span {
         std::size_t start = 0;
         std::size_t size = 0;
     };
-    // rest of a one- or two-word name: a single blank.
-    static constexpr std::string_view kNoRest = " ";
 
-    std::string text;
+    // The cell's text and kCopySlack bytes more (see copyBlocks); its size
+    // is cellSize.
+    std::string cell;
+    std::size_t cellSize = 0;
     Span genusSpan;
     Span epithetSpan;
-    // Empty for a name without a third part.
+    // A single blank for a one- or two-word name.
     Span restSpan;
     // The suffix is the text after the "~" less the character after its
     // first ")": the pieces before and after that character.
     Span suffixHead;
     Span suffixTail;
+    // Whether the cell's characters are found from its bytes alone: a byte
+    // a character but for the second bytes of sequences of two, seconds
+    // (see twoByteSecondsOfShortText). Not so for a UTF-8 cell that holds a
+    // byte of 0xCC or above or more than kShortTextBytes bytes: its parts are
+    // counted one by one.
+    bool countedByBytes = true;
+    std::uint64_t seconds = 0;
 
+    std::string_view cellText() const { return std::string_view(cell.data(), cellSize); }
     std::string_view genus() const { return part(genusSpan); }
     std::string_view epithet() const { return part(epithetSpan); }
-    std::string_view rest() const { return restSpan.size == 0 ? kNoRest : part(restSpan); }
-    std::string_view part(Span span) const { return std::string_view(text.data() + span.start, span.size); }
+    std::string_view rest() const { return part(restSpan); }
+    std::string_view part(Span span) const { return std::string_view(cell.data() + span.start, span.size); }
+    // Room for a cell of size bytes, and the slack after it.
+    char* cellOfSize(std::size_t size)
+    {
+        if (cell.size() < size + kCopySlack)
+            cell.resize(size + kCopySlack);
+        cellSize = size;
+        return cell.data();
+    }
+};
+
+// A name line's text, written afresh for every name line: kept with room
+// past its end, so that a line is copied in in blocks (see copyBlocks).
+class NameText {
+public:
+    // text: a line as a reader gives it, which may be read past its end.
+    void assignLine(std::string_view text) { copyBlocks(room(text.size()), text.data(), text.size()); }
+    void assign(std::string_view text) { std::memcpy(room(text.size()), text.data(), text.size()); }
+    std::string_view text() const { return std::string_view(m_bytes.data(), m_size); }
+
+private:
+    char* room(std::size_t size)
+    {
+        if (m_bytes.size() < size + kCopySlack)
+            m_bytes.resize(size + kCopySlack);
+        m_size = size;
+        return m_bytes.data();
+    }
+
+    std::string m_bytes;
+    std::size_t m_size = 0;
 };
 
 // The processing of a TwoCol run: reads a list report exported as text on
@@ -75,7 +115,7 @@ public:
     TextEncoding encoding() const { return m_encoding; }
     // The last accepted name line before the line being dealt with: empty
     // until the first line is read, "None read" before the first name line.
-    const std::string& previousNameRead() const { return m_nameTexts[m_previousName]; }
+    std::string_view previousNameRead() const { return m_nameTexts[m_previousName].text(); }
     // The same as a message shows it (UTF-8).
     std::string previousNameReadText() const { return textToUtf8(previousNameRead(), m_encoding); }
 
@@ -95,9 +135,9 @@ private:
     // previousNameRead and lastNameRead: the two texts trade places (the
     // index of the one that is previousNameRead changes) rather than their
     // contents.
-    std::array<std::string, 2> m_nameTexts;
+    std::array<NameText, 2> m_nameTexts;
     std::size_t m_previousName = 0;
-    std::string& lastNameRead() { return m_nameTexts[1 - m_previousName]; }
+    NameText& lastNameRead() { return m_nameTexts[1 - m_previousName]; }
     std::string m_line;
     PageBuffer<ReportEntry> m_page;
 };
