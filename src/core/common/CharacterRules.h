@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/CodePage.h"
+#include "core/common/Utf8Sequences.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ombrix {
 
@@ -87,7 +92,40 @@ inline constexpr std::size_t kShortTextBytes = 64;
 // in blocks of 16: it must be readable 15 bytes past its end. (The mask is
 // not returned in an optional, which the caller would read back through
 // memory at once, at a cost of its own.)
-bool twoByteSecondsOfShortText(std::string_view text, std::uint64_t& seconds);
+inline bool twoByteSecondsOfShortText(std::string_view text, std::uint64_t& seconds)
+{
+    const std::size_t size = text.size();
+    std::uint64_t beyond = 0;
+    std::uint64_t leads = 0;
+    std::uint64_t continuations = 0;
+#if defined(__SSE2__)
+    for (std::size_t at = 0; at < size; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const auto bitsOf = [at](__m128i where) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(where))) << at;
+        };
+        const auto from = [&bytes](unsigned char floor) {
+            return _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(static_cast<char>(floor))), bytes);
+        };
+        beyond |= bitsOf(from(kLowestExtendingLead));
+        leads |= bitsOf(from(0xC2));
+        // 0x80 to 0xBF are the signed bytes below -64.
+        continuations |= bitsOf(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64)));
+    }
+#else
+    for (std::size_t at = 0; at < size; ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const std::uint64_t bit = std::uint64_t{1} << at;
+        beyond |= byte >= kLowestExtendingLead ? bit : 0;
+        leads |= byte >= 0xC2 ? bit : 0;
+        continuations |= (byte & 0xC0) == 0x80 ? bit : 0;
+    }
+#endif
+    const std::uint64_t inText = size >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1;
+    seconds = continuations & (leads << 1) & inText;
+    return (beyond & inText) == 0;
+}
+
 
 // For a UTF-8 text in which no character joins another and whose second
 // bytes of sequences of two are the bits of seconds (bit i for byte i, so

@@ -25,7 +25,7 @@ constexpr char kSuffixMark = '~';
 // The bits below n (n up to 64).
 inline std::uint64_t firstBitsOf(std::size_t n)
 {
-    return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+    return ((std::uint64_t{1} << (n & 63)) - 1) | (std::uint64_t{0} - (n >> 6));
 }
 
 } // namespace
@@ -151,12 +151,16 @@ void TwoColPages::addReportLine(std::string_view currentLine, std::size_t mark)
         std::uint64_t seconds = 0;
         entry.countedByBytes = currentLine.size() <= kShortTextBytes && entry.cellSize <= kShortTextBytes &&
                                twoByteSecondsOfShortText(currentLine, seconds);
-        if (entry.countedByBytes && seconds != 0) {
+        if (entry.countedByBytes) {
             // The name lies in the cell where it lies in the line, the two
-            // pieces of the suffix (its tail ends the line) after it.
+            // pieces of the suffix (its tail ends the line) after it. (Also
+            // for an ASCII line, whose bits are none: a test for that would
+            // be a branch taken either way.)
             const auto moved = [seconds](std::size_t from, std::size_t size, std::size_t to) -> std::uint64_t {
                 const std::uint64_t piece = seconds & (firstBitsOf(from + size) & ~firstBitsOf(from));
-                return from >= to ? piece >> (from - to) : piece << (to - from);
+                const std::size_t right = from >= to ? from - to : 0;
+                const std::size_t left = from >= to ? 0 : to - from;
+                return piece >> right << left;
             };
             const std::size_t suffixStart = currentLine.size() - suffix.size();
             entry.seconds = (seconds & firstBitsOf(name.size())) | moved(suffixStart, headSize, headStart) |
