@@ -37,6 +37,9 @@ TEST(EncodingDetector, DecidesOnceForTheWholeFile)
         bool byteOrderMark;
         bool plainAscii;
         bool utf16 = false;
+        // Well-formed UTF-8 without a mark, of two-byte sequences below
+        // U+0300 only.
+        bool twoByteSequencesOnly = false;
     };
     const std::string bom = "\xEF\xBB\xBF";
     const std::string longAscii(300, 'a');
@@ -47,6 +50,12 @@ TEST(EncodingDetector, DecidesOnceForTheWholeFile)
          false},
         {"UTF-8 with a character Windows-1252 lacks", "# Abies \xE2\x86\x92 alba/", kUtf8, false, false},
         {"UTF-8, four bytes", "x\xF0\x9F\x8C\xB2y", kUtf8, false, false},
+        {"UTF-8 letters of two bytes only", "Pinace\xC3\xA6 5\xC2\xB2 \xCB\xBF", kUtf8, false, false, false, true},
+        {"UTF-8 of two bytes and a combining mark of two", "Pinace\xC3\xA6 e\xCC\x81", kUtf8, false, false},
+        {"UTF-8 of two bytes past a long ASCII start, then one of three",
+         longAscii + "\xC3\xA9" + longAscii + "\xE2\x80\x99", kUtf8, false, false},
+        {"byte-order mark and two-byte letters", bom + "\xC3\xA9", kUtf8, true, false},
+        {"two-byte letters and a stray byte", "\xC3\xA9\xC3\xA9 5\xB0", kUtf8, false, false},
         {"byte-order mark alone", bom, kUtf8, true, false},
         {"byte-order mark and ASCII", bom + "# Abies alba/", kUtf8, true, false},
         {"byte-order mark, then bytes that are not UTF-8", bom + "caf\xE9", kUtf8, true, false},
@@ -84,6 +93,7 @@ TEST(EncodingDetector, DecidesOnceForTheWholeFile)
             EXPECT_EQ(form.byteOrderMark, c.byteOrderMark);
             EXPECT_EQ(form.plainAscii, c.plainAscii);
             EXPECT_EQ(form.utf16, c.utf16);
+            EXPECT_EQ(form.twoByteSequencesOnly, c.twoByteSequencesOnly);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -17,13 +18,22 @@ namespace {
 struct Counted {
     bool wellFormed;
     unsigned long long sequences;
+    bool longer;
 };
 
 Counted counted(const std::string& text, bool portably)
 {
     unsigned long long sequences = 1000;
-    const bool wellFormed = portably ? countWellFormedUtf8Portably(text, sequences) : countWellFormedUtf8(text, sequences);
-    return {wellFormed, sequences - 1000};
+    bool longer = false;
+    const bool wellFormed = portably ? countWellFormedUtf8Portably(text, sequences, longer)
+                                     : countWellFormedUtf8(text, sequences, longer);
+    return {wellFormed, sequences - 1000, longer};
+}
+
+// What longer must be for a well-formed text: a byte of 0xCC or above.
+bool holdsLongerSequence(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xCC; });
 }
 
 // The count the sequences of a well-formed text must have, one at a time.
@@ -80,6 +90,7 @@ TEST(Utf8Counting, FindsTheFaultsAndCountsTheSequencesAnywhere)
         {"cut by the end: four bytes", "\xF0\x9F\x8C", false, 0},
         {"Windows-1252 e-acute", "caf\xE9", false, 0},
         {"many mixed", "\xC3\xA9t\xC3\xA9 \xE2\x80\x98q\xE2\x80\x99 \xC2\xB2 \xF0\x9F\x8C\xB2.", true, 6},
+        {"the highest two bytes below U+0300, then U+0300", "\xCB\xBF\xCC\x80", true, 2},
     };
     const std::string ascii(70, 'x');
     for (const Case& c : cases) {
@@ -96,6 +107,8 @@ TEST(Utf8Counting, FindsTheFaultsAndCountsTheSequencesAnywhere)
                     const Counted result = counted(text, portably);
                     EXPECT_EQ(result.wellFormed, c.wellFormed) << (portably ? "portable" : "fast");
                     EXPECT_EQ(result.sequences, c.wellFormed ? c.sequences : 0) << (portably ? "portable" : "fast");
+                    EXPECT_EQ(result.longer, c.wellFormed && holdsLongerSequence(text))
+                        << (portably ? "portable" : "fast");
                 }
             }
         }
@@ -122,5 +135,6 @@ TEST(Utf8Counting, AgreesWithTheDecoderOnRandomTexts)
         const Counted fast = counted(text, false);
         ASSERT_EQ(fast.wellFormed, wellFormed);
         ASSERT_EQ(fast.sequences, wellFormed ? sequencesOneByOne(text) : 0);
+        ASSERT_EQ(fast.longer, wellFormed && holdsLongerSequence(text));
     }
 }

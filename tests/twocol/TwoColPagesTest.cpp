@@ -167,3 +167,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace ombrix
+
+namespace ombrix {
+namespace {
+
+// A UTF-8 report of names with letters of two bytes, repeated genera and
+// epithets, cells short and past their cut: its pages are counted from the
+// continuation bytes when the file holds nothing else, from the sequences of
+// each line when a sequence of three bytes elsewhere in the file rules that
+// out, and part by part when each line holds one (as the character after the
+// ")", which the page drops). All three give the same bytes.
+TEST(TwoColPages, EveryWayOfCountingAUtf8ReportGivesTheSamePages)
+{
+    const std::vector<std::string> genera = {"Abi\xC3\xA9s", "\xC3\x86sculus", "Picea", "Sorbus", "Z\xC3\xA9lkova"};
+    const std::vector<std::string> epithets = {"alba", "hippocast\xC3\xA1num", "\xC3\xB6mor\xC3\xADka",
+                                               "aucuparia", "serr\xC3\xA1ta", "x"};
+    const std::vector<std::string> rests = {"", " subsp. n\xC3\xA9vadensis", " var. \xC2\xB2", " <Z\xC3\xA9l>"};
+    std::string lines;
+    std::string everyLineWithAWideDroppedCharacter;
+    for (int k = 0; k < 230; ++k) {
+        const std::string name = genera[k / 11 % genera.size()] + " " + epithets[k / 3 % epithets.size()] +
+                                 rests[k % rests.size()];
+        const std::string family = k % 4 == 0 ? "Rosace\xC3\xA6" : "Pin\xC3\xA1" "ceae";
+        const std::string page = "p. " + std::to_string(k % 97);
+        lines += name + " ~ (" + family + ") " + page + "\r\n";
+        everyLineWithAWideDroppedCharacter += name + " ~ (" + family + ")\xE2\x86\x92" + page + "\r\n";
+    }
+    const std::string heading = "Species list\r\n\r\n";
+    TempDir dir;
+    const std::string byContinuations = runReport(dir, heading + lines, 7);
+    const std::string bySequences = runReport(dir, heading + "Notes \xE2\x80\x98x\xE2\x80\x99\r\n" + lines, 7);
+    const std::string byParts = runReport(dir, heading + everyLineWithAWideDroppedCharacter, 7);
+    EXPECT_NE(byContinuations.find("    h"), std::string::npos) << "some genus is blanked";
+    EXPECT_BYTES_EQ(byContinuations, bySequences);
+    EXPECT_BYTES_EQ(byContinuations, byParts);
+}
+
+} // namespace
+} // namespace ombrix

@@ -127,6 +127,29 @@ inline bool twoByteSecondsOfShortText(std::string_view text, std::uint64_t& seco
 }
 
 
+// The continuation bytes of a text of at most kShortTextBytes bytes, a bit a
+// byte (bit i for byte i): in a text of two-byte sequences only, the second
+// bytes that twoByteSecondsOfShortText finds, in a third of its time. Read in
+// blocks of 16, as that.
+inline std::uint64_t continuationBitsOfShortText(std::string_view text)
+{
+    const std::size_t size = text.size();
+    std::uint64_t continuations = 0;
+#if defined(__SSE2__)
+    for (std::size_t at = 0; at < size; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        // 0x80 to 0xBF are the signed bytes below -64.
+        continuations |= static_cast<std::uint64_t>(
+                             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64)))))
+                         << at;
+    }
+#else
+    for (std::size_t at = 0; at < size; ++at)
+        continuations |= (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80 ? std::uint64_t{1} << at : 0;
+#endif
+    return continuations & (size >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1);
+}
+
 // For a UTF-8 text in which no character joins another and whose second
 // bytes of sequences of two are the bits of seconds (bit i for byte i, so
 // that every other byte starts a character): the number of bytes that its

@@ -85,6 +85,7 @@ std::size_t EncodingDetector::scan(const char* bytes, std::size_t size, std::siz
         const std::size_t length = utf8SequenceAt(bytes + at, size - at, codePoint);
         if (length > 0) {
             ++m_sequences;
+            m_longerSequences = m_longerSequences || static_cast<unsigned char>(bytes[at]) >= kLowestExtendingLead;
             at += length;
             continue;
         }
@@ -143,7 +144,7 @@ bool EncodingDetector::scanWellFormed(std::string_view bytes)
             break;
     }
     const std::string_view checked = bytes.substr(first, whole - first);
-    if (!countWellFormedUtf8(checked, m_sequences))
+    if (!countWellFormedUtf8(checked, m_sequences, m_longerSequences))
         return false;
     m_sawHighByte = true;
     m_cut.assign(bytes.substr(whole));
@@ -172,6 +173,8 @@ TextForm EncodingDetector::finish()
     form.plainAscii = !m_byteOrderMark && !m_utf16 && !m_sawHighByte;
     const bool mostlyUtf8 = m_sequences > 0 && m_sequences > m_strayBytes;
     form.encoding = m_byteOrderMark || mostlyUtf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    form.twoByteSequencesOnly =
+        mostlyUtf8 && !m_byteOrderMark && !m_utf16 && m_strayBytes == 0 && !m_longerSequences;
     return form;
 }
 

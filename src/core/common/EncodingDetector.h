@@ -20,6 +20,11 @@ struct TextForm {
     // The file starts with a UTF-16 byte-order mark (FF FE or FE FF): text
     // the tools do not read.
     bool utf16 = false;
+    // UTF-8 read whole (no byte-order mark) that is well-formed and whose
+    // sequences are all of two bytes below U+0300 (no byte of 0xCC or above):
+    // every continuation byte is the second of a letter's two, and no
+    // character joins the one in front of it.
+    bool twoByteSequencesOnly = false;
 };
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -54,6 +59,8 @@ private:
     bool m_byteOrderMark = false;
     bool m_utf16 = false;
     bool m_decided = false;
+    // A sequence from a byte of 0xCC or above was seen.
+    bool m_longerSequences = false;
     unsigned long long m_sequences = 0;
     unsigned long long m_strayBytes = 0;
 };

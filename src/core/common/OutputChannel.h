@@ -72,6 +72,16 @@ public:
         if (m_pending.size() >= kWriteBlock)
             writeWholeBlocks();
     }
+    // The bytes that end every line written.
+    std::string_view lineEndBytes() const { return m_endBytes; }
+    // Writes text that is a line already ended with lineEndBytes, in one
+    // piece: a line built with its end costs one copy less.
+    void writeEndedLine(std::string_view text)
+    {
+        m_pending.append(text);
+        if (m_pending.size() >= kWriteBlock)
+            writeWholeBlocks();
+    }
     // The UTF-8 byte-order mark, as the first bytes of the file.
     void writeByteOrderMark();
     // Writes bytes as they are: whole lines, each already ending as

@@ -42,7 +42,7 @@ PageEncodings openPageChannels(ChannelTable& channels, int input, int output, co
 {
     channels.openInput(input, inputPath);
     const TextForm& form = channels.inputForm(input);
-    const PageEncodings encodings{addedTextEncoding(form), countingEncoding(form)};
+    const PageEncodings encodings{addedTextEncoding(form), countingEncoding(form), form.twoByteSequencesOnly};
     channels.openOutput(output, outputPath, channels.lineEnd(input), form);
     return encodings;
 }

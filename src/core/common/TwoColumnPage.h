@@ -129,8 +129,10 @@ public:
         copyBlocks(to, kBlankBlock, blanks);
         copyBlocks(to + blanks, text.data(), text.size());
         // Counted whether or not the text holds any such byte: a test for
-        // none would be a branch that UTF-8 text takes either way.
-        const std::size_t characters = blanks + text.size() - setBitCount(seconds);
+        // none would be a branch that UTF-8 text takes either way. (Windows-1252
+        // has none.)
+        const std::size_t secondBytes = m_encoding == TextEncoding::Utf8 ? setBitCount(seconds) : 0;
+        const std::size_t characters = blanks + text.size() - secondBytes;
         const std::size_t room = m_limit - m_characters;
         if (characters <= room) {
             m_size += size;
@@ -155,15 +157,25 @@ public:
             m_cut = true;
         }
     }
-    // Blanks up to the second column, where the right cell begins.
+    // Blanks up to the second column, where the right cell begins: copied
+    // in blocks from kBlankBlock.
     void endLeftCell()
     {
         const std::size_t blanks = kSecondColumn - 1 - m_characters;
-        std::memset(place(blanks), ' ', blanks);
+        static_assert(kSecondColumn - 1 <= 3 * 16 && sizeof kBlankBlock >= 16 + kCopySlack);
+        if (m_size + 3 * 16 > m_text.size())
+            m_text.resize(std::max(2 * m_text.size(), m_size + 3 * 16));
+        char* to = m_text.data() + m_size;
+        for (std::size_t at = 0; at < blanks; at += 16)
+            std::memcpy(to + at, kBlankBlock, 16);
+        m_size += blanks;
         m_characters = kSecondColumn - 1;
         m_limit = kSecondColumn - 1 + kCellWidth;
         m_cut = false;
     }
+    // The line end after the right cell, so that the row goes to its
+    // channel as one text (see OutputChannel::writeEndedLine).
+    void endLine(std::string_view lineEnd) { std::memcpy(place(lineEnd.size()), lineEnd.data(), lineEnd.size()); }
     void clear()
     {
         m_size = 0;
@@ -240,10 +252,12 @@ private:
 // The encodings of a page file: added, that of the text the tool adds (a
 // heading, a file name, the date), which takes the user's encoding when the
 // input is plain ASCII; counting, that in which the names count, alike in
-// either.
+// either; and whether the input is UTF-8 of two-byte sequences only (see
+// TextForm::twoByteSequencesOnly).
 struct PageEncodings {
     TextEncoding added;
     TextEncoding counting;
+    bool twoByteSequencesOnly = false;
 };
 
 // Opens the input on channel input and the page file on channel output,
@@ -274,6 +288,7 @@ void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, Text
     if (half < 1)
         return;
     OutputChannel& out = channels.outputOn(channel);
+    const std::string_view lineEnd = out.lineEndBytes();
     TwoColumnRow row(encoding);
     for (int i = 1; i <= half; ++i) {
         const bool firstRow = i == 1;
@@ -281,7 +296,8 @@ void writeTwoColumnRows(ChannelTable& channels, int channel, int pageCount, Text
         appendCell(i, firstRow, row);
         row.endLeftCell();
         appendCell(i + half, firstRow, row);
-        out.writeLine(row.text());
+        row.endLine(lineEnd);
+        out.writeEndedLine(row.text());
     }
 }
 

@@ -1,7 +1,10 @@
 #include "core/common/Utf8Counting.h"
 
+#include "core/common/Utf8Sequences.h"
+
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -136,16 +139,25 @@ __attribute__((target("avx2,popcnt"))) inline unsigned leadsIn(__m256i input)
     return static_cast<unsigned>(__builtin_popcount(high & second));
 }
 
-__attribute__((target("avx2,popcnt"))) bool count(std::string_view text, unsigned long long& sequences)
+// The bytes of 0xCC and above, kept for the whole text.
+__attribute__((target("avx2"))) inline __m256i longerLeads(__m256i input)
+{
+    const __m256i floor = _mm256_set1_epi8(static_cast<char>(kLowestExtendingLead));
+    return _mm256_cmpeq_epi8(_mm256_max_epu8(input, floor), input);
+}
+
+__attribute__((target("avx2,popcnt"))) bool count(std::string_view text, unsigned long long& sequences, bool& longer)
 {
     Checker checker;
     unsigned long long leads = 0;
+    __m256i longerSeen = _mm256_setzero_si256();
     const char* p = text.data();
     std::size_t left = text.size();
     for (; left >= 32; p += 32, left -= 32) {
         const __m256i input = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
         checker.check(input);
         leads += leadsIn(input);
+        longerSeen = _mm256_or_si256(longerSeen, longerLeads(input));
     }
     // The last bytes padded with ASCII, and a block of ASCII after them: a
     // sequence that the end cuts is one that ASCII follows.
@@ -154,10 +166,12 @@ __attribute__((target("avx2,popcnt"))) bool count(std::string_view text, unsigne
     const __m256i input = _mm256_load_si256(reinterpret_cast<const __m256i*>(last));
     checker.check(input);
     leads += leadsIn(input);
+    longerSeen = _mm256_or_si256(longerSeen, longerLeads(input));
     checker.check(_mm256_setzero_si256());
     if (!_mm256_testz_si256(checker.faults, checker.faults))
         return false;
     sequences += leads;
+    longer = longer || !_mm256_testz_si256(longerSeen, longerSeen);
     return true;
 }
 
@@ -175,21 +189,36 @@ bool hasAvx2()
 
 // Qt's validation takes runs of ASCII many bytes at a time: on text with
 // accents about twice as fast as one sequence at a time.
-bool countWellFormedUtf8Portably(std::string_view text, unsigned long long& sequences)
+bool countWellFormedUtf8Portably(std::string_view text, unsigned long long& sequences, bool& longer)
 {
     if (!QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8())
         return false;
     sequences += leadBytes(text);
+    longer = longer || std::any_of(text.begin(), text.end(), [](char c) {
+                 return static_cast<unsigned char>(c) >= kLowestExtendingLead;
+             });
     return true;
+}
+
+bool countWellFormedUtf8Portably(std::string_view text, unsigned long long& sequences)
+{
+    bool longer = false;
+    return countWellFormedUtf8Portably(text, sequences, longer);
+}
+
+bool countWellFormedUtf8(std::string_view text, unsigned long long& sequences, bool& longer)
+{
+#ifdef OMBRIX_UTF8_AVX2
+    if (hasAvx2())
+        return avx2::count(text, sequences, longer);
+#endif
+    return countWellFormedUtf8Portably(text, sequences, longer);
 }
 
 bool countWellFormedUtf8(std::string_view text, unsigned long long& sequences)
 {
-#ifdef OMBRIX_UTF8_AVX2
-    if (hasAvx2())
-        return avx2::count(text, sequences);
-#endif
-    return countWellFormedUtf8Portably(text, sequences);
+    bool longer = false;
+    return countWellFormedUtf8(text, sequences, longer);
 }
 
 } // namespace ombrix

@@ -50,6 +50,7 @@ void TwoColPages::writeHeading(RunContext& context, const std::string& inputPath
 
     const PageEncodings encodings = openPageChannels(channels, kInput, kOutput, inputPath, outputPath);
     m_encoding = encodings.counting;
+    m_twoByteSequencesOnly = encodings.twoByteSequencesOnly;
     writePageHeading(channels, kOutput,
                      utf8ToText(givenTextToUtf8(heading), encodings.added) + "   " +
                          utf8ToText(context.todayText(), encodings.added));
@@ -148,9 +149,16 @@ void TwoColPages::addReportLine(std::string_view currentLine, std::size_t mark)
     entry.countedByBytes = true;
     entry.seconds = 0;
     if (m_encoding == TextEncoding::Utf8) {
+        // In a file of two-byte sequences only, every continuation byte is
+        // a second byte.
         std::uint64_t seconds = 0;
-        entry.countedByBytes = currentLine.size() <= kShortTextBytes && entry.cellSize <= kShortTextBytes &&
-                               twoByteSecondsOfShortText(currentLine, seconds);
+        const bool fits = currentLine.size() <= kShortTextBytes && entry.cellSize <= kShortTextBytes;
+        if (m_twoByteSequencesOnly) {
+            entry.countedByBytes = fits;
+            seconds = fits ? continuationBitsOfShortText(currentLine) : 0;
+        } else {
+            entry.countedByBytes = fits && twoByteSecondsOfShortText(currentLine, seconds);
+        }
         if (entry.countedByBytes) {
             // The name lies in the cell where it lies in the line, the two
             // pieces of the suffix (its tail ends the line) after it. (Also

@@ -128,6 +128,8 @@ private:
 
     ChannelTable* m_channels = nullptr;
     TextEncoding m_encoding = TextEncoding::Windows1252;
+    // The input is UTF-8 of two-byte sequences only (see TextForm).
+    bool m_twoByteSequencesOnly = false;
     std::int16_t m_namesPerColumn = 0;
     std::int16_t m_nameCount = 0;
     std::int16_t m_pageCount = 0;
