@@ -62,8 +62,11 @@ if [ "$record" = 1 ]; then
   {
     echo "# Benchmark results"
     echo
-    echo "The table of the last \`./bench.sh --record\`, $(date -u +%Y-%m-%d), on a machine with"
-    echo "$(nproc) processors online ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'))."
+    # nproc counts the processors the benchmark may use (taskset narrows
+    # them); getconf those of the machine.
+    echo "The table of the last \`./bench.sh --record\`, $(date -u '+%Y-%m-%d at %H:%M UTC'), on a machine with"
+    echo "$(getconf _NPROCESSORS_ONLN) processors ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')),"
+    echo "load average $(cut -d' ' -f1 /proc/loadavg), the benchmark held to $(nproc) of them."
     echo "How each figure is taken, and what stands behind a target missed: bench/README.md."
     echo
     bench-build/bench/ombrix_bench "$corpus" "${args[@]}"
