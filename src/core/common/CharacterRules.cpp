@@ -137,14 +137,6 @@ inline std::uint64_t bytesFrom(std::uint64_t word, unsigned floor)
 
 namespace {
 
-// The number of bytes of tops (a word of top bits alone) whose top bit is
-// set, summed by one multiplication: a count of set bits is a call into the
-// compiler's library on the x86-64 baseline.
-inline std::size_t topBitCount(std::uint64_t tops)
-{
-    return static_cast<std::size_t>(((tops >> 7) * 0x0101010101010101ull) >> 56);
-}
-
 // The words of a text in order, the last one loaded with loadShortText.
 template <typename Visit>
 inline void forEachWord(std::string_view text, const Visit& visit)
@@ -187,7 +179,7 @@ std::optional<std::size_t> twoByteCharacterCount(std::string_view text)
         // all there can be) is the second byte of its character.
         const std::uint64_t leads = bytesFrom(word, 0x42);
         const std::uint64_t continuations = word & ~(word << 1) & tops;
-        pairs += topBitCount(continuations & ((leads << 8) | leadBefore));
+        pairs += setBitCount(continuations & ((leads << 8) | leadBefore));
         leadBefore = leads >> 56;
     });
     if (beyond != 0)

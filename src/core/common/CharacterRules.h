@@ -85,6 +85,21 @@ inline std::size_t setBitCount(std::uint64_t bits)
 // The longest text that twoByteSecondsOfShortText describes.
 inline constexpr std::size_t kShortTextBytes = 64;
 
+// The bits below n (n up to 64): the first n bytes of a short text's masks.
+inline std::uint64_t firstBitsOf(std::size_t n)
+{
+    return ((std::uint64_t{1} << (n & 63)) - 1) | (std::uint64_t{0} - (n >> 6));
+}
+
+#if defined(__SSE2__)
+// The continuation bytes (0x80 to 0xBF, the signed bytes below -64) of a
+// block of 16, a bit each.
+inline std::uint64_t continuationBitsOf(__m128i bytes)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64))));
+}
+#endif
+
 // The second bytes of the sequences of two of a UTF-8 text of at most
 // kShortTextBytes bytes that twoByteCharacterCount counts, a bit a byte (bit i
 // for byte i), so that every other byte starts a character and none joins
@@ -109,8 +124,7 @@ inline bool twoByteSecondsOfShortText(std::string_view text, std::uint64_t& seco
         };
         beyond |= bitsOf(from(kLowestExtendingLead));
         leads |= bitsOf(from(0xC2));
-        // 0x80 to 0xBF are the signed bytes below -64.
-        continuations |= bitsOf(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64)));
+        continuations |= continuationBitsOf(bytes) << at;
     }
 #else
     for (std::size_t at = 0; at < size; ++at) {
@@ -121,11 +135,10 @@ inline bool twoByteSecondsOfShortText(std::string_view text, std::uint64_t& seco
         continuations |= (byte & 0xC0) == 0x80 ? bit : 0;
     }
 #endif
-    const std::uint64_t inText = size >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1;
+    const std::uint64_t inText = firstBitsOf(size);
     seconds = continuations & (leads << 1) & inText;
     return (beyond & inText) == 0;
 }
-
 
 // The continuation bytes of a text of at most kShortTextBytes bytes, a bit a
 // byte (bit i for byte i): in a text of two-byte sequences only, the second
@@ -137,17 +150,13 @@ inline std::uint64_t continuationBitsOfShortText(std::string_view text)
     std::uint64_t continuations = 0;
 #if defined(__SSE2__)
     for (std::size_t at = 0; at < size; at += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-        // 0x80 to 0xBF are the signed bytes below -64.
-        continuations |= static_cast<std::uint64_t>(
-                             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64)))))
-                         << at;
+        continuations |= continuationBitsOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at))) << at;
     }
 #else
     for (std::size_t at = 0; at < size; ++at)
         continuations |= (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80 ? std::uint64_t{1} << at : 0;
 #endif
-    return continuations & (size >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1);
+    return continuations & firstBitsOf(size);
 }
 
 // For a UTF-8 text in which no character joins another and whose second

@@ -123,9 +123,7 @@ public:
     void appendBlankedText(std::size_t blanks, std::string_view text, std::uint64_t seconds)
     {
         const std::size_t size = blanks + text.size();
-        if (m_size + size + kCopySlack > m_text.size())
-            m_text.resize(std::max(2 * m_text.size(), m_size + size + kCopySlack));
-        char* to = m_text.data() + m_size;
+        char* to = room(size + kCopySlack);
         copyBlocks(to, kBlankBlock, blanks);
         copyBlocks(to + blanks, text.data(), text.size());
         // Counted whether or not the text holds any such byte: a test for
@@ -163,9 +161,7 @@ public:
     {
         const std::size_t blanks = kSecondColumn - 1 - m_characters;
         static_assert(kSecondColumn - 1 <= 3 * 16 && sizeof kBlankBlock >= 16 + kCopySlack);
-        if (m_size + 3 * 16 > m_text.size())
-            m_text.resize(std::max(2 * m_text.size(), m_size + 3 * 16));
-        char* to = m_text.data() + m_size;
+        char* to = room(3 * 16);
         for (std::size_t at = 0; at < blanks; at += 16)
             std::memcpy(to + at, kBlankBlock, 16);
         m_size += blanks;
@@ -198,12 +194,17 @@ private:
         if (n > 0)
             copyBytes(place(n), text.data(), n);
     }
-    // Room for n more bytes at the end of the row's text.
-    char* place(std::size_t n)
+    // Room for n more bytes at the end of the row's text, where they may
+    // be written; place also counts them in.
+    char* room(std::size_t n)
     {
         if (m_size + n > m_text.size())
             m_text.resize(std::max(2 * m_text.size(), m_size + n));
-        char* at = m_text.data() + m_size;
+        return m_text.data() + m_size;
+    }
+    char* place(std::size_t n)
+    {
+        char* at = room(n);
         m_size += n;
         return at;
     }

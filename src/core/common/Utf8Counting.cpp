@@ -200,12 +200,6 @@ bool countWellFormedUtf8Portably(std::string_view text, unsigned long long& sequ
     return true;
 }
 
-bool countWellFormedUtf8Portably(std::string_view text, unsigned long long& sequences)
-{
-    bool longer = false;
-    return countWellFormedUtf8Portably(text, sequences, longer);
-}
-
 bool countWellFormedUtf8(std::string_view text, unsigned long long& sequences, bool& longer)
 {
 #ifdef OMBRIX_UTF8_AVX2
@@ -213,12 +207,6 @@ bool countWellFormedUtf8(std::string_view text, unsigned long long& sequences, b
         return avx2::count(text, sequences, longer);
 #endif
     return countWellFormedUtf8Portably(text, sequences, longer);
-}
-
-bool countWellFormedUtf8(std::string_view text, unsigned long long& sequences)
-{
-    bool longer = false;
-    return countWellFormedUtf8(text, sequences, longer);
 }
 
 } // namespace ombrix

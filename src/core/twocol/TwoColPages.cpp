@@ -21,12 +21,10 @@ namespace {
 constexpr int kInput = 1;
 constexpr int kOutput = 2;
 constexpr char kSuffixMark = '~';
-
-// The bits below n (n up to 64).
-inline std::uint64_t firstBitsOf(std::size_t n)
-{
-    return ((std::uint64_t{1} << (n & 63)) - 1) | (std::uint64_t{0} - (n >> 6));
-}
+// What stands for a genus that repeats the one above, and for an epithet
+// that then repeats too.
+constexpr std::string_view kBlankedGenus = "    ";
+constexpr std::string_view kBlankedEpithet = "  ";
 
 } // namespace
 
@@ -129,7 +127,7 @@ void TwoColPages::addReportLine(std::string_view currentLine, std::size_t mark)
     // and the cell has room past its own: the pieces go in whole blocks, in
     // order, each one's overshoot written over by the next.
     ReportEntry& entry = m_page.entry(m_pageCount);
-    char* cell = entry.cellOfSize(headStart + headSize + tailSize);
+    char* cell = entry.cell.resize(headStart + headSize + tailSize);
     copyBlocks(cell, name.data(), name.size());
     // The rest's blank (when there is no rest) and the blank before the
     // suffix; with a rest the second lies where the suffix starts.
@@ -152,7 +150,7 @@ void TwoColPages::addReportLine(std::string_view currentLine, std::size_t mark)
         // In a file of two-byte sequences only, every continuation byte is
         // a second byte.
         std::uint64_t seconds = 0;
-        const bool fits = currentLine.size() <= kShortTextBytes && entry.cellSize <= kShortTextBytes;
+        const bool fits = currentLine.size() <= kShortTextBytes && entry.cell.text().size() <= kShortTextBytes;
         if (m_twoByteSequencesOnly) {
             entry.countedByBytes = fits;
             seconds = fits ? continuationBitsOfShortText(currentLine) : 0;
@@ -185,30 +183,29 @@ void TwoColPages::appendTwoColumnCell(int j, bool firstRow, TwoColumnRow& row) c
     const ReportEntry& entry = m_page.entry(j);
     // A genus that repeats the one above is blanked, and so is then an
     // epithet that repeats too, when a rest follows it.
-    std::size_t blanks = 0;
-    std::size_t blanked = 0;
+    bool genusBlanked = false;
+    bool epithetBlanked = false;
     if (!firstRow) {
         const ReportEntry& above = m_page.entry(j - 1);
         // (Every part of a cell may be read as far past its end as the cell.)
-        if (sameBlockText(entry.genus(), above.genus())) {
-            blanks = 4;
-            blanked = entry.genusSpan.size;
-            if (entry.rest() != " " && sameBlockText(entry.epithet(), above.epithet())) {
-                blanks = 6;
-                blanked += entry.epithetSpan.size;
-            }
-        }
+        genusBlanked = sameBlockText(entry.genus(), above.genus());
+        epithetBlanked =
+            genusBlanked && entry.rest() != " " && sameBlockText(entry.epithet(), above.epithet());
     }
+    const std::size_t blanks =
+        (genusBlanked ? kBlankedGenus.size() : 0) + (epithetBlanked ? kBlankedEpithet.size() : 0);
+    const std::size_t blanked =
+        (genusBlanked ? entry.genusSpan.size : 0) + (epithetBlanked ? entry.epithetSpan.size : 0);
     if (entry.countedByBytes) {
         // (A cell of more than 64 bytes has no second bytes to shift.)
         const std::uint64_t seconds = blanked < 64 ? entry.seconds >> blanked : 0;
-        row.appendBlankedText(blanks, entry.cellText().substr(blanked), seconds);
+        row.appendBlankedText(blanks, entry.cell.text().substr(blanked), seconds);
         return;
     }
     // Marks that join a character count with it, also across the parts: the
     // parts go into the row one by one.
-    row.append(blanks == 0 ? entry.genus() : std::string_view("    "));
-    row.append(blanks == 6 ? std::string_view("  ") : entry.epithet());
+    row.append(genusBlanked ? kBlankedGenus : entry.genus());
+    row.append(epithetBlanked ? kBlankedEpithet : entry.epithet());
     row.append(entry.rest());
     row.append(' ');
     row.append(entry.part(entry.suffixHead));
@@ -229,7 +226,7 @@ void TwoColPages::writeLastPage()
 {
     if (m_pageCount % 2 != 0) {
         ReportEntry& padding = m_page.entry(m_pageCount + 1);
-        char* cell = padding.cellOfSize(5);
+        char* cell = padding.cell.resize(5);
         std::memset(cell, ' ', 5);
         padding.genusSpan = {0, 1};
         padding.epithetSpan = {1, 1};

@@ -15,6 +15,29 @@ namespace ombrix {
 class ChannelTable;
 class RunContext;
 
+// A text written afresh for every name line (a cell, the last name read):
+// kept with kCopySlack bytes of room after it, and its storage from text to
+// text, so that it is copied in and out in blocks (see copyBlocks).
+class BlockText {
+public:
+    // Room for a text of size bytes; what was there is not kept.
+    char* resize(std::size_t size)
+    {
+        if (m_bytes.size() < size + kCopySlack)
+            m_bytes.resize(size + kCopySlack);
+        m_size = size;
+        return m_bytes.data();
+    }
+    // text: a line as a reader gives it, which may be read past its end.
+    void assignLine(std::string_view text) { copyBlocks(resize(text.size()), text.data(), text.size()); }
+    void assign(std::string_view text) { std::memcpy(resize(text.size()), text.data(), text.size()); }
+    std::string_view text() const { return std::string_view(m_bytes.data(), m_size); }
+
+private:
+    std::string m_bytes;
+    std::size_t m_size = 0;
+};
+
 // One name line of a page, kept as its cell: the text written for it when
 // no word of it is blanked (genus, epithet, rest, a blank, the suffix), with
 // the place of each part in it, so that a row copies a cell whole.
@@ -25,10 +48,7 @@ struct ReportEntry {
         std::size_t size = 0;
     };
 
-    // The cell's text and kCopySlack bytes more (see copyBlocks); its size
-    // is cellSize.
-    std::string cell;
-    std::size_t cellSize = 0;
+    BlockText cell;
     Span genusSpan;
     Span epithetSpan;
     // A single blank for a one- or two-word name.
@@ -45,41 +65,10 @@ struct ReportEntry {
     bool countedByBytes = true;
     std::uint64_t seconds = 0;
 
-    std::string_view cellText() const { return std::string_view(cell.data(), cellSize); }
     std::string_view genus() const { return part(genusSpan); }
     std::string_view epithet() const { return part(epithetSpan); }
     std::string_view rest() const { return part(restSpan); }
-    std::string_view part(Span span) const { return std::string_view(cell.data() + span.start, span.size); }
-    // Room for a cell of size bytes, and the slack after it.
-    char* cellOfSize(std::size_t size)
-    {
-        if (cell.size() < size + kCopySlack)
-            cell.resize(size + kCopySlack);
-        cellSize = size;
-        return cell.data();
-    }
-};
-
-// A name line's text, written afresh for every name line: kept with room
-// past its end, so that a line is copied in in blocks (see copyBlocks).
-class NameText {
-public:
-    // text: a line as a reader gives it, which may be read past its end.
-    void assignLine(std::string_view text) { copyBlocks(room(text.size()), text.data(), text.size()); }
-    void assign(std::string_view text) { std::memcpy(room(text.size()), text.data(), text.size()); }
-    std::string_view text() const { return std::string_view(m_bytes.data(), m_size); }
-
-private:
-    char* room(std::size_t size)
-    {
-        if (m_bytes.size() < size + kCopySlack)
-            m_bytes.resize(size + kCopySlack);
-        m_size = size;
-        return m_bytes.data();
-    }
-
-    std::string m_bytes;
-    std::size_t m_size = 0;
+    std::string_view part(Span span) const { return std::string_view(cell.text().data() + span.start, span.size); }
 };
 
 // The processing of a TwoCol run: reads a list report exported as text on
@@ -137,9 +126,9 @@ private:
     // previousNameRead and lastNameRead: the two texts trade places (the
     // index of the one that is previousNameRead changes) rather than their
     // contents.
-    std::array<NameText, 2> m_nameTexts;
+    std::array<BlockText, 2> m_nameTexts;
     std::size_t m_previousName = 0;
-    NameText& lastNameRead() { return m_nameTexts[1 - m_previousName]; }
+    BlockText& lastNameRead() { return m_nameTexts[1 - m_previousName]; }
     std::string m_line;
     PageBuffer<ReportEntry> m_page;
 };
